@@ -1,0 +1,30 @@
+#include "date/TDate.h"
+
+#include <ctime>
+
+namespace quorvel {
+
+const std::array<const char*, 12> MonthNames{"January", "February", "March",     "April",
+                                             "May",     "June",     "July",      "August",
+                                             "September", "October", "November", "December"};
+const std::array<const char*, 12> MonthAbbrevs{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const std::array<const char*, 7> DayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                          "Thursday", "Friday", "Saturday"};
+
+const char* monthName(int month) {
+    return month >= 1 && month <= 12 ? MonthNames[month - 1] : nullptr;
+}
+
+const char* weekdayName(int weekdayNumber) {
+    return weekdayNumber >= 1 && weekdayNumber <= 7 ? DayNames[weekdayNumber % 7] : nullptr;
+}
+
+TDate TDate::today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return TDate(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+}
+
+} // namespace quorvel
