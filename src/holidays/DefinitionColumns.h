@@ -1,0 +1,30 @@
+#pragma once
+
+#include "holidays/HolidayRow.h"
+
+#include <array>
+#include <string>
+
+namespace quorvel {
+
+// The seven columns of the definitions list, left to right.
+enum DefinitionColumn {
+    ColumnDescription,
+    ColumnRecur,
+    ColumnBaseDate,
+    ColumnFromYear,
+    ColumnThruYear,
+    ColumnRecurType,
+    ColumnRecurRules,
+    DefinitionColumnCount
+};
+
+extern const std::array<const char*, DefinitionColumnCount> DefinitionHeadings;
+
+// A rule code field read as a decimal number; empty or non-numeric text reads as 0.
+int ruleCode(const std::string& field);
+
+// The texts a stored definition shows in the definitions list.
+std::array<std::string, DefinitionColumnCount> definitionColumns(const HolidayRow& row);
+
+} // namespace quorvel
