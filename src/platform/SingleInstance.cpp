@@ -1,0 +1,41 @@
+#include "platform/SingleInstance.h"
+
+#include "platform/CountingSemaphore.h"
+#include "platform/MessageBox.h"
+#include "res/StringTable.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int IdsWaitFailed = 437;
+constexpr int IdsReleaseFailed = 439;
+constexpr int IdsNoSemaphoreHandle = 440;
+constexpr int IdsMarkUnmarkSoleInstance = 441;
+
+// The count before our release when no other instance holds one.
+constexpr long SoleInstanceCount = 2;
+
+bool reportAndAllow(int textId) {
+    messageBoxById(textId, IdsCheckSingleInstance, MbIconExclamation);
+    return true;
+}
+
+} // namespace
+
+bool IsSingleInstance(CountingSemaphore* semaphore) {
+    if (!semaphore || !semaphore->isValid())
+        return reportAndAllow(IdsNoSemaphoreHandle);
+    long previousCount = 0;
+    if (!semaphore->release(&previousCount))
+        return reportAndAllow(IdsReleaseFailed);
+    const bool single = previousCount == SoleInstanceCount;
+    if (!semaphore->acquire())
+        return reportAndAllow(IdsWaitFailed);
+    return single;
+}
+
+void showMarkUnmarkRefused() {
+    messageBoxById(IdsMarkUnmarkSoleInstance, IdsCheckSingleInstance, MbIconStop);
+}
+
+} // namespace quorvel
