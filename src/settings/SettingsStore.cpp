@@ -102,7 +102,10 @@ LONG SettingsStore::openConnection(Intent intent) {
     if (LONG status = statusFromSqlite(sqlite3_busy_timeout(m_db, BusyTimeoutMs));
         status != ERROR_SUCCESS)
         return status;
-    if (LONG status = execute(m_db, "PRAGMA foreign_keys = ON"); status != ERROR_SUCCESS)
+    // Cascading deletes and the refusal of values for deleted keys rest on foreign keys; with
+    // WAL, NORMAL syncing keeps the file consistent and spares a disk flush per setting.
+    if (LONG status = execute(m_db, "PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL");
+        status != ERROR_SUCCESS)
         return status;
 
     // The first read of the file: garbage answers "not a database" here.
