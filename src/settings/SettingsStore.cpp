@@ -52,6 +52,15 @@ bool prefixesOf(std::string_view path, std::vector<std::string>& prefixes) {
     }
 }
 
+// Reads the file's header mark. The statement ends here: one left stepping would hold a read
+// lock, and SQLite refuses (without waiting) to upgrade a held read lock while another
+// instance waits to write.
+LONG applicationId(sqlite3* db, std::int64_t& id) {
+    SqlStatement identity(db, "PRAGMA application_id");
+    id = identity.step() ? identity.columnInt64(0) : 0;
+    return identity.status();
+}
+
 LONG statusOfDirectoryError(const std::error_code& error) {
     return error == std::errc::permission_denied || error == std::errc::read_only_file_system
                ? ERROR_ACCESS_DENIED
@@ -109,10 +118,9 @@ LONG SettingsStore::openConnection(Intent intent) {
         return status;
 
     // The first read of the file: garbage answers "not a database" here.
-    SqlStatement identity(m_db, "PRAGMA application_id");
-    const std::int64_t id = identity.step() ? identity.columnInt64(0) : 0;
-    if (identity.status() != ERROR_SUCCESS)
-        return identity.status();
+    std::int64_t id = 0;
+    if (LONG status = applicationId(m_db, id); status != ERROR_SUCCESS)
+        return status;
     if (id == ApplicationId)
         return ERROR_SUCCESS;
     if (id != 0)
@@ -132,16 +140,18 @@ LONG SettingsStore::initialise() {
     if (transaction.status() != ERROR_SUCCESS)
         return transaction.status();
     // Another instance may have made the store while this one waited for the lock.
-    SqlStatement identity(m_db, "PRAGMA application_id");
-    const std::int64_t id = identity.step() ? identity.columnInt64(0) : 0;
-    if (identity.status() != ERROR_SUCCESS)
-        return identity.status();
+    std::int64_t id = 0;
+    if (LONG status = applicationId(m_db, id); status != ERROR_SUCCESS)
+        return status;
     if (id == ApplicationId)
         return ERROR_SUCCESS;
-    SqlStatement tables(m_db, "SELECT count(*) FROM sqlite_schema");
-    const std::int64_t tableCount = tables.step() ? tables.columnInt64(0) : 0;
-    if (tables.status() != ERROR_SUCCESS)
-        return tables.status();
+    std::int64_t tableCount = 0;
+    {
+        SqlStatement tables(m_db, "SELECT count(*) FROM sqlite_schema");
+        tableCount = tables.step() ? tables.columnInt64(0) : 0;
+        if (tables.status() != ERROR_SUCCESS)
+            return tables.status();
+    }
     if (id != 0 || tableCount != 0)
         return ERROR_BADDB; // another program's database: not ours to change
 
@@ -198,6 +208,7 @@ LONG SettingsStore::createKey(std::string_view path, KeyId& id, DWORD& dispositi
         current = sqlite3_last_insert_rowid(m_db);
         outcome = REG_CREATED_NEW_KEY;
     }
+    find.reset();
     if (LONG status = transaction.commit(); status != ERROR_SUCCESS)
         return status;
     id = current;
