@@ -86,16 +86,16 @@ int SettingsCli::refuse(LONG status, const std::string& what) {
         break;
     case ERROR_ACCESS_DENIED:
     case ERROR_CANTOPEN:
-        m_io.err << "the settings store " << m_store.file().string()
-                 << " cannot be written (error " << status << ")";
+        m_io.err << "the settings store " << m_store.file().string() << " cannot be written (error "
+                 << status << ")";
         break;
     case ERROR_BUSY:
         m_io.err << "the settings store " << m_store.file().string()
                  << " is held by another instance; try again";
         break;
     default:
-        m_io.err << "the settings store " << m_store.file().string() << " failed (error "
-                 << status << ")";
+        m_io.err << "the settings store " << m_store.file().string() << " failed (error " << status
+                 << ")";
         break;
     }
     m_io.err << "\n";
@@ -185,8 +185,7 @@ int SettingsCli::get(const std::string& key, const std::string& name) {
     return ExitOk;
 }
 
-int SettingsCli::setDword(const std::string& key, const std::string& name,
-                          std::uint32_t number) {
+int SettingsCli::setDword(const std::string& key, const std::string& name, std::uint32_t number) {
     const std::string path = fullPath(key);
     SettingsStore::KeyId id = 0;
     DWORD disposition = 0;
@@ -195,8 +194,7 @@ int SettingsCli::setDword(const std::string& key, const std::string& name,
     const std::array<std::uint8_t, 4> bytes = {
         static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(number >> 8),
         static_cast<std::uint8_t>(number >> 16), static_cast<std::uint8_t>(number >> 24)};
-    if (const LONG status = m_store.writeValue(id, name, REG_DWORD, bytes);
-        status != ERROR_SUCCESS)
+    if (const LONG status = m_store.writeValue(id, name, REG_DWORD, bytes); status != ERROR_SUCCESS)
         return refuse(status, "key " + path);
     return ExitOk;
 }

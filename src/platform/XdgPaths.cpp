@@ -63,7 +63,8 @@ std::string unquoteWord(std::string_view text, const std::string& home) {
             }
             if (rest.rfind("HOME", 0) == 0) {
                 const char after = rest.size() > 4 ? rest[4] : '\0';
-                const bool nameGoesOn = after == '_' || std::isalnum(static_cast<unsigned char>(after));
+                const bool nameGoesOn =
+                    after == '_' || std::isalnum(static_cast<unsigned char>(after));
                 if (!nameGoesOn) {
                     out += home;
                     i += 4;
@@ -141,7 +142,8 @@ std::optional<std::filesystem::path> userDirFromText(std::string_view fileText,
         if (first == std::string_view::npos)
             continue;
         line.remove_prefix(first);
-        if (line.rfind("export", 0) == 0 && line.size() > 6 && (line[6] == ' ' || line[6] == '\t')) {
+        if (line.rfind("export", 0) == 0 && line.size() > 6 &&
+            (line[6] == ' ' || line[6] == '\t')) {
             line.remove_prefix(6);
             line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size()));
         }
@@ -149,9 +151,8 @@ std::optional<std::filesystem::path> userDirFromText(std::string_view fileText,
             line[name.size()] != '=')
             continue;
 
-        auto value =
-            std::filesystem::path(unquoteWord(line.substr(name.size() + 1), home.string()))
-                .lexically_normal();
+        auto value = std::filesystem::path(unquoteWord(line.substr(name.size() + 1), home.string()))
+                         .lexically_normal();
         if (!value.has_filename() && value != value.root_path())
             value = value.parent_path(); // "$HOME/" names the home folder itself
         // The file may only name $HOME-relative or absolute folders; anything else is ignored.

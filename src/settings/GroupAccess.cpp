@@ -25,9 +25,8 @@ bool GroupReader::flag(const char* name, bool defaultValue) {
 }
 
 GroupWriter::GroupWriter(RegCtl& reg, const SettingsGroup& group)
-    : m_reg(reg), m_group(group),
-      m_open(reg.CreateKey(HKEY_CURRENT_USER, group.key, KEY_ALL_ACCESS, nullptr) ==
-             ERROR_SUCCESS) {
+    : m_reg(reg), m_group(group), m_open(reg.CreateKey(HKEY_CURRENT_USER, group.key, KEY_ALL_ACCESS,
+                                                       nullptr) == ERROR_SUCCESS) {
     if (!m_open)
         messageBoxById(group.failureMessageId, IdsRegistryError, MbOk);
 }

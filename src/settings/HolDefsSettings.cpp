@@ -23,8 +23,8 @@ HolDefsSettings readHolDefs(RegCtl& reg, std::int32_t screenDpi) {
         return layout;
     }
     for (std::size_t i = 0; i < layout.widths.size(); ++i) {
-        const auto width = group.number(HolDefsSettings::ColumnValues[i],
-                                        HolDefsSettings::DefaultWidths[i]);
+        const auto width =
+            group.number(HolDefsSettings::ColumnValues[i], HolDefsSettings::DefaultWidths[i]);
         layout.widths[i] = width >= 0 ? width : HolDefsSettings::DefaultWidths[i];
     }
     layout.x = group.number("x", 0);

@@ -14,8 +14,8 @@ void copyDefaultText(char* buffer, const char* defaultText, DWORD bufferSize) {
         return;
     std::memset(buffer, 0, bufferSize);
     if (defaultText)
-        std::memcpy(buffer, defaultText, std::min<std::size_t>(std::strlen(defaultText),
-                                                               bufferSize - 1));
+        std::memcpy(buffer, defaultText,
+                    std::min<std::size_t>(std::strlen(defaultText), bufferSize - 1));
 }
 
 } // namespace

@@ -5,8 +5,7 @@
 namespace quorvel {
 namespace {
 
-std::int32_t readIndex(RegCtl& reg, const SettingsGroup& key, const char* name,
-                       std::int32_t last) {
+std::int32_t readIndex(RegCtl& reg, const SettingsGroup& key, const char* name, std::int32_t last) {
     GroupReader group(reg, key);
     const std::int32_t stored = group.number(name, 0);
     return stored >= 0 && stored <= last ? stored : 0;

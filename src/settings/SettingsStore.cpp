@@ -61,6 +61,13 @@ LONG applicationId(sqlite3* db, std::int64_t& id) {
     return identity.status();
 }
 
+// Tables, indexes and the like already in the file.
+LONG schemaObjects(sqlite3* db, std::int64_t& count) {
+    SqlStatement objects(db, "SELECT count(*) FROM sqlite_schema");
+    count = objects.step() ? objects.columnInt64(0) : 0;
+    return objects.status();
+}
+
 LONG statusOfDirectoryError(const std::error_code& error) {
     return error == std::errc::permission_denied || error == std::errc::read_only_file_system
                ? ERROR_ACCESS_DENIED
@@ -125,6 +132,11 @@ LONG SettingsStore::openConnection(Intent intent) {
         return ERROR_SUCCESS;
     if (id != 0)
         return ERROR_BADDB;
+    std::int64_t objects = 0;
+    if (LONG status = schemaObjects(m_db, objects); status != ERROR_SUCCESS)
+        return status;
+    if (objects != 0)
+        return ERROR_BADDB; // another program's database: not ours to change
     // An empty file holds no settings yet; only a write makes it a store.
     if (intent == Intent::Read)
         return ERROR_FILE_NOT_FOUND;
@@ -132,8 +144,9 @@ LONG SettingsStore::openConnection(Intent intent) {
 }
 
 LONG SettingsStore::initialise() {
-    // WAL lets readers go on while another instance writes; a failure here (another process
-    // switching at the same moment) still leaves a correct, if slower, rollback journal.
+    // Only for a file known to be empty: the switch rewrites the header. WAL lets readers go on
+    // while another instance writes; a failure here (another process switching at the same
+    // moment) still leaves a correct, if slower, rollback journal.
     execute(m_db, "PRAGMA journal_mode = WAL");
 
     SqlTransaction transaction(m_db);
@@ -145,15 +158,11 @@ LONG SettingsStore::initialise() {
         return status;
     if (id == ApplicationId)
         return ERROR_SUCCESS;
-    std::int64_t tableCount = 0;
-    {
-        SqlStatement tables(m_db, "SELECT count(*) FROM sqlite_schema");
-        tableCount = tables.step() ? tables.columnInt64(0) : 0;
-        if (tables.status() != ERROR_SUCCESS)
-            return tables.status();
-    }
-    if (id != 0 || tableCount != 0)
-        return ERROR_BADDB; // another program's database: not ours to change
+    std::int64_t objects = 0;
+    if (LONG status = schemaObjects(m_db, objects); status != ERROR_SUCCESS)
+        return status;
+    if (id != 0 || objects != 0)
+        return ERROR_BADDB;
 
     if (LONG status = execute(m_db, Schema); status != ERROR_SUCCESS)
         return status;
@@ -301,8 +310,8 @@ LONG SettingsStore::values(KeyId key, std::vector<Value>& found) {
     SqlStatement list(m_db, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY name");
     list.bind(1, key);
     while (list.step())
-        found.push_back({list.columnText(0), static_cast<DWORD>(list.columnInt64(1)),
-                         list.columnBlob(2)});
+        found.push_back(
+            {list.columnText(0), static_cast<DWORD>(list.columnInt64(1)), list.columnBlob(2)});
     return list.status();
 }
 

@@ -1,7 +1,6 @@
 #include "settings/SqlStatement.h"
 
 #include <sqlite3.h>
-
 #include <string>
 
 namespace quorvel {
@@ -34,8 +33,7 @@ LONG statusFromSqlite(int resultCode) {
 }
 
 SqlStatement::SqlStatement(sqlite3* db, std::string_view sql) : m_db(db) {
-    check(sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_statement,
-                             nullptr));
+    check(sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr));
 }
 
 SqlStatement::~SqlStatement() {
@@ -58,8 +56,8 @@ SqlStatement& SqlStatement::bind(int index, std::int64_t value) {
 
 SqlStatement& SqlStatement::bind(int index, std::string_view text) {
     if (m_status == ERROR_SUCCESS)
-        check(sqlite3_bind_text64(m_statement, index, text.data(), text.size(),
-                                  SQLITE_TRANSIENT, SQLITE_UTF8));
+        check(sqlite3_bind_text64(m_statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                                  SQLITE_UTF8));
     return *this;
 }
 

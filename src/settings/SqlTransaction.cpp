@@ -4,8 +4,7 @@
 
 namespace quorvel {
 
-SqlTransaction::SqlTransaction(sqlite3* db)
-    : m_db(db), m_status(execute(db, "BEGIN IMMEDIATE")) {
+SqlTransaction::SqlTransaction(sqlite3* db) : m_db(db), m_status(execute(db, "BEGIN IMMEDIATE")) {
     m_open = m_status == ERROR_SUCCESS;
 }
 

@@ -1,11 +1,10 @@
+#include "StoreFixture.h"
 #include "settings/CountSettings.h"
 #include "settings/FrameSettings.h"
 #include "settings/HolDefsSettings.h"
 #include "settings/MainDialogSettings.h"
 #include "settings/SettingsKeys.h"
 #include "settings/TipsSettings.h"
-
-#include "StoreFixture.h"
 
 #include <algorithm>
 #include <array>
@@ -70,7 +69,11 @@ TEST_F(GroupSettingsTest, DaysTexts) {
         {"two characters: Wednesday to Sunday excluded", "11", 3, {1, 1, 0, 0, 0, 0, 0}},
         {"any character but '1' excludes", "1x1 1-1", 8, {1, 0, 1, 0, 1, 0, 1}},
         {"eight characters do not fit: all included", "01010101", 9, {1, 1, 1, 1, 1, 1, 1}},
-        {"text ends at its terminator", "1\0" "11111", 8, {1, 0, 0, 0, 0, 0, 0}},
+        {"text ends at its terminator",
+         "1\0"
+         "11111",
+         8,
+         {1, 0, 0, 0, 0, 0, 0}},
         {"no terminator but fits", "0111111", 7, {0, 1, 1, 1, 1, 1, 1}},
         {"empty text", "", 1, {0, 0, 0, 0, 0, 0, 0}},
     };
@@ -78,8 +81,7 @@ TEST_F(GroupSettingsTest, DaysTexts) {
         putString(CountGroup.key, "days", c.text, c.byteCount);
         const auto criteria = readCount(reg);
         EXPECT_EQ(criteria.days, c.days) << c.name;
-        EXPECT_EQ(criteria.includedDays,
-                  std::count(c.days.begin(), c.days.end(), 1)) << c.name;
+        EXPECT_EQ(criteria.includedDays, std::count(c.days.begin(), c.days.end(), 1)) << c.name;
     }
 }
 
@@ -89,8 +91,8 @@ TEST_F(GroupSettingsTest, SkipIsOneValueOfThree) {
         std::int32_t skipSatSunHol;
         std::int32_t skipSunHol;
     };
-    for (const Case c : {Case{0, 0, 0}, Case{1, 1, 0}, Case{2, 0, 1}, Case{3, 0, 0},
-                         Case{0xFFFFFFFF, 0, 0}}) {
+    for (const Case c :
+         {Case{0, 0, 0}, Case{1, 1, 0}, Case{2, 0, 1}, Case{3, 0, 0}, Case{0xFFFFFFFF, 0, 0}}) {
         putDword(CountGroup.key, "skip", c.stored);
         const auto criteria = readCount(reg);
         EXPECT_EQ(criteria.skipSatSunHol, c.skipSatSunHol) << c.stored;
@@ -209,8 +211,8 @@ TEST_F(GroupSettingsTest, ValuesTheProgramNeverWritesReadAsDefaults) {
 TEST_F(GroupSettingsTest, ATipValueThatFitsSwitchesItsPromptOff) {
     putDword(TipsGroup.key, "calc1", 1);
     putDword(TipsGroup.key, "calc2", 0xFFFFFFFF);
-    putString(TipsGroup.key, "rcal1", "x");         // 2 bytes of another type still count
-    putString(TipsGroup.key, "print", "too long");  // 9 bytes do not fit: the prompt stays
+    putString(TipsGroup.key, "rcal1", "x");        // 2 bytes of another type still count
+    putString(TipsGroup.key, "print", "too long"); // 9 bytes do not fit: the prompt stays
     EXPECT_TRUE(isTipSwitchedOff(reg, "calc1"));
     EXPECT_TRUE(isTipSwitchedOff(reg, "calc2"));
     EXPECT_TRUE(isTipSwitchedOff(reg, "rcal1"));

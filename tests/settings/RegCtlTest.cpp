@@ -1,8 +1,7 @@
 #include "settings/RegCtl.h"
 
-#include "settings/SettingsStore.h"
-
 #include "StoreFixture.h"
+#include "settings/SettingsStore.h"
 
 #include <array>
 #include <filesystem>
@@ -34,9 +33,9 @@ TEST_F(RegCtlTest, CreateKeyMakesParentsAndTellsCreatedFromOpened) {
               0);
     EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
     // A new leaf under existing parents is new again.
-    ASSERT_EQ(reg.CreateKey(HKEY_CURRENT_USER, "Software\\Quorvel\\Other", KEY_ALL_ACCESS,
-                            &disposition),
-              0);
+    ASSERT_EQ(
+        reg.CreateKey(HKEY_CURRENT_USER, "Software\\Quorvel\\Other", KEY_ALL_ACCESS, &disposition),
+        0);
     EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
 
     EXPECT_EQ(reg.CreateKey(HKEY_CURRENT_USER, "Software\\\\Quorvel", KEY_ALL_ACCESS, nullptr),
@@ -84,8 +83,7 @@ TEST_F(RegCtlTest, FailedQueriesGiveTheDefault) {
     EXPECT_EQ(reg.QueryStringValue("missing", text.data(), "dflt", 8), ERROR_FILE_NOT_FOUND);
     EXPECT_STREQ(text.data(), "dflt");
     // A default longer than the buffer is cut and still terminated.
-    EXPECT_EQ(reg.QueryStringValue("missing", text.data(), "0123456789", 8),
-              ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(reg.QueryStringValue("missing", text.data(), "0123456789", 8), ERROR_FILE_NOT_FOUND);
     EXPECT_STREQ(text.data(), "0123456");
 
     DWORD number = 0;

@@ -1,18 +1,15 @@
+#include "TempDir.h"
 #include "settings/RegCtl.h"
 #include "settings/SettingsStore.h"
 
-#include "TempDir.h"
-
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;

@@ -1,3 +1,4 @@
+#include "StoreFixture.h"
 #include "settings/CountSettings.h"
 #include "settings/FrameSettings.h"
 #include "settings/HolDefsSettings.h"
@@ -5,12 +6,9 @@
 #include "settings/SettingsKeys.h"
 #include "settings/TipsSettings.h"
 
-#include "StoreFixture.h"
-
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <functional>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace quorvel::testing {
@@ -72,12 +70,11 @@ TEST_F(StoreFailureTest, ADamagedStoreIsKeptByteForByte) {
         writeFile(garbage);
         RegCtl fresh(storeFile());
         DWORD disposition = 0;
-        EXPECT_EQ(fresh.CreateKey(HKEY_CURRENT_USER, CountGroup.key, KEY_ALL_ACCESS,
-                                  &disposition),
+        EXPECT_EQ(fresh.CreateKey(HKEY_CURRENT_USER, CountGroup.key, KEY_ALL_ACCESS, &disposition),
                   ERROR_BADDB);
         EXPECT_EQ(fresh.OpenKey(HKEY_CURRENT_USER, CountGroup.key, KEY_READ), ERROR_BADDB);
         expectEveryGroupRefused(fresh);
-        EXPECT_EQ(readFileBytes(storeFile()), garbage);
+        EXPECT_TRUE(readFileBytes(storeFile()) == garbage) << "the damaged file was changed";
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path()),
                                 std::filesystem::directory_iterator()),
                   1)
@@ -95,7 +92,7 @@ TEST_F(StoreFailureTest, AnotherProgramsDatabaseIsNotWrittenInto) {
     const std::string before = readFileBytes(storeFile());
 
     expectEveryGroupRefused(reg);
-    EXPECT_EQ(readFileBytes(storeFile()), before);
+    EXPECT_TRUE(readFileBytes(storeFile()) == before) << "the foreign database was changed";
 }
 
 TEST_F(StoreFailureTest, AStoreThatCannotBeCreatedShowsTheMessagesAndNothingBreaks) {

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "ScriptedMessageBox.h"
+#include "TempDir.h"
 #include "res/StringTable.h"
 #include "settings/RegCtl.h"
 
-#include "ScriptedMessageBox.h"
-#include "TempDir.h"
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
