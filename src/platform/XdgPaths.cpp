@@ -42,7 +42,7 @@ std::string unquoteWord(std::string_view text, const std::string& home) {
         if (quote == 0 && (c == ' ' || c == '\t' || c == '#' || c == ';'))
             break;
         if (c == '"' || (c == '\'' && quote == 0)) {
-            quote = quote == c ? 0 : c;
+            quote = quote == c ? '\0' : c;
             continue;
         }
         if (c == '\\' && i + 1 < text.size()) {

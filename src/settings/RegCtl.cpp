@@ -12,10 +12,11 @@ namespace {
 void copyDefaultText(char* buffer, const char* defaultText, DWORD bufferSize) {
     if (!buffer || bufferSize == 0)
         return;
-    std::memset(buffer, 0, bufferSize);
+    // Zero-filled first, so a default cut to the buffer stays terminated.
+    std::fill_n(buffer, bufferSize, '\0');
     if (defaultText)
-        std::memcpy(buffer, defaultText,
-                    std::min<std::size_t>(std::strlen(defaultText), bufferSize - 1));
+        std::copy_n(defaultText, std::min<std::size_t>(std::strlen(defaultText), bufferSize - 1),
+                    buffer);
 }
 
 } // namespace

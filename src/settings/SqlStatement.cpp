@@ -32,7 +32,7 @@ LONG statusFromSqlite(int resultCode) {
     }
 }
 
-SqlStatement::SqlStatement(sqlite3* db, std::string_view sql) : m_db(db) {
+SqlStatement::SqlStatement(sqlite3* db, std::string_view sql) {
     check(sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr));
 }
 

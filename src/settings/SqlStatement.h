@@ -47,7 +47,6 @@ public:
 private:
     void check(int resultCode);
 
-    sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
     LONG m_status = ERROR_SUCCESS;
     int m_resultCode = 0;

@@ -31,13 +31,23 @@ std::string slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The null-terminated array execve wants.
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
+    for (auto& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // Runs the real program. Its settings environment is always pointed into the test's folder
 // (HOME, XDG_CONFIG_HOME, QUORVEL_CONFIG_DIR), then `environment` is applied; an empty
 // value there unsets the variable.
 class SettingsCliTest : public ::testing::Test {
 protected:
     Outcome quorvel(const std::vector<std::string>& args,
-                    std::map<std::string, std::string> environment = {}) {
+                    const std::map<std::string, std::string>& environment = {}) {
         const char* binary = std::getenv("QUORVEL_BINARY");
         if (!binary) {
             ADD_FAILURE() << "QUORVEL_BINARY is not set";
@@ -59,18 +69,13 @@ protected:
                 variables[name] = value;
         }
         std::vector<std::string> envText;
+        envText.reserve(variables.size());
         for (const auto& [name, value] : variables)
-            envText.push_back(name + "=" + value);
-        std::vector<char*> envp;
-        for (auto& text : envText)
-            envp.push_back(text.data());
-        envp.push_back(nullptr);
+            envText.emplace_back(name).append("=").append(value);
+        std::vector<char*> envp = pointersTo(envText);
         std::vector<std::string> argText{binary};
         argText.insert(argText.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& text : argText)
-            argv.push_back(text.data());
-        argv.push_back(nullptr);
+        std::vector<char*> argv = pointersTo(argText);
 
         const std::string outFile = m_dir.file("stdout");
         const std::string errFile = m_dir.file("stderr");

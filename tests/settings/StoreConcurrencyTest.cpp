@@ -82,6 +82,7 @@ TEST(StoreConcurrency, ThreeInstancesLoseNoValue) {
         environment.push_back(std::string(WriterEnv) + "=" + std::to_string(writer) + " " +
                               std::to_string(go[0]) + " " + file);
         std::vector<char*> envp;
+        envp.reserve(environment.size() + 1);
         for (auto& entry : environment)
             envp.push_back(entry.data());
         envp.push_back(nullptr);
