@@ -45,16 +45,16 @@ DWORD valueData(int writer, int i) {
     return static_cast<DWORD>(writer * 100000 + i);
 }
 
-// One instance's part, run only as a child: each value written the way the program writes a
+// One instance's writes, run only as a child: each value written the way the program writes a
 // group (create the key, set, close).
 TEST(StoreConcurrency, Writer) {
-    const char* spec = std::getenv(WriterEnv);
-    if (!spec)
+    const char* assignment = std::getenv(WriterEnv);
+    if (!assignment)
         GTEST_SKIP() << "runs as a child of ThreeInstancesLoseNoValue";
     int writer = 0;
     int goFd = -1;
     char file[4096] = {};
-    ASSERT_EQ(std::sscanf(spec, "%d %d %4095[^\n]", &writer, &goFd, file), 3);
+    ASSERT_EQ(std::sscanf(assignment, "%d %d %4095[^\n]", &writer, &goFd, file), 3);
     char ignored = 0;
     while (read(goFd, &ignored, 1) > 0) {
     } // end of file: the parent let every writer go at once
