@@ -1,0 +1,18 @@
+#pragma once
+
+#include "date/CountCriteria.h"
+#include "settings/RegCtl.h"
+
+namespace quorvel {
+
+// Key Count: `days` ("1111111", Monday first, '1' includes the weekday), `hol` 1, `early` 0,
+// `late` 1, `skip` 0 (1 skips Sat/Sun/holidays, 2 skips Sun/holidays). The result is refreshed.
+CountCriteria readCount(RegCtl& reg);
+// Writes days, hol, early, late, skip; false (after message 446) when the key cannot be made.
+bool writeCount(RegCtl& reg, const CountCriteria& criteria);
+
+// The stored criteria in the store the program would use now (after any --config-dir), for
+// the command line's criteria that were not given.
+CountCriteria readStoredCountCriteria();
+
+} // namespace quorvel

@@ -1,0 +1,64 @@
+#include "settings/GroupAccess.h"
+
+#include "platform/MessageBox.h"
+#include "res/StringTable.h"
+
+namespace quorvel {
+
+GroupReader::GroupReader(RegCtl& reg, const SettingsGroup& group)
+    : m_reg(reg), m_open(reg.OpenKey(HKEY_CURRENT_USER, group.key, KEY_READ) == ERROR_SUCCESS) {}
+
+GroupReader::~GroupReader() {
+    if (m_open)
+        m_reg.CloseKey();
+}
+
+std::int32_t GroupReader::number(const char* name, std::int32_t defaultValue) {
+    DWORD value = static_cast<DWORD>(defaultValue);
+    if (m_open)
+        m_reg.QueryDwordValue(name, &value, static_cast<DWORD>(defaultValue));
+    return static_cast<std::int32_t>(value);
+}
+
+bool GroupReader::flag(const char* name, bool defaultValue) {
+    return number(name, defaultValue ? 1 : 0) != 0;
+}
+
+GroupWriter::GroupWriter(RegCtl& reg, const SettingsGroup& group)
+    : m_reg(reg), m_group(group), m_open(reg.CreateKey(HKEY_CURRENT_USER, group.key, KEY_ALL_ACCESS,
+                                                       nullptr) == ERROR_SUCCESS) {
+    if (!m_open)
+        messageBoxById(group.failureMessageId, IdsRegistryError, MbOk);
+}
+
+GroupWriter::~GroupWriter() {
+    finish();
+}
+
+void GroupWriter::note(LONG status) {
+    // Only the first failure is told; the user needs one message per group, not per value.
+    if (status != ERROR_SUCCESS && !m_failed) {
+        m_failed = true;
+        messageBoxById(m_group.failureMessageId, IdsRegistryError, MbOk);
+    }
+}
+
+void GroupWriter::number(const char* name, std::int32_t value) {
+    if (m_open)
+        note(m_reg.SetDwordValue(name, static_cast<DWORD>(value)));
+}
+
+void GroupWriter::text(const char* name, const char* text, std::uint32_t byteCount) {
+    if (m_open)
+        note(m_reg.SetStringValue(name, text, byteCount));
+}
+
+bool GroupWriter::finish() {
+    if (m_open && !m_finished) {
+        m_finished = true;
+        m_reg.CloseKey();
+    }
+    return m_open && !m_failed;
+}
+
+} // namespace quorvel

@@ -1,0 +1,46 @@
+#include "settings/SelectionSettings.h"
+
+#include "settings/GroupAccess.h"
+
+namespace quorvel {
+namespace {
+
+std::int32_t readIndex(RegCtl& reg, const SettingsGroup& key, const char* name, std::int32_t last) {
+    GroupReader group(reg, key);
+    const std::int32_t stored = group.number(name, 0);
+    return stored >= 0 && stored <= last ? stored : 0;
+}
+
+bool writeIndex(RegCtl& reg, const SettingsGroup& key, const char* name, std::int32_t index) {
+    GroupWriter group(reg, key);
+    group.number(name, index);
+    return group.finish();
+}
+
+} // namespace
+
+CalcSettings readCalc(RegCtl& reg) {
+    return {readIndex(reg, CalcGroup, "sel", 3)};
+}
+
+ActualSettings readActual(RegCtl& reg) {
+    return {readIndex(reg, ActualGroup, "sel", 3)};
+}
+
+CopySettings readCopy(RegCtl& reg) {
+    return {readIndex(reg, CopyGroup, "format", 11)};
+}
+
+bool writeCalc(RegCtl& reg, const CalcSettings& calc) {
+    return writeIndex(reg, CalcGroup, "sel", calc.sel);
+}
+
+bool writeActual(RegCtl& reg, const ActualSettings& actual) {
+    return writeIndex(reg, ActualGroup, "sel", actual.sel);
+}
+
+bool writeCopy(RegCtl& reg, const CopySettings& copy) {
+    return writeIndex(reg, CopyGroup, "format", copy.format);
+}
+
+} // namespace quorvel

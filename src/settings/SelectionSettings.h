@@ -1,0 +1,32 @@
+#pragma once
+
+#include "settings/RegCtl.h"
+
+#include <cstdint>
+
+namespace quorvel {
+
+// Key Calc: `sel`, the unit list's index: 0 "Days", 1 "Weeks", 2 "Months", 3 "Years".
+struct CalcSettings {
+    std::int32_t sel = 0;
+};
+// Key Actual: `sel`, the Actual list's index: 0 "Days Between" .. 3 "Years Between".
+struct ActualSettings {
+    std::int32_t sel = 0;
+};
+// Key Copy: `format`, the copy format last chosen, [0, 11].
+struct CopySettings {
+    std::int32_t format = 0;
+};
+
+// An index outside its list reads as the default, since the program never writes one.
+CalcSettings readCalc(RegCtl& reg);
+ActualSettings readActual(RegCtl& reg);
+CopySettings readCopy(RegCtl& reg);
+
+// False after the group's message (452, 451, 448) when the key cannot be made.
+bool writeCalc(RegCtl& reg, const CalcSettings& calc);
+bool writeActual(RegCtl& reg, const ActualSettings& actual);
+bool writeCopy(RegCtl& reg, const CopySettings& copy);
+
+} // namespace quorvel

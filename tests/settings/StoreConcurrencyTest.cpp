@@ -1,0 +1,138 @@
+#include "TempDir.h"
+#include "settings/RegCtl.h"
+#include "settings/SettingsStore.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace quorvel::testing {
+namespace {
+
+// Set in the children: "<writer index> <fd to wait on> <store file>".
+constexpr const char* WriterEnv = "QUORVEL_TEST_STORE_WRITER";
+constexpr const char* SharedKey = "Software\\Quorvel\\Version 2.5\\Stress";
+constexpr int Writers = 3;
+constexpr int ValuesPerWriter = 300;
+
+std::string valueName(int writer, int i) {
+    std::string name = "w";
+    name += std::to_string(writer);
+    name += '_';
+    name += std::to_string(i);
+    return name;
+}
+
+// Odd values go to one of five sub-keys, so the writers also create keys at the same time.
+std::string keyOf(int i) {
+    std::string key = SharedKey;
+    if (i % 2 != 0) {
+        key += "\\Sub";
+        key += std::to_string(i % 10);
+    }
+    return key;
+}
+
+DWORD valueData(int writer, int i) {
+    return static_cast<DWORD>(writer * 100000 + i);
+}
+
+// One instance's writes, run only as a child: each value written the way the program writes a
+// group (create the key, set, close).
+TEST(StoreConcurrency, Writer) {
+    const char* assignment = std::getenv(WriterEnv);
+    if (!assignment)
+        GTEST_SKIP() << "runs as a child of ThreeInstancesLoseNoValue";
+    int writer = 0;
+    int goFd = -1;
+    char file[4096] = {};
+    ASSERT_EQ(std::sscanf(assignment, "%d %d %4095[^\n]", &writer, &goFd, file), 3);
+    char ignored = 0;
+    while (read(goFd, &ignored, 1) > 0) {
+    } // end of file: the parent let every writer go at once
+
+    RegCtl reg(file);
+    for (int i = 0; i < ValuesPerWriter; ++i) {
+        const std::string key = keyOf(i);
+        ASSERT_EQ(reg.CreateKey(HKEY_CURRENT_USER, key, KEY_ALL_ACCESS, nullptr), 0) << i;
+        ASSERT_EQ(reg.SetDwordValue(valueName(writer, i), valueData(writer, i)), 0) << i;
+        ASSERT_EQ(reg.CloseKey(), 0);
+    }
+}
+
+TEST(StoreConcurrency, ThreeInstancesLoseNoValue) {
+    TempDir dir;
+    const std::string file = dir.file("settings.db"); // not there yet: the writers race to make it
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < Writers; ++writer) {
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry; ++entry)
+            environment.emplace_back(*entry);
+        environment.push_back(std::string(WriterEnv) + "=" + std::to_string(writer) + " " +
+                              std::to_string(go[0]) + " " + file);
+        std::vector<char*> envp;
+        envp.reserve(environment.size() + 1);
+        for (auto& entry : environment)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        const std::string log = dir.file("writer" + std::to_string(writer) + ".log");
+
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(go[1]);
+            const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, STDOUT_FILENO);
+            char filter[] = "--gtest_filter=StoreConcurrency.Writer";
+            char self[] = "/proc/self/exe";
+            char* argv[] = {self, filter, nullptr};
+            execve(self, argv, envp.data());
+            _exit(127);
+        }
+        children.push_back(pid);
+    }
+    close(go[0]);
+    close(go[1]);
+
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        int status = 0;
+        ASSERT_EQ(waitpid(children[i], &status, 0), children[i]);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "writer " << i << " failed:\n"
+            << std::ifstream(dir.file("writer" + std::to_string(i) + ".log")).rdbuf();
+    }
+
+    RegCtl reg(file);
+    for (int writer = 0; writer < Writers; ++writer) {
+        for (int i = 0; i < ValuesPerWriter; ++i) {
+            const std::string key = keyOf(i);
+            ASSERT_EQ(reg.OpenKey(HKEY_CURRENT_USER, key, KEY_READ), 0) << key;
+            DWORD data = 0;
+            EXPECT_EQ(reg.QueryDwordValue(valueName(writer, i), &data, 0), 0)
+                << valueName(writer, i);
+            EXPECT_EQ(data, valueData(writer, i));
+            reg.CloseKey();
+        }
+    }
+    // Five sub-keys, each made once although all writers created them at the same time.
+    SettingsStore store(file);
+    SettingsStore::KeyId id = 0;
+    ASSERT_EQ(store.findKey(SharedKey, id), 0);
+    std::vector<std::string> subkeys;
+    ASSERT_EQ(store.subkeyNames(id, subkeys), 0);
+    EXPECT_EQ(subkeys, (std::vector<std::string>{"Sub1", "Sub3", "Sub5", "Sub7", "Sub9"}));
+}
+
+} // namespace
+} // namespace quorvel::testing
