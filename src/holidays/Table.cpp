@@ -209,8 +209,8 @@ struct Table::Impl {
     }
 };
 
-Table::Table(DbEnvironment& env, std::string name, std::vector<FieldDesc> fields,
-             std::vector<IndexDesc> indexes)
+Table::Table(DbEnvironment& env, std::string name, const std::vector<FieldDesc>& fields,
+             const std::vector<IndexDesc>& indexes)
     : m_tableName(std::move(name)), m_env(env) {
     if (!env.database) {
         throw PXException{"No database handle"};

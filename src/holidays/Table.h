@@ -52,8 +52,8 @@ public:
     // Opens `name`, creating it from the descriptions when it does not exist.
     // Throws PXException "No database handle", "Create failed - no field descriptions",
     // "Create failed" or "Unable to retrieve properties".
-    Table(DbEnvironment& env, std::string name, std::vector<FieldDesc> fields,
-          std::vector<IndexDesc> indexes);
+    Table(DbEnvironment& env, std::string name, const std::vector<FieldDesc>& fields,
+          const std::vector<IndexDesc>& indexes);
     virtual ~Table();
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
