@@ -2,7 +2,9 @@
 
 #include "holidays/DbError.h"
 
+#include <chrono>
 #include <sqlite3.h>
+#include <thread>
 
 namespace quorvel {
 namespace {
@@ -42,14 +44,31 @@ DbStatus SqlDatabase::open(const std::string& path, Creation creation) {
     }
     // WAL: readers in other instances never wait for a writer nor block one. synchronous=FULL
     // syncs the log at every commit, so a change is on disk when the call that made it returns.
-    // Both pragmas read the header first, so a file that is not a database fails here unchanged.
-    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
-        if (const DbStatus status = exec(pragma)) {
-            close();
+    // Setting the journal mode reads the header first: a file that is not a database fails
+    // here, unchanged.
+    DbStatus status = enterWal();
+    if (status == StatusOk) {
+        status = exec("PRAGMA synchronous=FULL");
+    }
+    if (status != StatusOk) {
+        close();
+    }
+    return status;
+}
+
+DbStatus SqlDatabase::enterWal() {
+    // Switching a new file into WAL needs an exclusive lock, and SQLite answers "busy" at once
+    // rather than wait when instances start together; so wait here, as long as for a writer.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(BusyTimeoutMs);
+    for (;;) {
+        const DbStatus status = exec("PRAGMA journal_mode=WAL");
+        if (status != statusFromSqlite(SQLITE_BUSY) ||
+            std::chrono::steady_clock::now() > deadline) {
             return status;
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return StatusOk;
 }
 
 DbStatus SqlDatabase::close() {

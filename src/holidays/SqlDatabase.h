@@ -40,6 +40,8 @@ public:
     const std::string& path() const { return m_path; }
 
 private:
+    DbStatus enterWal();
+
     sqlite3* m_db = nullptr;
     std::string m_path;
 };

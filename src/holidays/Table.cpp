@@ -222,7 +222,12 @@ Table::Table(DbEnvironment& env, std::string name, const std::vector<FieldDesc>&
         if (fields.empty() && indexes.empty()) {
             throw PXException{"Create failed - no field descriptions"};
         }
-        if (CreateTable(fields, indexes) != StatusOk) {
+        DbStatus status = CreateTable(fields, indexes);
+        if (status == StatusCreateRefused) {
+            // Another instance created the table since our open failed: open theirs.
+            status = OpenTable();
+        }
+        if (status != StatusOk) {
             throw PXException{"Create failed"};
         }
     }

@@ -11,6 +11,7 @@
 //           row n (year 2000 + n / 12, month n % 12 + 1, day 1) has returned 0.
 
 #include "holidays/DbEngine.h"
+#include "holidays/DbError.h"
 #include "holidays/HolidayDB.h"
 #include "platform/MessageBox.h"
 
@@ -98,7 +99,8 @@ inline int run(const std::string& role, const char* directory) {
             return 4;
         }
     } catch (const PXException& e) {
-        std::cout << "exception " << e.text << std::endl;
+        // With the engine's own failure, so a failing test shows why.
+        std::cout << "exception " << e.text << ": " << lastDbError().text << std::endl;
         return 5;
     }
     return 0;

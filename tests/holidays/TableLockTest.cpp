@@ -3,6 +3,8 @@
 #include "TableTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace quorvel {
 namespace {
@@ -59,6 +61,18 @@ TEST(TableLock, RowLocksAreSeenByAnotherProcessAndEndWithTheDeleteOrTheHolder) {
     EXPECT_EQ(db.LockRecord(), StatusOk);
     EXPECT_EQ(db.DeleteRecord(), StatusOk);
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST(TableLock, InstancesStartingTogetherOnAnEmptyDirectoryShareOneNewTable) {
+    TableDir t;
+    std::vector<std::unique_ptr<testing::TableChild>> instances;
+    for (int i = 0; i < 3; ++i) {
+        instances.push_back(std::make_unique<testing::TableChild>("serve", t.dir.path().string()));
+    }
+    for (auto& instance : instances) {
+        EXPECT_EQ(instance->readLine(), "ready");
+        EXPECT_EQ(instance->ask("first"), std::to_string(StatusEndOfTable));
+    }
 }
 
 } // namespace
