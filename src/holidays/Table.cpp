@@ -393,12 +393,13 @@ DbStatus Table::FindRecord() {
     const std::vector<FieldValue> key = d.recordKey();
     DbStatus status = d.fetchByKey(key);
     m_locked = false;
-    d.positionKey = key;
     if (status == StatusOk) {
         d.position = Position::OnKey;
+        d.positionKey = d.recordKey(); // as stored, so every process hashes the same lock byte
         status = ReadFields();
     } else if (status == StatusEndOfTable || status == StatusRecordNotFound) {
         d.position = Position::BeforeKey; // a following NextRecord reads the next greater key
+        d.positionKey = key;
         status = StatusRecordNotFound;
     }
     return finish(status);
