@@ -3,14 +3,17 @@
 #include "holidays/DbEnvironment.h"
 #include "holidays/DbStatus.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace quorvel {
 
-// Field kinds the engine reports; HOLIDAY uses only String and Integer.
-enum class FieldKind { String = 1, Date = 2, Memo = 3, Integer = 6 };
+// Field kinds the engine reports; HOLIDAY uses only String and Integer. Other is a column of
+// a kind the wrapper neither reads nor writes.
+enum class FieldKind { Other = 0, String = 1, Date = 2, Memo = 3, Integer = 6 };
 
 struct FieldDesc {
     int number;       // 1-based, in field order
@@ -34,13 +37,23 @@ struct PXException {
 // One open table over the database of a DbEnvironment: a cursor, the current row in the value
 // buffers the subclass binds, reading in ascending key order, a row write lock that other
 // processes see, adding and deleting rows. Every operation returns a status, 0 for success.
+//
+// Storage: table NAME lives in the SQLite file "<directory>/NAME.db" (HOLIDAY.db for the
+// holiday table), as a WITHOUT ROWID table whose primary key is the primary index, so rows are
+// stored and read in key order. Row write locks are open-file-description byte locks on
+// "<directory>/NAME.lck", one byte per row at an offset hashed from the row's key: other
+// processes see them, and the kernel drops them when the holder dies.
+//
+// The cursor holds no read transaction between calls: it remembers the key of the row last
+// read and asks for the next greater key, so other processes add and delete rows freely
+// while it is open.
 class Table {
 public:
     // Opens `name`, creating it from the descriptions when it does not exist.
     // Throws PXException "No database handle", "Create failed - no field descriptions",
     // "Create failed" or "Unable to retrieve properties".
-    Table(DbEnvironment& env, std::string name, std::vector<FieldDesc> fields,
-          std::vector<IndexDesc> indexes);
+    Table(DbEnvironment& env, std::string name, const std::vector<FieldDesc>& fields,
+          const std::vector<IndexDesc>& indexes);
     virtual ~Table();
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
@@ -61,24 +74,46 @@ public:
     bool locked() const { return m_locked; }
     const std::string& tableName() const { return m_tableName; }
     const std::vector<int>& keyFields() const { return m_keyFields; }
+    // The field and index descriptions as read back from the table when it was opened.
+    const std::vector<FieldDesc>& fieldDescs() const { return m_fields; }
+    const std::vector<IndexDesc>& indexDescs() const { return m_indexes; }
 
 protected:
-    // Binds field `number` (1-based) to the subclass's value buffer: a char array of
-    // size + 1 for a string field, a std::int32_t for an integer field.
-    void bindValue(int number, void* buffer);
+    // Binds field `number` (1-based) to the subclass's value buffer. A string (or date) field
+    // takes a char array; `capacity` counts the terminator. Unbound fields are not read and
+    // are written empty.
+    void bindValue(int number, char* buffer, std::size_t capacity);
+    void bindValue(int number, std::int32_t* buffer);
+    template <std::size_t N> void bindValue(int number, char (&buffer)[N]) {
+        bindValue(number, buffer, N);
+    }
+
+    DbStatus ReadFields();
+    DbStatus PutFields();
+    // Copies field `number`'s value buffer into the record buffer.
+    DbStatus PutField(int number);
 
 private:
     struct Impl;
+    struct ValueBinding {
+        FieldKind kind = FieldKind::Other; // String or Integer once bound
+        void* buffer = nullptr;
+        std::size_t capacity = 0;
+    };
+
+    DbStatus finish(DbStatus status);
+    void clearLock();
+    DbStatus readCurrentLayout();
 
     DbStatus m_lastStatus = 0;
     bool m_locked = false;
     std::string m_tableName;
     std::vector<FieldDesc> m_fields;
     std::vector<IndexDesc> m_indexes;
-    std::vector<void*> m_values;
-    std::vector<int> m_keyFields;
+    std::vector<ValueBinding> m_values;
+    std::vector<int> m_keyFields; // at most 20
     DbEnvironment& m_env;
-    std::unique_ptr<Impl> m_impl; // the SQLite connection, statements and cursor position
+    std::unique_ptr<Impl> m_impl; // the SQLite connection, statements, record and cursor position
 };
 
 // Shows nothing for 0; otherwise "  ERROR <engine text>" (plus context lines) in a

@@ -1,0 +1,601 @@
+#include "holidays/Table.h"
+
+#include "holidays/DbError.h"
+#include "holidays/FieldValue.h"
+#include "holidays/RowLockFile.h"
+#include "holidays/SqlDatabase.h"
+#include "holidays/SqlStatement.h"
+#include "holidays/SqlTransaction.h"
+#include "holidays/TableSchema.h"
+#include "platform/MessageBox.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <sys/stat.h>
+
+namespace quorvel {
+namespace {
+
+constexpr std::size_t MaxKeyFields = 20;
+constexpr const char* RecordLockedCaption = "Record Locked";
+
+enum class Position {
+    BeforeFirst, // the next read returns the first row
+    OnKey,       // on the row with the remembered key (or where it was, if deleted since)
+    BeforeKey,   // the next read returns the first row with a key not below the remembered one
+};
+
+std::string tableFile(const std::string& directory, const std::string& name, const char* suffix) {
+    return (directory.empty() ? std::string(".") : directory) + "/" + name + suffix;
+}
+
+// FNV-1a over the key's values. Every process derives the same byte for the same row.
+std::uint64_t lockOffset(const std::vector<FieldValue>& key) {
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](std::uint64_t byte) {
+        hash = (hash ^ (byte & 0xFFu)) * 1099511628211ull;
+    };
+    for (const FieldValue& value : key) {
+        mix(value.index());
+        if (const auto* number = std::get_if<std::int64_t>(&value)) {
+            for (int shift = 0; shift < 64; shift += 8) {
+                mix(static_cast<std::uint64_t>(*number) >> shift);
+            }
+        } else if (const auto* text = std::get_if<std::string>(&value)) {
+            for (const char c : *text) {
+                mix(static_cast<unsigned char>(c));
+            }
+            mix(0); // keeps ("ab", "c") apart from ("a", "bc")
+        }
+    }
+    return hash >> 2; // below 2^62: a valid offset with room for the locked byte
+}
+
+bool fileMissing(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
+}
+
+// "YYYY-MM-DD" as the engine stores a date.
+bool parseIsoDate(std::string_view text, int& year, int& month, int& day) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return false;
+    }
+    const auto part = [&text](std::size_t from, std::size_t length, int& out) {
+        const char* first = text.data() + from;
+        const auto [end, error] = std::from_chars(first, first + length, out);
+        return error == std::errc() && end == first + length;
+    };
+    return part(0, 4, year) && part(5, 2, month) && part(8, 2, day);
+}
+
+} // namespace
+
+struct Table::Impl {
+    Impl(std::string file, std::string lockFile)
+        : filePath(std::move(file)), rowLock(std::move(lockFile)) {}
+
+    std::string filePath;
+    SqlDatabase db; // open exactly while the cursor is
+    TableLayout layout;
+    std::vector<FieldValue> record; // one value per field, in field order
+    SqlStatement first, after, from, byKey, insert, erase;
+    Position position = Position::BeforeFirst;
+    std::vector<FieldValue> positionKey;
+    RowLockFile rowLock;
+
+    bool cursorOpen() const { return db.isOpen(); }
+
+    std::vector<FieldValue> recordKey() const {
+        std::vector<FieldValue> key;
+        for (const int number : layout.primaryKey) {
+            key.push_back(record[static_cast<std::size_t>(number - 1)]);
+        }
+        return key;
+    }
+
+    DbStatus prepareStatements(const std::string& table) {
+        const std::string select = selectAllFields(table, layout);
+        const std::string firstInOrder = " ORDER BY " + keyOrder(layout) + " LIMIT 1";
+        std::string columns;
+        std::string parameters;
+        for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+            columns += i ? ", " : "";
+            columns += quotedIdentifier(layout.fields[i].name);
+            parameters += i ? ", ?" : "?";
+            parameters += std::to_string(i + 1);
+        }
+        const std::pair<SqlStatement*, std::string> statements[] = {
+            {&first, select + firstInOrder},
+            {&after, select + " WHERE " + keyCondition(layout, ">") + firstInOrder},
+            {&from, select + " WHERE " + keyCondition(layout, ">=") + firstInOrder},
+            {&byKey, select + " WHERE " + keyCondition(layout, "=")},
+            // DO NOTHING only on a key conflict: a stored row keeps its description and rule.
+            {&insert, "INSERT INTO " + quotedIdentifier(table) + " (" + columns + ") VALUES (" +
+                          parameters + ") ON CONFLICT DO NOTHING"},
+            {&erase,
+             "DELETE FROM " + quotedIdentifier(table) + " WHERE " + keyCondition(layout, "=")},
+        };
+        for (const auto& [statement, sql] : statements) {
+            if (const DbStatus status = statement->prepare(db, sql)) {
+                return status;
+            }
+        }
+        return StatusOk;
+    }
+
+    void finalizeStatements() {
+        for (SqlStatement* statement : {&first, &after, &from, &byKey, &insert, &erase}) {
+            statement->finalize();
+        }
+    }
+
+    static DbStatus bindAll(SqlStatement& statement, const std::vector<FieldValue>& values) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (const DbStatus status = statement.bind(static_cast<int>(i + 1), values[i])) {
+                return status;
+            }
+        }
+        return StatusOk;
+    }
+
+    // Steps `statement` once and moves the row into the record buffer.
+    DbStatus fetchRow(SqlStatement& statement) {
+        if (const DbStatus status = statement.fetch()) {
+            return status;
+        }
+        record.assign(layout.fields.size(), FieldValue{});
+        for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+            const int column = static_cast<int>(i);
+            if (statement.isNull(column)) {
+                continue;
+            }
+            if (layout.fields[i].kind == FieldKind::Integer) {
+                record[i] = statement.integer(column);
+            } else {
+                record[i] = statement.text(column);
+            }
+        }
+        return StatusOk;
+    }
+
+    // The row with `key`, into the record buffer: StatusEndOfTable when there is none.
+    DbStatus fetchByKey(const std::vector<FieldValue>& key) {
+        SqlResetGuard done(byKey);
+        if (const DbStatus status = bindAll(byKey, key)) {
+            return status;
+        }
+        return fetchRow(byKey);
+    }
+
+    DbStatus nextRow() {
+        SqlStatement& statement = position == Position::BeforeFirst ? first
+                                  : position == Position::OnKey     ? after
+                                                                    : from;
+        SqlResetGuard done(statement);
+        if (position != Position::BeforeFirst) {
+            if (const DbStatus status = bindAll(statement, positionKey)) {
+                return status;
+            }
+        }
+        const DbStatus status = fetchRow(statement);
+        if (status == StatusOk) {
+            positionKey = recordKey();
+            position = Position::OnKey;
+        }
+        return status;
+    }
+
+    // Locks the row the cursor is on and reads it again under the lock.
+    DbStatus lockCurrentRow() {
+        if (!cursorOpen() || position != Position::OnKey) {
+            return StatusRecordNotFound; // no row has been read
+        }
+        const DbStatus lockStatus = rowLock.lock(lockOffset(positionKey));
+        if (lockStatus != StatusOk && lockStatus != StatusAlreadyLocked) {
+            return lockStatus;
+        }
+        // Another process may have deleted the row between our read and the lock.
+        const DbStatus status = fetchByKey(positionKey);
+        if (status != StatusOk) {
+            rowLock.release();
+            return status == StatusEndOfTable ? StatusRecordNotFound : status;
+        }
+        return lockStatus;
+    }
+};
+
+Table::Table(DbEnvironment& env, std::string name, const std::vector<FieldDesc>& fields,
+             const std::vector<IndexDesc>& indexes)
+    : m_tableName(std::move(name)), m_env(env) {
+    if (!env.database) {
+        throw PXException{"No database handle"};
+    }
+    const std::string& directory = env.database->directory;
+    m_impl = std::make_unique<Impl>(tableFile(directory, m_tableName, ".db"),
+                                    tableFile(directory, m_tableName, ".lck"));
+    if (OpenTable() != StatusOk) {
+        if (fields.empty() && indexes.empty()) {
+            throw PXException{"Create failed - no field descriptions"};
+        }
+        DbStatus status = CreateTable(fields, indexes);
+        if (status == StatusCreateRefused) {
+            // Another instance created the table since our open failed: open theirs.
+            status = OpenTable();
+        }
+        if (status != StatusOk) {
+            throw PXException{"Create failed"};
+        }
+    }
+    if (readCurrentLayout() != StatusOk) {
+        throw PXException{"Unable to retrieve properties"};
+    }
+    m_values.assign(m_fields.size(), ValueBinding{});
+    m_locked = false;
+    for (const IndexDesc& index : m_indexes) {
+        for (const int number : index.keyFields) {
+            if (m_keyFields.size() < MaxKeyFields &&
+                std::find(m_keyFields.begin(), m_keyFields.end(), number) == m_keyFields.end()) {
+                m_keyFields.push_back(number);
+            }
+        }
+    }
+}
+
+Table::~Table() {
+    CloseTable();
+}
+
+DbStatus Table::finish(DbStatus status) {
+    m_lastStatus = status;
+    return status;
+}
+
+void Table::clearLock() {
+    m_locked = false;
+    m_impl->rowLock.release();
+}
+
+DbStatus Table::readCurrentLayout() {
+    TableLayout layout;
+    if (const DbStatus status = readTableLayout(m_impl->db, m_tableName, layout)) {
+        return finish(status);
+    }
+    m_fields = std::move(layout.fields);
+    m_indexes = std::move(layout.indexes);
+    return finish(StatusOk);
+}
+
+DbStatus Table::OpenTable() {
+    Impl& d = *m_impl;
+    if (d.cursorOpen()) {
+        return finish(StatusOk);
+    }
+    // Opening never creates a file; that is CreateTable's job.
+    if (fileMissing(d.filePath)) {
+        recordDbError(StatusNoSuchTable, dbStatusText(StatusNoSuchTable), {d.filePath});
+        return finish(StatusNoSuchTable);
+    }
+    DbStatus status = d.db.open(d.filePath, SqlDatabase::Creation::OpenExisting);
+    if (status == StatusOk) {
+        status = readTableLayout(d.db, m_tableName, d.layout);
+    }
+    if (status == StatusOk) {
+        status = d.prepareStatements(m_tableName);
+    }
+    if (status != StatusOk) {
+        d.finalizeStatements();
+        d.db.close();
+        return finish(status);
+    }
+    d.record.assign(d.layout.fields.size(), FieldValue{});
+    d.position = Position::BeforeFirst;
+    d.positionKey.clear();
+    return finish(StatusOk);
+}
+
+DbStatus Table::CreateTable(const std::vector<FieldDesc>& fields,
+                            const std::vector<IndexDesc>& indexes) {
+    Impl& d = *m_impl;
+    if (d.cursorOpen()) {
+        return finish(StatusCreateRefused);
+    }
+    if (OpenTable() == StatusOk) {
+        CloseTable();
+        return finish(StatusCreateRefused);
+    }
+    std::vector<std::string> statements;
+    if (const DbStatus status = createStatements(m_tableName, fields, indexes, statements)) {
+        return finish(status);
+    }
+    {
+        SqlDatabase db;
+        if (const DbStatus status = db.open(d.filePath, SqlDatabase::Creation::CreateIfMissing)) {
+            return finish(status);
+        }
+        SqlTransaction transaction(db);
+        if (const DbStatus status = transaction.begin()) {
+            return finish(status);
+        }
+        // Another instance starting at the same moment may have created it since OpenTable
+        // failed; then theirs stands and is opened below.
+        TableLayout existing;
+        const DbStatus probe = readTableLayout(db, m_tableName, existing);
+        if (probe == StatusNoSuchTable) {
+            for (const std::string& sql : statements) {
+                if (const DbStatus status = db.exec(sql)) {
+                    return finish(status);
+                }
+            }
+        } else if (probe != StatusOk && probe != StatusNoPrimaryKey) {
+            return finish(probe);
+        }
+        if (const DbStatus status = transaction.commit()) {
+            return finish(status);
+        }
+    }
+    return OpenTable();
+}
+
+DbStatus Table::CloseTable() {
+    Impl& d = *m_impl;
+    if (!d.cursorOpen()) {
+        return finish(StatusOk);
+    }
+    clearLock();
+    d.rowLock.close();
+    d.finalizeStatements();
+    const DbStatus status = d.db.close();
+    d.record.clear();
+    d.position = Position::BeforeFirst;
+    d.positionKey.clear();
+    return finish(status);
+}
+
+DbStatus Table::FirstRecord() {
+    clearLock();
+    if (const DbStatus status = OpenTable()) {
+        return status;
+    }
+    m_impl->position = Position::BeforeFirst;
+    DbStatus status = m_impl->nextRow();
+    if (status == StatusOk) {
+        status = ReadFields();
+    }
+    return finish(status);
+}
+
+DbStatus Table::NextRecord() {
+    if (const DbStatus status = OpenTable()) {
+        return status;
+    }
+    clearLock();
+    DbStatus status = m_impl->nextRow();
+    if (status == StatusOk) {
+        status = ReadFields();
+    }
+    return finish(status);
+}
+
+DbStatus Table::FindRecord() {
+    clearLock();
+    if (const DbStatus status = OpenTable()) {
+        return status;
+    }
+    if (const DbStatus status = PutKeyFields()) {
+        return finish(status);
+    }
+    Impl& d = *m_impl;
+    const std::vector<FieldValue> key = d.recordKey();
+    DbStatus status = d.fetchByKey(key);
+    m_locked = false;
+    if (status == StatusOk) {
+        d.position = Position::OnKey;
+        d.positionKey = d.recordKey(); // as stored, so every process hashes the same lock byte
+        status = ReadFields();
+    } else if (status == StatusEndOfTable || status == StatusRecordNotFound) {
+        d.position = Position::BeforeKey; // a following NextRecord reads the next greater key
+        d.positionKey = key;
+        status = StatusRecordNotFound;
+    }
+    return finish(status);
+}
+
+DbStatus Table::LockRecord() {
+    m_locked = false;
+    for (;;) {
+        const DbStatus status = m_impl->lockCurrentRow();
+        if (status == StatusOk || status == StatusAlreadyLocked) {
+            m_locked = true;
+            return finish(StatusOk);
+        }
+        if (status != StatusLockedByOther) {
+            return finish(status);
+        }
+        if (showMessage(m_tableName, RecordLockedCaption, MbRetryCancel) !=
+            MessageBoxAnswer::Retry) {
+            return finish(StatusLockedByOther);
+        }
+    }
+}
+
+DbStatus Table::AddRecord() {
+    if (const DbStatus status = OpenTable()) {
+        return status;
+    }
+    clearLock();
+    Impl& d = *m_impl;
+    d.record.assign(d.layout.fields.size(), FieldValue{});
+    if (const DbStatus status = PutFields()) {
+        return finish(status);
+    }
+    const std::vector<FieldValue> key = d.recordKey();
+    DbStatus status = StatusOk;
+    {
+        SqlTransaction transaction(d.db);
+        status = transaction.begin();
+        if (status == StatusOk) {
+            SqlResetGuard done(d.insert);
+            status = Impl::bindAll(d.insert, d.record);
+            if (status == StatusOk) {
+                status = d.insert.execute();
+            }
+        }
+        if (status == StatusOk) {
+            status = transaction.commit();
+        }
+    }
+    if (status == StatusOk) {
+        d.position = Position::OnKey;
+        d.positionKey = key;
+    }
+    return finish(status);
+}
+
+DbStatus Table::DeleteRecord() {
+    if (!m_locked) {
+        return finish(StatusNotLocked);
+    }
+    m_locked = false;
+    Impl& d = *m_impl;
+    DbStatus status = StatusOk;
+    {
+        SqlTransaction transaction(d.db);
+        status = transaction.begin();
+        if (status == StatusOk) {
+            SqlResetGuard done(d.erase);
+            status = Impl::bindAll(d.erase, d.positionKey);
+            if (status == StatusOk) {
+                status = d.erase.execute();
+            }
+            if (status == StatusOk && d.db.changes() == 0) {
+                status = StatusRecordNotFound;
+            }
+        }
+        if (status == StatusOk) {
+            status = transaction.commit();
+        }
+    }
+    // The lock ends with the deletion, whether it succeeded or not.
+    d.rowLock.release();
+    return finish(status);
+}
+
+DbStatus Table::PutKeyFields() {
+    for (const int number : m_keyFields) {
+        if (const DbStatus status = PutField(number)) {
+            return status;
+        }
+    }
+    return StatusOk;
+}
+
+DbStatus Table::PutFields() {
+    for (std::size_t i = 0; i < m_impl->layout.fields.size(); ++i) {
+        if (const DbStatus status = PutField(static_cast<int>(i + 1))) {
+            return status;
+        }
+    }
+    return StatusOk;
+}
+
+DbStatus Table::PutField(int number) {
+    Impl& d = *m_impl;
+    if (number < 1 || number > static_cast<int>(d.layout.fields.size())) {
+        return StatusUnsupportedField;
+    }
+    const auto index = static_cast<std::size_t>(number - 1);
+    const FieldDesc& field = d.layout.fields[index];
+    const ValueBinding binding = index < m_values.size() ? m_values[index] : ValueBinding{};
+    if (field.kind != FieldKind::String && field.kind != FieldKind::Integer) {
+        return StatusUnsupportedField;
+    }
+    if (!binding.buffer) {
+        d.record[index] = FieldValue{}; // an unbound field is written empty
+        return StatusOk;
+    }
+    if (binding.kind != field.kind) {
+        return StatusUnsupportedField;
+    }
+    if (field.kind == FieldKind::Integer) {
+        d.record[index] = std::int64_t{*static_cast<const std::int32_t*>(binding.buffer)};
+        return StatusOk;
+    }
+    const auto* text = static_cast<const char*>(binding.buffer);
+    const std::string_view value(text, strnlen(text, binding.capacity - 1));
+    d.record[index] =
+        std::string(value.substr(0, fitUtf8(value, static_cast<std::size_t>(field.size))));
+    return StatusOk;
+}
+
+DbStatus Table::ReadFields() {
+    const Impl& d = *m_impl;
+    for (std::size_t i = 0; i < d.layout.fields.size(); ++i) {
+        const FieldDesc& field = d.layout.fields[i];
+        const FieldValue& value = d.record[i];
+        const ValueBinding binding = i < m_values.size() ? m_values[i] : ValueBinding{};
+        if (field.kind == FieldKind::Memo || field.kind == FieldKind::Other) {
+            return StatusUnsupportedField;
+        }
+        if (!binding.buffer) {
+            continue;
+        }
+        const bool wantsText = field.kind != FieldKind::Integer;
+        if (wantsText != (binding.kind == FieldKind::String)) {
+            return StatusUnsupportedField;
+        }
+        if (field.kind == FieldKind::Integer) {
+            const auto* number = std::get_if<std::int64_t>(&value);
+            const std::int64_t n = number ? *number : 0;
+            if (n < std::numeric_limits<std::int32_t>::min() ||
+                n > std::numeric_limits<std::int32_t>::max()) {
+                return StatusUnsupportedField;
+            }
+            *static_cast<std::int32_t*>(binding.buffer) = static_cast<std::int32_t>(n);
+            continue;
+        }
+        const auto* stored = std::get_if<std::string>(&value);
+        const std::string_view text = stored ? std::string_view(*stored) : std::string_view();
+        auto* buffer = static_cast<char*>(binding.buffer);
+        if (field.kind == FieldKind::Date) {
+            int year = 0;
+            int month = 0;
+            int day = 0;
+            if (text.empty()) {
+                buffer[0] = '\0';
+            } else if (binding.capacity >= 9 && parseIsoDate(text, year, month, day)) {
+                std::snprintf(buffer, binding.capacity, "%04i%02i%02i", year, month, day);
+            } else {
+                return StatusUnsupportedField;
+            }
+            continue;
+        }
+        const std::size_t limit =
+            std::min(static_cast<std::size_t>(field.size), binding.capacity - 1);
+        const std::size_t length = fitUtf8(text, limit);
+        if (length > 0) {
+            std::memcpy(buffer, text.data(), length);
+        }
+        buffer[length] = '\0';
+    }
+    return StatusOk;
+}
+
+void Table::bindValue(int number, char* buffer, std::size_t capacity) {
+    if (number >= 1 && number <= static_cast<int>(m_values.size()) && buffer && capacity > 0) {
+        m_values[static_cast<std::size_t>(number - 1)] = {FieldKind::String, buffer, capacity};
+    }
+}
+
+void Table::bindValue(int number, std::int32_t* buffer) {
+    if (number >= 1 && number <= static_cast<int>(m_values.size()) && buffer) {
+        m_values[static_cast<std::size_t>(number - 1)] = {FieldKind::Integer, buffer,
+                                                          sizeof *buffer};
+    }
+}
+
+} // namespace quorvel

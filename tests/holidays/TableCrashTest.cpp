@@ -1,0 +1,44 @@
+#include "TableChild.h"
+#include "TableTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace quorvel {
+namespace {
+
+using testing::queryText;
+using testing::TableDir;
+
+TEST(TableCrash, WriterKilledMidAddLeavesAConsistentFileWithEveryReturnedAdd) {
+    TableDir t;
+    std::set<std::string> returned; // rows whose AddRecord returned before the kill
+    {
+        testing::TableChild writer("add", t.dir.path().string());
+        ASSERT_TRUE(writer.started());
+        while (returned.size() < 150) {
+            const std::string line = writer.readLine();
+            ASSERT_EQ(line.rfind("added ", 0), 0u) << line;
+            returned.insert(line.substr(6));
+        }
+        writer.kill();
+        for (std::string line = writer.readLine(); !line.empty(); line = writer.readLine()) {
+            returned.insert(line.substr(6)); // printed before the kill, read after
+        }
+    }
+
+    const std::string file = t.file("HOLIDAY.db");
+    EXPECT_EQ(queryText(file, "PRAGMA integrity_check"), "ok");
+    HolidayDB db(t.env);
+    std::set<std::string> stored;
+    for (DbStatus status = db.FirstRecord(); status == StatusOk; status = db.NextRecord()) {
+        stored.insert(std::string(db.description).substr(4)); // "Row <n>"
+    }
+    for (const std::string& n : returned) {
+        EXPECT_TRUE(stored.count(n)) << "row " << n << " was added but is gone";
+    }
+    EXPECT_LE(stored.size(), returned.size() + 1); // at most the add that had not returned
+}
+
+} // namespace
+} // namespace quorvel
