@@ -2,6 +2,8 @@
 
 #include "holidays/ConflictList.h"
 
+#include <algorithm>
+
 namespace quorvel {
 
 void HolidayLoader::expand(const HolidayRow& row) {
@@ -16,10 +18,13 @@ void HolidayLoader::expand(const HolidayRow& row) {
             continue;
         if (m_claims.empty())
             m_claims.assign(static_cast<std::size_t>(SupportedSpan) + 1, -1);
-        std::int32_t& claim = m_claims[static_cast<std::size_t>(date - EarliestDate)];
+        const auto offset = static_cast<std::size_t>(date - EarliestDate);
+        std::int32_t& claim = m_claims[offset];
         if (claim < 0) {
             claim = index;
             ++m_claimed;
+            m_lowest = std::min(m_lowest, offset);
+            m_highest = std::max(m_highest, offset);
         } else {
             m_conflicts.push_back(
                 conflictText(m_definitions[static_cast<std::size_t>(claim)].dayOn(date),
@@ -31,7 +36,8 @@ void HolidayLoader::expand(const HolidayRow& row) {
 std::vector<Day> HolidayLoader::takeDays() {
     std::vector<Day> days;
     days.reserve(m_claimed);
-    for (std::size_t offset = 0; offset < m_claims.size(); ++offset) {
+    for (std::size_t offset = m_lowest; offset <= m_highest && offset < m_claims.size();
+         ++offset) {
         const std::int32_t claim = m_claims[offset];
         if (claim >= 0)
             days.push_back(m_definitions[static_cast<std::size_t>(claim)].dayOn(
@@ -39,6 +45,8 @@ std::vector<Day> HolidayLoader::takeDays() {
     }
     m_claims.clear();
     m_claimed = 0;
+    m_lowest = SIZE_MAX;
+    m_highest = 0;
     return days;
 }
 

@@ -37,6 +37,8 @@ private:
     // the first occurrence in range.
     std::vector<std::int32_t> m_claims;
     std::size_t m_claimed = 0;
+    std::size_t m_lowest = SIZE_MAX; // claimed offsets lie in [m_lowest, m_highest]
+    std::size_t m_highest = 0;
     std::vector<std::string> m_conflicts;
     std::uint64_t m_steps = 0;
 };
