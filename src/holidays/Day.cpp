@@ -16,10 +16,11 @@ std::string_view clippedDescription(std::string_view text) {
     return text.substr(0, length);
 }
 
-void Day::setDescription(std::string_view text) {
+Description storedText(std::string_view text) {
     const std::string_view clipped = clippedDescription(text);
-    description.fill('\0');
-    std::memcpy(description.data(), clipped.data(), clipped.size());
+    Description stored{};
+    std::memcpy(stored.data(), clipped.data(), clipped.size());
+    return stored;
 }
 
 } // namespace quorvel

@@ -12,7 +12,9 @@ namespace quorvel {
 // A description as stored: at most 40 bytes. Longer text is cut, never inside a UTF-8
 // character, and text after an embedded NUL is dropped.
 inline constexpr std::size_t DescriptionLength = 40;
+using Description = std::array<char, DescriptionLength + 1>; // NUL-terminated
 std::string_view clippedDescription(std::string_view text);
+Description storedText(std::string_view text); // clipped and terminated
 
 // One marked date, with the base date of the recurring definition that produced it (all three
 // 0 for a single holiday) and that definition's description.
@@ -23,9 +25,9 @@ struct Day {
     std::int32_t baseMonth = 0;
     std::int32_t day = 0;
     std::int32_t baseDay = 0;
-    std::array<char, DescriptionLength + 1> description{}; // NUL-terminated
+    Description description{};
 
-    void setDescription(std::string_view text);
+    void setDescription(std::string_view text) { description = storedText(text); }
     std::string_view descriptionText() const { return description.data(); }
     TDate date() const { return TDate(day, month, year); }
     bool recurring() const { return baseYear != 0; }

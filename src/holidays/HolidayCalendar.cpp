@@ -12,13 +12,14 @@ void HolidayCalendar::LoadHolidays(HolidayRowSource& rows, const DbErrorReporter
     HolidayRow row;
     DbStatus status = rows.firstRow(row);
     while (status == StatusOk) {
-        loader.expand(row);
+        loader.add(row);
         status = rows.nextRow(row);
     }
     if (status != StatusEndOfTable && reportError)
         reportError(status);
+    loader.expand();
 
-    m_days.assign(loader.takeDays());
+    loader.fill(m_days);
     m_conflicts.assign(loader.takeConflicts());
     m_conflictsFound = !m_conflicts.empty();
     UpdateHolidayRange();
@@ -35,20 +36,20 @@ bool HolidayCalendar::IsHoliday(TDate date) const {
         return true;
     if (date < m_firstHoliday || date > m_lastHoliday)
         return false;
-    return m_days.contains(date);
+    return m_days.isMarked(date);
 }
 
 std::optional<std::string> HolidayCalendar::HolidayDescription(int year, int month,
                                                                int day) const {
-    const Day* found = m_days.find(TDate(day, month, year));
-    if (found == nullptr)
+    const std::optional<Day> found = m_days.find(TDate(day, month, year));
+    if (!found)
         return std::nullopt;
     return std::string(found->descriptionText());
 }
 
 bool HolidayCalendar::RecurringBaseDate(int& year, int& month, int& day) const {
-    const Day* found = m_days.find(TDate(day, month, year));
-    if (found == nullptr || !found->recurring())
+    const std::optional<Day> found = m_days.find(TDate(day, month, year));
+    if (!found || !found->recurring())
         return false;
     year = found->baseYear;
     month = found->baseMonth;
@@ -74,8 +75,8 @@ bool HolidayCalendar::RemoveMarkedDay(int year, int month, int day) {
 }
 
 void HolidayCalendar::UpdateHolidayRange() {
-    m_firstHoliday = m_days.empty() ? TDate() : m_days.front().date();
-    m_lastHoliday = m_days.empty() ? TDate() : m_days.back().date();
+    m_firstHoliday = m_days.empty() ? TDate() : m_days.dateAt(0);
+    m_lastHoliday = m_days.empty() ? TDate() : m_days.dateAt(m_days.size() - 1);
 }
 
 } // namespace quorvel

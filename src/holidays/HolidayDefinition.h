@@ -27,6 +27,8 @@ public:
 
     // The marked day for an occurrence on `date`.
     Day dayOn(TDate date) const;
+    // The base fields and description every marked day of the definition carries.
+    const Day& pattern() const { return m_template; }
 
 private:
     int m_month;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ TEST(DayArray, InsertKeepsAscendingOrderAndEachDateOnce) {
     EXPECT_EQ(described(days),
               (std::vector<std::string>{"2024-01-01 New Year", "2024-07-04 Fourth",
                                         "2024-12-25 Xmas"}));
-    const HolidaySet& set = days.holidaySet();
+    const HolidaySet& set = days;
     EXPECT_EQ(set.countMarked(EarliestDate, LatestDate, AllWeekdays), 3);
     EXPECT_EQ(set.nextMarked(dateOf("2024-01-02")), dateOf("2024-07-04"));
 }
@@ -65,7 +66,7 @@ TEST(DayArray, AssignSortsAndKeepsTheFirstOfEqualDates) {
                  dayOf("2024-12-25", "Christmas Day"), dayOf("1700-01-01", "Too early")});
     EXPECT_EQ(described(days),
               (std::vector<std::string>{"2024-01-01 New Year", "2024-12-25 Xmas"}));
-    EXPECT_EQ(days.holidaySet().countMarked(EarliestDate, LatestDate, AllWeekdays), 2);
+    EXPECT_EQ(days.countMarked(EarliestDate, LatestDate, AllWeekdays), 2);
 }
 
 TEST(DayArray, RemoveTakesTheDateOutOfTheHolidaySet) {
@@ -73,10 +74,10 @@ TEST(DayArray, RemoveTakesTheDateOutOfTheHolidaySet) {
     days.assign({dayOf("2024-01-01", "A"), dayOf("2024-07-04", "B"), dayOf("2024-12-25", "C")});
     EXPECT_TRUE(days.remove(dateOf("2024-07-04")));
     EXPECT_FALSE(days.remove(dateOf("2024-07-04")));
-    EXPECT_FALSE(days.holidaySet().isMarked(dateOf("2024-07-04")));
+    EXPECT_FALSE(days.isMarked(dateOf("2024-07-04")));
     EXPECT_EQ(described(days), (std::vector<std::string>{"2024-01-01 A", "2024-12-25 C"}));
     // Thursday 4 July is gone from the weekday counts too.
-    EXPECT_EQ(days.holidaySet().countMarked(EarliestDate, LatestDate, 1u << 3), 0);
+    EXPECT_EQ(days.countMarked(EarliestDate, LatestDate, 1u << 3), 0);
 }
 
 TEST(HolidayCalendar, IsHolidayAnswersAlikeForBothFormsAndTheEngines) {
@@ -90,7 +91,9 @@ TEST(HolidayCalendar, IsHolidayAnswersAlikeForBothFormsAndTheEngines) {
     for (TDate d = dateOf("2022-12-01"); d <= dateOf("2026-01-31"); d = d + 1) {
         const bool byTriple = calendar.IsHoliday(d.year(), d.month(), d.day());
         ASSERT_EQ(byTriple, calendar.IsHoliday(d)) << isoDate(d);
+        // The engines' membership bits and their sorted days agree.
         ASSERT_EQ(byTriple, calendar.holidaySet().isMarked(d)) << isoDate(d);
+        ASSERT_EQ(byTriple, calendar.holidaySet().nextMarked(d) == d) << isoDate(d);
         marked += byTriple ? 1 : 0;
     }
     EXPECT_EQ(marked, 5);
@@ -131,6 +134,36 @@ TEST(HolidayCalendar, SingleChangesKeepTheRangeAndLookupsCurrent) {
     EXPECT_TRUE(calendar.RemoveMarkedDay(2024, 1, 1));
     EXPECT_FALSE(calendar.firstHoliday().isValid());
     EXPECT_FALSE(calendar.IsHoliday(2024, 1, 1));
+}
+
+TEST(DayArray, AssignSortedRefusesDatesOutOfOrder) {
+    DayArray days;
+    days.assign({dayOf("2024-01-01", "A")});
+    days.assignSorted({dateOf("2024-12-25"), dateOf("2024-07-04")}, {{}, {}}, {Description{}});
+    EXPECT_TRUE(days.empty());
+    EXPECT_FALSE(days.isMarked(dateOf("2024-01-01")));
+    EXPECT_FALSE(days.isMarked(dateOf("2024-12-25")));
+}
+
+TEST(DayArray, LowerBoundStartsAMonthsTraversal) {
+    DayArray days;
+    days.assign({dayOf("2024-06-30", "A"), dayOf("2024-07-04", "B"), dayOf("2024-07-31", "C"),
+                 dayOf("2024-08-01", "D")});
+    std::vector<std::string> july;
+    for (auto it = days.lowerBound(dateOf("2024-07-01"));
+         it != days.end() && (*it).date() <= dateOf("2024-07-31"); ++it)
+        july.push_back(std::string((*it).descriptionText()));
+    EXPECT_EQ(july, (std::vector<std::string>{"B", "C"}));
+}
+
+TEST(ConflictList, AssignSortsInByteOrder) {
+    std::vector<std::string> texts{"2024-7-4 b", "2024-12-25 a", "2024-12-25 Z", "2024-12-2",
+                                   "\xC3\xA9t\xC3\xA9", "A", "", "2024-12-25 a", "2024-12-25"};
+    std::vector<std::string> expected = texts;
+    std::sort(expected.begin(), expected.end());
+    ConflictList list;
+    list.assign(texts);
+    EXPECT_EQ(std::vector<std::string>(list.begin(), list.end()), expected);
 }
 
 TEST(ConflictList, AddKeepsCharacterOrder) {

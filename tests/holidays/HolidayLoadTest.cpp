@@ -1,10 +1,15 @@
 #include "HolidayLoadSupport.h"
 #include "holidays/HolidayCalendar.h"
+#include "holidays/HolidayDefinition.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <map>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quorvel {
@@ -126,6 +131,82 @@ TEST(HolidayLoad, LosingRecurringDefinitionKeepsItsOtherYears) {
     // The single holiday's base parts are 0 and show as its own date.
     EXPECT_EQ(calendar.conflicts()[0], "2024-7-4 already defined as Picnic by base date 2024-7-4 "
                                        "- Fourth defined by base date 2025-7-4 ignored");
+}
+
+TEST(HolidayLoad, DefinitionReadFirstWinsEvenWhenReachingTheDateFromTheNextYear) {
+    // 1 January 1944 is a Saturday, observed on Friday 31 December 1943: the New Year row is read
+    // first, so it keeps 31 December 1943 although the other row marks that date for an
+    // earlier year (1943).
+    ASSERT_EQ(TDate(1, 1, 1944).weekdayNumber(), 6);
+    HolidayCalendar calendar;
+    load(calendar, {recurringRow(1943, 1, 1, "New Year", 1943, 1944, "1", "1"),
+                    recurringRow(1943, 12, 31, "Eve", 1943, 1943, "1")});
+
+    EXPECT_EQ(markedDates(calendar), (Dates{"1943-01-01", "1943-12-31"}));
+    EXPECT_EQ(calendar.HolidayDescription(1943, 12, 31), "New Year");
+    ASSERT_EQ(calendar.conflicts().size(), 1u);
+    EXPECT_EQ(calendar.conflicts()[0], "1943-12-31 already defined as New Year by base date "
+                                       "1943-1-1 - Eve defined by base date 1943-12-31 ignored");
+}
+
+// Against the plain procedure: each row in read order, each of its years ascending, inserted
+// into an ordered map unless the date is already there.
+TEST(HolidayLoad, MatchesRowByRowInsertionOnRandomTables) {
+    std::mt19937 random(20240329);
+    const auto pick = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(random);
+    };
+    const char* const types[] = {"", "1", "2", "3", "4", "5", "x"};
+    const char* const parms[] = {"", "1", "2"};
+    std::size_t conflictsSeen = 0; // the tables must exercise conflicts to mean anything
+    for (int round = 0; round < 20; ++round) {
+        std::map<std::tuple<int, int, int>, HolidayRow> table; // unique key, ascending
+        for (int i = 0; i < 40; ++i) {
+            const int from = pick(1700, 4000);
+            HolidayRow row = recurringRow(pick(1750, 4001), pick(1, 12), pick(1, 31),
+                                          std::to_string(i), from, from + pick(-5, 200),
+                                          types[pick(0, 6)], parms[pick(0, 2)]);
+            if (pick(0, 4) == 0)
+                row.fromYear = row.thruYear = 0;
+            table.emplace(std::make_tuple(row.year, row.month, row.day), row);
+        }
+        std::vector<HolidayRow> rows;
+        std::map<std::uint32_t, Day> held;
+        std::vector<std::string> dropped;
+        for (const auto& [key, row] : table) {
+            rows.push_back(row);
+            const HolidayDefinition definition(row);
+            for (int year = definition.firstYear(); year <= definition.lastYear(); ++year) {
+                const TDate date = definition.occurrence(year);
+                if (!isInRange(date))
+                    continue;
+                const auto [at, inserted] = held.emplace(date.julian(), definition.dayOn(date));
+                if (!inserted)
+                    dropped.push_back(conflictText(at->second, definition.dayOn(date)));
+            }
+        }
+        std::sort(dropped.begin(), dropped.end());
+        conflictsSeen += dropped.size();
+
+        HolidayCalendar calendar;
+        load(calendar, rows);
+        ASSERT_EQ(calendar.days().size(), held.size()) << round;
+        auto expected = held.begin();
+        for (const Day& day : calendar.days()) {
+            const Day& want = (expected++)->second;
+            ASSERT_EQ(isoDate(day.date()), isoDate(want.date())) << round;
+            ASSERT_EQ(day.descriptionText(), want.descriptionText()) << round;
+            ASSERT_EQ(std::tie(day.baseYear, day.baseMonth, day.baseDay),
+                      std::tie(want.baseYear, want.baseMonth, want.baseDay))
+                << round;
+        }
+        EXPECT_EQ(std::vector<std::string>(calendar.conflicts().begin(),
+                                           calendar.conflicts().end()),
+                  dropped)
+            << round;
+        EXPECT_EQ(calendar.conflictsFound(), !dropped.empty()) << round;
+    }
+    EXPECT_GT(conflictsSeen, 0u);
 }
 
 TEST(HolidayLoad, ConflictsAreListedInCharacterOrderNotReadOrder) {
