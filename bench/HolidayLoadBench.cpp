@@ -2,9 +2,8 @@
 // under 150 ms; one IsHoliday question under 50 ns. Release build.
 #include "holidays/HolidayCalendar.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -32,9 +31,16 @@ private:
     std::size_t m_next = 0;
 };
 
-// 200 definitions, each over every year 1752..3999: mostly fixed dates with and without the
-// weekend shifts, a quarter weekday-of-week rules, and a few feasts (which collide every year).
-std::vector<HolidayRow> twoHundredDefinitions() {
+enum class Mix {
+    // Fixed dates with and without weekend shifts, weekday-of-week rules and the three feasts:
+    // shifted days and weekday rules land on other definitions' dates, about 55,000 conflicts.
+    AllRules,
+    // 200 fixed dates without shifts: no conflicts.
+    FixedDates,
+};
+
+// 200 definitions on distinct month-days, each over every year 1752..3999.
+std::vector<HolidayRow> twoHundredDefinitions(Mix mix) {
     std::vector<HolidayRow> rows;
     for (int i = 0; i < 200; ++i) {
         HolidayRow row;
@@ -45,8 +51,10 @@ std::vector<HolidayRow> twoHundredDefinitions() {
         row.fromYear = 1752;
         row.thruYear = 3999;
         // Codes as numbers: "" (0) no option, "1".."5" the rules.
-        const int type = i < 140 ? 1 : i < 197 ? 2 : 3 + i % 3;
-        const int parm = i < 140 ? i % 3 : i < 197 ? (i + 1) % 2 : 0;
+        int type = i < 140 ? 1 : i < 197 ? 2 : 3 + i % 3;
+        int parm = i < 140 ? i % 3 : i < 197 ? (i + 1) % 2 : 0;
+        if (mix == Mix::FixedDates)
+            type = 1, parm = 0;
         row.recurType = std::to_string(type);
         row.recurParm = parm == 0 ? std::string() : std::to_string(parm);
         rows.push_back(row);
@@ -57,9 +65,10 @@ std::vector<HolidayRow> twoHundredDefinitions() {
     return rows;
 }
 
-const std::vector<HolidayRow>& definitions() {
-    static const std::vector<HolidayRow> rows = twoHundredDefinitions();
-    return rows;
+const std::vector<HolidayRow>& definitions(Mix mix = Mix::AllRules) {
+    static const std::vector<HolidayRow> allRules = twoHundredDefinitions(Mix::AllRules);
+    static const std::vector<HolidayRow> fixedDates = twoHundredDefinitions(Mix::FixedDates);
+    return mix == Mix::AllRules ? allRules : fixedDates;
 }
 
 const HolidayCalendar& loadedCalendar() {
@@ -72,10 +81,10 @@ const HolidayCalendar& loadedCalendar() {
     return calendar;
 }
 
-void BM_LoadHolidays(benchmark::State& state) {
+void BM_LoadHolidays(benchmark::State& state, Mix mix) {
     HolidayCalendar calendar;
     for (auto _ : state) {
-        RowList rows(definitions());
+        RowList rows(definitions(mix));
         calendar.LoadHolidays(rows, {});
         benchmark::DoNotOptimize(calendar.days().size());
     }
@@ -84,7 +93,19 @@ void BM_LoadHolidays(benchmark::State& state) {
     state.counters["occurrences"] =
         static_cast<double>(calendar.days().size() + calendar.conflicts().size());
 }
-BENCHMARK(BM_LoadHolidays)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadHolidays, AllRules, Mix::AllRules)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadHolidays, FixedDates, Mix::FixedDates)->Unit(benchmark::kMillisecond);
+
+// The first load at start-up, into a calendar that never held anything.
+void BM_FirstLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        HolidayCalendar calendar;
+        RowList rows(definitions());
+        calendar.LoadHolidays(rows, {});
+        benchmark::DoNotOptimize(calendar.days().size());
+    }
+}
+BENCHMARK(BM_FirstLoad)->Unit(benchmark::kMillisecond);
 
 // The day walk of a calculation asks about consecutive days.
 void BM_IsHolidayDayWalk(benchmark::State& state) {

@@ -24,8 +24,8 @@ void ConflictList::assign(std::vector<std::string> texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         std::uint64_t prefix = 0;
         for (std::size_t b = 0; b < 8; ++b)
-            prefix = prefix << 8 |
-                     (b < texts[i].size() ? static_cast<unsigned char>(texts[i][b]) : 0u);
+            prefix =
+                prefix << 8 | (b < texts[i].size() ? static_cast<unsigned char>(texts[i][b]) : 0u);
         keys.push_back({prefix, static_cast<std::uint32_t>(i)});
     }
     std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
@@ -54,7 +54,9 @@ public:
         m_end = std::to_chars(m_end, m_buffer + sizeof m_buffer, number).ptr;
         return *this;
     }
-    std::string text() const { return std::string(m_buffer, static_cast<std::size_t>(m_end - m_buffer)); }
+    std::string text() const {
+        return std::string(m_buffer, static_cast<std::size_t>(m_end - m_buffer));
+    }
 
 private:
     char m_buffer[320];

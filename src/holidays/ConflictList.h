@@ -19,7 +19,7 @@ public:
     const_iterator end() const { return m_texts.end(); }
     const std::string& operator[](std::size_t i) const { return m_texts[i]; }
 
-    void add(std::string text); // O(n), after any equal texts
+    void add(std::string text);                  // O(n), after any equal texts
     void assign(std::vector<std::string> texts); // sorts once
     void clear() { m_texts.clear(); }
 

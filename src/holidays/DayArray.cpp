@@ -96,8 +96,8 @@ void DayArray::assign(const std::vector<Day>& days) {
     for (const std::size_t i : order) {
         const Day& d = days[i];
         dates.push_back(d.date());
-        entries.push_back({d.baseYear, d.baseMonth, d.baseDay,
-                           static_cast<std::uint32_t>(descriptions.size())});
+        entries.push_back(
+            {d.baseYear, d.baseMonth, d.baseDay, static_cast<std::uint32_t>(descriptions.size())});
         descriptions.push_back(d.description);
     }
     assignSorted(std::move(dates), std::move(entries), std::move(descriptions));

@@ -93,8 +93,8 @@ private:
     std::size_t indexOf(TDate date) const; // lower bound by day number
     void setBit(TDate date, bool marked);
 
-    MarkedDaySet m_marked;          // the day numbers, ascending
-    std::vector<Entry> m_entries;   // parallel to m_marked.dayNumbers()
+    MarkedDaySet m_marked;        // the day numbers, ascending
+    std::vector<Entry> m_entries; // parallel to m_marked.dayNumbers()
     // Referenced by the entries; a removed date leaves its text until the next clear or load.
     std::vector<Description> m_descriptions;
     std::vector<std::uint64_t> m_bits =

@@ -27,9 +27,8 @@ constexpr MonthDay EasterDate(int year) {
     std::int64_t e = 0;                         // epact [0, 29]
     if (y > 1752) {
         d = floorMod(y + y / 4 - y / 100 + y / 400, 7);
-        e = floorMod(3 - 11 * g + (y - 1600) / 100 - (y - 1600) / 400 -
-                         (((y - 1400) / 100) * 8) / 25,
-                     30);
+        e = floorMod(
+            3 - 11 * g + (y - 1600) / 100 - (y - 1600) / 400 - (((y - 1400) / 100) * 8) / 25, 30);
     } else {
         d = floorMod(y + y / 4 + 5, 7);
         e = floorMod(3 - 11 * g - 7, 30);

@@ -39,8 +39,7 @@ bool HolidayCalendar::IsHoliday(TDate date) const {
     return m_days.isMarked(date);
 }
 
-std::optional<std::string> HolidayCalendar::HolidayDescription(int year, int month,
-                                                               int day) const {
+std::optional<std::string> HolidayCalendar::HolidayDescription(int year, int month, int day) const {
     const std::optional<Day> found = m_days.find(TDate(day, month, year));
     if (!found)
         return std::nullopt;

@@ -48,7 +48,7 @@ public:
     const DayArray& days() const { return m_days; } // ascending traversal
     const ConflictList& conflicts() const { return m_conflicts; }
     const HolidaySet& holidaySet() const { return m_days; } // for the date engines
-    TDate firstHoliday() const { return m_firstHoliday; } // invalid while nothing is marked
+    TDate firstHoliday() const { return m_firstHoliday; }   // invalid while nothing is marked
     TDate lastHoliday() const { return m_lastHoliday; }
 
 private:

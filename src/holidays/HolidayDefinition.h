@@ -33,10 +33,10 @@ public:
 private:
     int m_month;
     int m_day;
-    int m_rule;            // RECURTYPE as a number
-    int m_parm;            // RECURPARM as a number
-    int m_week = 0;        // [1, 5] for a same-week rule with a real base date
-    int m_weekday = -1;    // base date's weekday column 0 = Sunday .. 6; -1 without a real one
+    int m_rule;         // RECURTYPE as a number
+    int m_parm;         // RECURPARM as a number
+    int m_week = 0;     // [1, 5] for a same-week rule with a real base date
+    int m_weekday = -1; // base date's weekday column 0 = Sunday .. 6; -1 without a real one
     int m_firstYear;
     int m_lastYear;
     Day m_template; // base fields and description

@@ -2,6 +2,7 @@
 
 #include "holidays/Day.h"
 #include "holidays/Feasts.h"
+#include "holidays/RecurrenceRules.h"
 #include "platform/MessageBox.h"
 #include "res/StringTable.h"
 
@@ -71,7 +72,7 @@ void HolidayEntry::selectRule(EntryRule rule) {
 
 HolidayEntrySetup prepareHolidayEntry(HolidayEntry& entry, TDate date) {
     entry.reset();
-    const int week = (date.day() + 6) / 7;
+    const int week = weekOfMonth(date.day());
     bool lastWeekAllowed = false;
     if (week == 5)
         entry.lastWeek = true;

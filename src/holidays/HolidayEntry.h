@@ -24,18 +24,18 @@ enum class EntryRule { SameDate, SameWeekDay, GoodFriday, Easter, VictoriaDay };
 // The Mark Holiday dialog's record: what its controls start from and what OK hands back. The
 // defaults are the values every new dialog starts with.
 struct HolidayEntry {
-    std::string description;       // edit 210, at most 40 characters
-    bool recurring = false;        // 211
-    std::string fromYear;          // edit 213, at most 4 digits
-    std::string thruYear;          // edit 215, at most 4 digits
-    bool sameDate = true;          // 217
-    bool satSunShift = false;      // 218: Saturday -> Friday, Sunday -> Monday
-    bool friWeekendShift = false;  // 221: Friday -> Thursday, weekend -> Friday
-    bool sameWeekDay = false;      // 224
-    bool lastWeek = false;         // 225
-    bool goodFriday = false;       // 263
-    bool easter = false;           // 264
-    bool victoriaDay = false;      // 265
+    std::string description;      // edit 210, at most 40 characters
+    bool recurring = false;       // 211
+    std::string fromYear;         // edit 213, at most 4 digits
+    std::string thruYear;         // edit 215, at most 4 digits
+    bool sameDate = true;         // 217
+    bool satSunShift = false;     // 218: Saturday -> Friday, Sunday -> Monday
+    bool friWeekendShift = false; // 221: Friday -> Thursday, weekend -> Friday
+    bool sameWeekDay = false;     // 224
+    bool lastWeek = false;        // 225
+    bool goodFriday = false;      // 263
+    bool easter = false;          // 264
+    bool victoriaDay = false;     // 265
 
     void reset() { *this = HolidayEntry(); }
     // What a click on a rule's radio button does: that rule's flag alone is set.
@@ -58,7 +58,7 @@ enum class TextSelection { Keep, SelectAll };
 // The outcome of OK: accepted, or the message to show (caption "Error", stop icon) and the edit
 // to put the focus on.
 struct EntryCheck {
-    std::string message; // empty when accepted
+    std::string message;  // empty when accepted
     int focusControl = 0; // IdcFromYear or IdcThruYear when refused
     TextSelection selection = TextSelection::Keep;
 

@@ -58,8 +58,7 @@ void HolidayLoader::fill(DayArray& days) const {
     std::vector<DayArray::Entry> entries;
     dates.reserve(m_claimed);
     entries.reserve(m_claimed);
-    for (std::size_t offset = m_lowest; offset <= m_highest && offset < m_claims.size();
-         ++offset) {
+    for (std::size_t offset = m_lowest; offset <= m_highest && offset < m_claims.size(); ++offset) {
         const std::int32_t holder = m_claims[offset];
         if (holder == Free)
             continue;
@@ -81,8 +80,9 @@ std::vector<std::string> HolidayLoader::takeConflicts() {
     for (const auto& [offset, definition] : m_dropped) {
         const TDate date = EarliestDate + static_cast<std::int32_t>(offset);
         const std::int32_t holder = m_claims[offset];
-        texts.push_back(conflictText(m_definitions[static_cast<std::size_t>(holder)].dayOn(date),
-                                     m_definitions[static_cast<std::size_t>(definition)].dayOn(date)));
+        texts.push_back(
+            conflictText(m_definitions[static_cast<std::size_t>(holder)].dayOn(date),
+                         m_definitions[static_cast<std::size_t>(definition)].dayOn(date)));
     }
     m_dropped.clear();
     return texts;

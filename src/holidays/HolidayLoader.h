@@ -28,11 +28,8 @@ public:
     // Expands everything added; the message pump runs once per 100 years expanded.
     void expand();
 
-    void fill(DayArray& days) const; // replaces its contents
+    void fill(DayArray& days) const;          // replaces its contents
     std::vector<std::string> takeConflicts(); // in no particular order
-
-    // Years expanded so far.
-    std::uint64_t steps() const { return m_steps; }
 
 private:
     static constexpr std::int32_t Free = -1;

@@ -20,7 +20,7 @@ enum class RecurType : int {
 // RECURPARM of a SameDate definition.
 enum class WeekendShift : int {
     None = 0,
-    SatToFriSunToMon = 1, // Saturday -> Friday before, Sunday -> Monday after
+    SatToFriSunToMon = 1,     // Saturday -> Friday before, Sunday -> Monday after
     FriToThuWeekendToFri = 2, // Friday -> Thursday, Saturday or Sunday -> Friday before
 };
 

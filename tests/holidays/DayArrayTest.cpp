@@ -1,11 +1,11 @@
+#include "holidays/DayArray.h"
+
 #include "HolidayLoadSupport.h"
 #include "holidays/ConflictList.h"
-#include "holidays/DayArray.h"
 #include "holidays/HolidayCalendar.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -48,13 +48,12 @@ TEST(DayArray, InsertKeepsAscendingOrderAndEachDateOnce) {
     twoDigit.year = 24;
     Day month13 = dayOf("2024-07-05", "Month 13");
     month13.month = 13;
-    for (const Day& outside : {dayOf("1752-09-13", "Before"), dayOf("4000-01-01", "After"),
-                               twoDigit, month13})
+    for (const Day& outside :
+         {dayOf("1752-09-13", "Before"), dayOf("4000-01-01", "After"), twoDigit, month13})
         EXPECT_FALSE(days.insert(outside)) << outside.descriptionText();
 
-    EXPECT_EQ(described(days),
-              (std::vector<std::string>{"2024-01-01 New Year", "2024-07-04 Fourth",
-                                        "2024-12-25 Xmas"}));
+    EXPECT_EQ(described(days), (std::vector<std::string>{"2024-01-01 New Year", "2024-07-04 Fourth",
+                                                         "2024-12-25 Xmas"}));
     const HolidaySet& set = days;
     EXPECT_EQ(set.countMarked(EarliestDate, LatestDate, AllWeekdays), 3);
     EXPECT_EQ(set.nextMarked(dateOf("2024-01-02")), dateOf("2024-07-04"));
@@ -157,8 +156,9 @@ TEST(DayArray, LowerBoundStartsAMonthsTraversal) {
 }
 
 TEST(ConflictList, AssignSortsInByteOrder) {
-    std::vector<std::string> texts{"2024-7-4 b", "2024-12-25 a", "2024-12-25 Z", "2024-12-2",
-                                   "\xC3\xA9t\xC3\xA9", "A", "", "2024-12-25 a", "2024-12-25"};
+    std::vector<std::string> texts{"2024-7-4 b", "2024-12-25 a",      "2024-12-25 Z",
+                                   "2024-12-2",  "\xC3\xA9t\xC3\xA9", "A",
+                                   "",           "2024-12-25 a",      "2024-12-25"};
     std::vector<std::string> expected = texts;
     std::sort(expected.begin(), expected.end());
     ConflictList list;
@@ -172,9 +172,9 @@ TEST(ConflictList, AddKeepsCharacterOrder) {
     list.add("2024-12-25 a");
     list.add("2023-12-25 c");
     list.add("2024-7-4 b");
-    EXPECT_EQ(std::vector<std::string>(list.begin(), list.end()),
-              (std::vector<std::string>{"2023-12-25 c", "2024-12-25 a", "2024-7-4 b",
-                                        "2024-7-4 b"}));
+    EXPECT_EQ(
+        std::vector<std::string>(list.begin(), list.end()),
+        (std::vector<std::string>{"2023-12-25 c", "2024-12-25 a", "2024-7-4 b", "2024-7-4 b"}));
 }
 
 } // namespace

@@ -2,9 +2,8 @@
 #include "date/TDate.h"
 #include "holidays/Feasts.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 
 namespace quorvel {
 namespace {

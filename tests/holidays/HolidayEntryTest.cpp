@@ -1,11 +1,11 @@
+#include "holidays/HolidayEntry.h"
+
 #include "HolidayLoadSupport.h"
 #include "ScriptedMessageBox.h"
 #include "holidays/HolidayCalendar.h"
-#include "holidays/HolidayEntry.h"
 #include "res/StringTable.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace quorvel {
@@ -74,8 +74,8 @@ TEST(HolidayEntry, OkChecksInOrder) {
          "Recurring holidays require entry of 'from' year", IdcFromYear, TextSelection::Keep},
         {"no thru year", recurringEntry("1990", "", EntryRule::SameDate), "2024-12-24",
          "Recurring holidays require entry of 'thru' year", IdcThruYear, TextSelection::Keep},
-        {"years in either order", recurringEntry("2030", "1990", EntryRule::SameDate),
-         "2024-12-24", "", 0, TextSelection::Keep},
+        {"years in either order", recurringEntry("2030", "1990", EntryRule::SameDate), "2024-12-24",
+         "", 0, TextSelection::Keep},
         {"base year below the range", recurringEntry("2025", "2030", EntryRule::SameDate),
          "2024-12-24", baseMessage, IdcFromYear, TextSelection::SelectAll},
         {"base year below the range, entered backwards",
@@ -107,8 +107,8 @@ TEST(HolidayEntry, OkChecksInOrder) {
 
 TEST(HolidayEntry, RefusalIsShownAsAnError) {
     ScriptedMessageBox boxes;
-    showEntryError(checkHolidayEntry(recurringEntry("", "", EntryRule::SameDate),
-                                     dateOf("2024-12-24")));
+    showEntryError(
+        checkHolidayEntry(recurringEntry("", "", EntryRule::SameDate), dateOf("2024-12-24")));
     showEntryError(EntryCheck{});
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "Recurring holidays require entry of 'from' year");
@@ -127,16 +127,16 @@ TEST(HolidayEntry, SpecialDateCorrectionAsksAndMovesTheBaseDate) {
         const char* expected; // "declined" when nothing is to be written
     };
     const Case cases[] = {
-        {"Monday 1 April 2024 as Good Friday, Yes", EntryRule::GoodFriday, true, "2024-04-01",
-         486, MessageBoxAnswer::Yes, "2024-03-29"},
+        {"Monday 1 April 2024 as Good Friday, Yes", EntryRule::GoodFriday, true, "2024-04-01", 486,
+         MessageBoxAnswer::Yes, "2024-03-29"},
         {"Monday 1 April 2024 as Good Friday, No", EntryRule::GoodFriday, true, "2024-04-01", 486,
          MessageBoxAnswer::No, "declined"},
         {"a day of 1752 as Easter", EntryRule::Easter, true, "1752-10-01", 487,
          MessageBoxAnswer::Yes, "1752-03-29"},
         {"1 May 2024 as Victoria Day", EntryRule::VictoriaDay, true, "2024-05-01", 488,
          MessageBoxAnswer::Yes, "2024-05-20"},
-        {"Easter on Easter Sunday", EntryRule::Easter, true, "2024-03-31", 0,
-         MessageBoxAnswer::Yes, "2024-03-31"},
+        {"Easter on Easter Sunday", EntryRule::Easter, true, "2024-03-31", 0, MessageBoxAnswer::Yes,
+         "2024-03-31"},
         {"Easter chosen for a single holiday", EntryRule::Easter, false, "2024-04-01", 0,
          MessageBoxAnswer::Yes, "2024-04-01"},
         {"same date needs no feast", EntryRule::SameDate, true, "2024-04-01", 0,
@@ -197,8 +197,7 @@ TEST(HolidayEntry, RowCarriesTheRuleCodes) {
         {"same week and day", recurringEntry("1990", "2030", EntryRule::SameWeekDay), 1990, 2030,
          "2", ""},
         {"last week", lastWeek, 1990, 2030, "2", "1"},
-        {"Good Friday", recurringEntry("1990", "2030", EntryRule::GoodFriday), 1990, 2030, "3",
-         ""},
+        {"Good Friday", recurringEntry("1990", "2030", EntryRule::GoodFriday), 1990, 2030, "3", ""},
         {"Easter", recurringEntry("1990", "2030", EntryRule::Easter), 1990, 2030, "4", ""},
         {"Victoria Day", recurringEntry("1990", "2030", EntryRule::VictoriaDay), 1990, 2030, "5",
          ""},
@@ -233,10 +232,18 @@ TEST(HolidayEntry, CorrectedFeastDefinitionsMarkTheFeastInEveryYear) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"Good Friday chosen on Monday 1 April 2024", EntryRule::GoodFriday, "2024-04-01", "2024",
-         "2026", {"2024-03-29", "2025-04-18", "2026-04-03"}},
-        {"Easter chosen in 1752 is marked from 1753", EntryRule::Easter, "1752-10-01", "1752",
-         "1754", {"1753-04-22", "1754-04-14"}},
+        {"Good Friday chosen on Monday 1 April 2024",
+         EntryRule::GoodFriday,
+         "2024-04-01",
+         "2024",
+         "2026",
+         {"2024-03-29", "2025-04-18", "2026-04-03"}},
+        {"Easter chosen in 1752 is marked from 1753",
+         EntryRule::Easter,
+         "1752-10-01",
+         "1752",
+         "1754",
+         {"1753-04-22", "1754-04-14"}},
     };
     for (const Case& c : cases) {
         ScriptedMessageBox boxes;

@@ -4,9 +4,8 @@
 #include "holidays/HolidayCalendar.h"
 #include "holidays/HolidayRow.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,9 +90,8 @@ inline std::vector<std::string> markedDates(const HolidayCalendar& calendar) {
 // Loads `rows`, failing the test when a read error is reported.
 inline void load(HolidayCalendar& calendar, std::vector<HolidayRow> rows) {
     VectorRowSource source(std::move(rows));
-    calendar.LoadHolidays(source, [](DbStatus status) {
-        ADD_FAILURE() << "unexpected read error " << status;
-    });
+    calendar.LoadHolidays(
+        source, [](DbStatus status) { ADD_FAILURE() << "unexpected read error " << status; });
 }
 
 } // namespace quorvel::testing

@@ -2,10 +2,9 @@
 #include "holidays/HolidayCalendar.h"
 #include "holidays/HolidayDefinition.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <climits>
+#include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <string>
@@ -55,9 +54,11 @@ TEST(HolidayLoad, RulesMarkTheirDates) {
          recurringRow(2020, 7, 4, "Fourth", 2020, 2021, "1", "2"),
          {"2020-07-03", "2021-07-02"}},
         {"Friday 4 July 2025 moves to Thursday",
-         recurringRow(2025, 7, 4, "Fourth", 2025, 2025, "1", "2"), {"2025-07-03"}},
+         recurringRow(2025, 7, 4, "Fourth", 2025, 2025, "1", "2"),
+         {"2025-07-03"}},
         {"same date without a shift keeps weekends",
-         recurringRow(2020, 7, 4, "Fourth", 2020, 2021, "1"), {"2020-07-04", "2021-07-04"}},
+         recurringRow(2020, 7, 4, "Fourth", 2020, 2021, "1"),
+         {"2020-07-04", "2021-07-04"}},
         {"week 5 (Monday 31 May 2021) means the last Monday of May",
          recurringRow(2021, 5, 31, "Memorial", 2021, 2023, "2"),
          {"2021-05-31", "2022-05-30", "2023-05-29"}},
@@ -70,15 +71,20 @@ TEST(HolidayLoad, RulesMarkTheirDates) {
          {"2012-11-29", "2013-11-28", "2014-11-27", "2015-11-26", "2016-11-24", "2017-11-30",
           "2018-11-29", "2019-11-28"}},
         {"second Sunday of May (12 May 2024)",
-         recurringRow(2024, 5, 12, "Mother", 2024, 2025, "2"), {"2024-05-12", "2025-05-11"}},
-        {"Good Friday", recurringRow(2024, 3, 29, "Good Friday", 2024, 2026, "3"),
+         recurringRow(2024, 5, 12, "Mother", 2024, 2025, "2"),
+         {"2024-05-12", "2025-05-11"}},
+        {"Good Friday",
+         recurringRow(2024, 3, 29, "Good Friday", 2024, 2026, "3"),
          {"2024-03-29", "2025-04-18", "2026-04-03"}},
-        {"Easter", recurringRow(2285, 3, 22, "Easter", 2285, 2286, "4"),
+        {"Easter",
+         recurringRow(2285, 3, 22, "Easter", 2285, 2286, "4"),
          {"2285-03-22", "2286-04-11"}},
-        {"Victoria Day", recurringRow(2021, 5, 24, "Victoria", 2021, 2023, "5"),
+        {"Victoria Day",
+         recurringRow(2021, 5, 24, "Victoria", 2021, 2023, "5"),
          {"2021-05-24", "2022-05-23", "2023-05-22"}},
         {"Julian Easter of 1752 lies before the first date; 1753 is marked",
-         recurringRow(1752, 3, 29, "Easter", 1752, 1753, "4"), {"1753-04-22"}},
+         recurringRow(1752, 3, 29, "Easter", 1752, 1753, "4"),
+         {"1753-04-22"}},
     };
     for (const Case& c : cases) {
         HolidayCalendar calendar;
@@ -121,8 +127,8 @@ TEST(HolidayLoad, FirstDefinitionReadKeepsADateAndLaterOnesAreListed) {
 
 TEST(HolidayLoad, LosingRecurringDefinitionKeepsItsOtherYears) {
     HolidayCalendar calendar;
-    load(calendar, {singleRow(2024, 7, 4, "Picnic"),
-                    recurringRow(2025, 7, 4, "Fourth", 2023, 2025, "1")});
+    load(calendar,
+         {singleRow(2024, 7, 4, "Picnic"), recurringRow(2025, 7, 4, "Fourth", 2023, 2025, "1")});
 
     EXPECT_EQ(markedDates(calendar), (Dates{"2023-07-04", "2024-07-04", "2025-07-04"}));
     EXPECT_EQ(calendar.HolidayDescription(2024, 7, 4), "Picnic");
@@ -163,9 +169,9 @@ TEST(HolidayLoad, MatchesRowByRowInsertionOnRandomTables) {
         std::map<std::tuple<int, int, int>, HolidayRow> table; // unique key, ascending
         for (int i = 0; i < 40; ++i) {
             const int from = pick(1700, 4000);
-            HolidayRow row = recurringRow(pick(1750, 4001), pick(1, 12), pick(1, 31),
-                                          std::to_string(i), from, from + pick(-5, 200),
-                                          types[pick(0, 6)], parms[pick(0, 2)]);
+            HolidayRow row =
+                recurringRow(pick(1750, 4001), pick(1, 12), pick(1, 31), std::to_string(i), from,
+                             from + pick(-5, 200), types[pick(0, 6)], parms[pick(0, 2)]);
             if (pick(0, 4) == 0)
                 row.fromYear = row.thruYear = 0;
             table.emplace(std::make_tuple(row.year, row.month, row.day), row);
@@ -200,9 +206,9 @@ TEST(HolidayLoad, MatchesRowByRowInsertionOnRandomTables) {
                       std::tie(want.baseYear, want.baseMonth, want.baseDay))
                 << round;
         }
-        EXPECT_EQ(std::vector<std::string>(calendar.conflicts().begin(),
-                                           calendar.conflicts().end()),
-                  dropped)
+        EXPECT_EQ(
+            std::vector<std::string>(calendar.conflicts().begin(), calendar.conflicts().end()),
+            dropped)
             << round;
         EXPECT_EQ(calendar.conflictsFound(), !dropped.empty()) << round;
     }
@@ -224,7 +230,8 @@ TEST(HolidayLoad, ConflictsAreListedInCharacterOrderNotReadOrder) {
 
 TEST(HolidayLoad, ReloadStartsAfresh) {
     HolidayCalendar calendar;
-    load(calendar, {singleRow(2024, 12, 25, "A"), recurringRow(2024, 12, 25, "B", 2024, 2024, "9")});
+    load(calendar,
+         {singleRow(2024, 12, 25, "A"), recurringRow(2024, 12, 25, "B", 2024, 2024, "9")});
     ASSERT_TRUE(calendar.conflictsFound());
 
     load(calendar, {singleRow(2025, 1, 1, "New")});
@@ -284,8 +291,8 @@ TEST(HolidayLoad, HostileRowsMarkOnlyRealDatesInRange) {
         {"month 13", singleRow(2024, 13, 1, "m"), "none", "none", 0},
         {"day 0", singleRow(2024, 1, 0, "d"), "none", "none", 0},
         {"day 99", recurringRow(2024, 1, 99, "d", 2000, 2030, "1"), "none", "none", 0},
-        {"day 99, same week rule", recurringRow(2024, 1, 99, "d", 2000, 2030, "2"), "none",
-         "none", 0},
+        {"day 99, same week rule", recurringRow(2024, 1, 99, "d", 2000, 2030, "2"), "none", "none",
+         0},
         {"negative year", singleRow(-2024, 1, 1, "y"), "none", "none", 0},
         {"two-digit year is not 19xx", singleRow(50, 6, 1, "y"), "none", "none", 0},
         {"year beyond the date type", singleRow(2000000000, 6, 1, "y"), "none", "none", 0},
@@ -295,8 +302,8 @@ TEST(HolidayLoad, HostileRowsMarkOnlyRealDatesInRange) {
          "none", 0},
         {"from year 0 means the base year alone", recurringRow(2000, 6, 1, "y", 0, 3000, "1"),
          "2000-06-01", "2000-06-01", 1},
-        {"negative from year", recurringRow(2000, 1, 1, "y", -2000000000, 1754, "1"),
-         "1753-01-01", "1754-01-01", 2},
+        {"negative from year", recurringRow(2000, 1, 1, "y", -2000000000, 1754, "1"), "1753-01-01",
+         "1754-01-01", 2},
         {"thru year 2,000,000,000", recurringRow(2000, 12, 31, "y", 3998, 2000000000, "1"),
          "3998-12-31", "3999-12-31", 2},
         {"all int years", recurringRow(2000, 1, 15, "y", INT_MIN, INT_MAX, "1"), "1753-01-15",
@@ -307,16 +314,16 @@ TEST(HolidayLoad, HostileRowsMarkOnlyRealDatesInRange) {
          recurringRow(2000, 1, 2, "y", 3999, 4005, "1", "2"), "3999-01-01", "3999-12-31", 2},
         {"Good Friday from negative years", recurringRow(2024, 3, 29, "g", -100, 1753, "3"),
          "1753-04-20", "1753-04-20", 1},
-        {"Victoria Day before 1953", recurringRow(1700, 5, 1, "v", 1700, 1760, "5"),
-         "1753-05-21", "1760-05-19", 8},
+        {"Victoria Day before 1953", recurringRow(1700, 5, 1, "v", 1700, 1760, "5"), "1753-05-21",
+         "1760-05-19", 8},
         {"rule 'x' reads as 0", recurringRow(2000, 6, 1, "y", 2000, 2002, "x"), "2000-06-01",
          "2002-06-01", 3},
         {"rule '9' leaves the date alone", recurringRow(2000, 6, 1, "y", 2000, 2002, "9"),
          "2000-06-01", "2002-06-01", 3},
-        {"shift '7' is no shift", recurringRow(2020, 7, 4, "y", 2020, 2020, "1", "7"),
-         "2020-07-04", "2020-07-04", 1},
-        {"description of 40 characters", singleRow(2024, 6, 1, forty), "2024-06-01",
-         "2024-06-01", 1},
+        {"shift '7' is no shift", recurringRow(2020, 7, 4, "y", 2020, 2020, "1", "7"), "2020-07-04",
+         "2020-07-04", 1},
+        {"description of 40 characters", singleRow(2024, 6, 1, forty), "2024-06-01", "2024-06-01",
+         1},
     };
     for (const Case& c : cases) {
         HolidayCalendar calendar;
