@@ -1,0 +1,63 @@
+#pragma once
+
+#include "date/HolidaySet.h"
+#include "holidays/ConflictList.h"
+#include "holidays/DayArray.h"
+#include "holidays/HolidayLoader.h"
+#include "holidays/HolidayRow.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+// Receives the status of a failed table read; the window passes ReportDbError.
+using DbErrorReporter = std::function<void(DbStatus)>;
+
+// The marked holidays the main dialog owns: the expanded dates, the conflicts of the last
+// load and the range of marked dates that lets most lookups answer without a search.
+class HolidayCalendar {
+public:
+    // Called once per 100 expanded years during a load, from the first.
+    void setMessagePump(MessagePump pump) { m_pump = std::move(pump); }
+
+    // Rebuilds the marked dates and the conflicts from `rows` (ascending key order). A read
+    // failing with other than StatusEndOfTable goes to `reportError`; what was expanded before
+    // it stays.
+    void LoadHolidays(HolidayRowSource& rows, const DbErrorReporter& reportError);
+
+    bool IsHoliday(int year, int month, int day) const;
+    bool IsHoliday(TDate date) const;
+    std::optional<std::string> HolidayDescription(int year, int month, int day) const;
+    // True when the date is marked by a recurring definition; the triple then becomes that
+    // definition's base date. Otherwise false and the triple is left alone.
+    bool RecurringBaseDate(int& year, int& month, int& day) const;
+
+    // A single holiday (base fields 0). False, with nothing changed, when the date is not in
+    // range or already marked.
+    bool AddMarkedDay(int year, int month, int day, std::string_view description);
+    bool RemoveMarkedDay(int year, int month, int day);
+    void UpdateHolidayRange();
+
+    // Set by a load that dropped an occurrence; the marking commands clear it first.
+    bool conflictsFound() const { return m_conflictsFound; }
+    void clearConflictsFound() { m_conflictsFound = false; }
+
+    const DayArray& days() const { return m_days; } // ascending traversal
+    const ConflictList& conflicts() const { return m_conflicts; }
+    const HolidaySet& holidaySet() const { return m_days; } // for the date engines
+    TDate firstHoliday() const { return m_firstHoliday; }   // invalid while nothing is marked
+    TDate lastHoliday() const { return m_lastHoliday; }
+
+private:
+    DayArray m_days;
+    ConflictList m_conflicts;
+    bool m_conflictsFound = false;
+    TDate m_firstHoliday;
+    TDate m_lastHoliday;
+    MessagePump m_pump;
+};
+
+} // namespace quorvel

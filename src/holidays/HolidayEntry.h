@@ -1,0 +1,92 @@
+#pragma once
+
+#include "date/TDate.h"
+#include "holidays/HolidayRow.h"
+
+#include <optional>
+#include <string>
+
+namespace quorvel {
+
+// Controls of the Mark Holiday dialog that the entry's checks name.
+enum HolidayDlgControl : int {
+    IdcHolidayDescription = 210,
+    IdcRecurring = 211,
+    IdcFromYear = 213,
+    IdcThruYear = 215,
+};
+
+inline constexpr const char* UnnamedHoliday = "Unnamed holiday";
+
+// The recurring rules, one of which the dialog's radio group selects.
+enum class EntryRule { SameDate, SameWeekDay, GoodFriday, Easter, VictoriaDay };
+
+// The Mark Holiday dialog's record: what its controls start from and what OK hands back. The
+// defaults are the values every new dialog starts with.
+struct HolidayEntry {
+    std::string description;      // edit 210, at most 40 characters
+    bool recurring = false;       // 211
+    std::string fromYear;         // edit 213, at most 4 digits
+    std::string thruYear;         // edit 215, at most 4 digits
+    bool sameDate = true;         // 217
+    bool satSunShift = false;     // 218: Saturday -> Friday, Sunday -> Monday
+    bool friWeekendShift = false; // 221: Friday -> Thursday, weekend -> Friday
+    bool sameWeekDay = false;     // 224
+    bool lastWeek = false;        // 225
+    bool goodFriday = false;      // 263
+    bool easter = false;          // 264
+    bool victoriaDay = false;     // 265
+
+    void reset() { *this = HolidayEntry(); }
+    // What a click on a rule's radio button does: that rule's flag alone is set.
+    void selectRule(EntryRule rule);
+};
+
+// The dialog's view of the date being marked.
+struct HolidayEntrySetup {
+    int week;             // week of month [1, 5]
+    bool lastWeekAllowed; // the last-week box may be changed
+};
+
+// Resets `entry` for marking `date`. A date in week 5 always means the last week, so the box
+// starts checked and stays fixed; in week 4 it may be chosen only when `date` is already the
+// last such weekday of its month.
+HolidayEntrySetup prepareHolidayEntry(HolidayEntry& entry, TDate date);
+
+enum class TextSelection { Keep, SelectAll };
+
+// The outcome of OK: accepted, or the message to show (caption "Error", stop icon) and the edit
+// to put the focus on.
+struct EntryCheck {
+    std::string message;  // empty when accepted
+    int focusControl = 0; // IdcFromYear or IdcThruYear when refused
+    TextSelection selection = TextSelection::Keep;
+
+    bool accepted() const { return message.empty(); }
+};
+
+// OK's checks for marking `date` with `entry`, in the dialog's fixed order.
+EntryCheck checkHolidayEntry(const HolidayEntry& entry, TDate date);
+// Shows a refused check's message through the message-box service.
+void showEntryError(const EntryCheck& check);
+
+enum class SpecialDay : int { None = 0, GoodFriday = 1, Easter = 2, VictoriaDay = 3 };
+
+// True when month/day is `special` in `year`.
+bool IsSpecialDate(SpecialDay special, int month, int day, int year);
+// The feast a recurring entry is bound to (Good Friday, Easter, Victoria Day, looked at in that
+// order); None for a single holiday or another rule.
+SpecialDay specialDayOf(const HolidayEntry& entry);
+
+// The base date to store for marking `date`: `date` itself, or, when a recurring feast rule is
+// chosen and `date` is not that feast, the feast of the same year once the user agrees to the
+// correction (messages 486..488, Yes/No). None when the user declines.
+std::optional<TDate> correctedBaseDate(const HolidayEntry& entry, TDate date);
+
+// The description to store and show: the entry's text, or "Unnamed holiday" when it is empty.
+std::string storedDescription(const HolidayEntry& entry);
+
+// The table row for marking year/month/day with an accepted `entry`.
+HolidayRow holidayRowFor(const HolidayEntry& entry, int year, int month, int day);
+
+} // namespace quorvel

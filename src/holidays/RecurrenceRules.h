@@ -1,0 +1,65 @@
+#pragma once
+
+#include "date/TDate.h"
+
+#include <string_view>
+
+namespace quorvel {
+
+// The stored RECURTYPE codes. Rows written elsewhere may hold any other number, which marks
+// the base month and day unchanged.
+enum class RecurType : int {
+    Single = 0,
+    SameDate = 1,
+    SameWeekDay = 2,
+    GoodFriday = 3,
+    Easter = 4,
+    VictoriaDay = 5,
+};
+
+// RECURPARM of a SameDate definition.
+enum class WeekendShift : int {
+    None = 0,
+    SatToFriSunToMon = 1,     // Saturday -> Friday before, Sunday -> Monday after
+    FriToThuWeekendToFri = 2, // Friday -> Thursday, Saturday or Sunday -> Friday before
+};
+
+enum class LastWeek { ByBaseDate, Always };
+
+// A rule code as a decimal number: leading digits after optional blanks and sign, as a C
+// reader takes them; no digits reads as 0. Saturates instead of overflowing.
+int parseRuleCode(std::string_view text);
+
+// The week of the month a day of month lies in: 1..5 for days 1..31.
+constexpr int weekOfMonth(int dayOfMonth) {
+    return (dayOfMonth + 6) / 7;
+}
+
+// The day a holiday on `candidate` is observed on. May cross into the neighbouring month or
+// year (1 January 2022, a Saturday, becomes 31 December 2021).
+constexpr TDate observedDay(TDate candidate, WeekendShift shift) {
+    const int weekday = candidate.weekdayNumber(); // 1 = Monday .. 7 = Sunday
+    switch (shift) {
+    case WeekendShift::SatToFriSunToMon:
+        if (weekday == 6)
+            return candidate - 1;
+        if (weekday == 7)
+            return candidate + 1;
+        return candidate;
+    case WeekendShift::FriToThuWeekendToFri:
+        if (weekday == 5 || weekday == 6)
+            return candidate - 1;
+        if (weekday == 7)
+            return candidate - 2;
+        return candidate;
+    case WeekendShift::None:
+        break;
+    }
+    return candidate;
+}
+
+// The weekday `weekdayColumn` (0 = Sunday .. 6 = Saturday) of week `week` (1..5) of the month;
+// week 5 or LastWeek::Always takes the last such weekday. Invalid when year/month is no month.
+TDate sameWeekAndDay(int year, int month, int week, int weekdayColumn, LastWeek lastWeek);
+
+} // namespace quorvel

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "date/TDate.h"
+#include "holidays/HolidayCalendar.h"
+#include "holidays/HolidayRow.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quorvel::testing {
+
+// Rows served in the order given; after `failAfter` rows the next read fails with `failure`.
+class VectorRowSource : public HolidayRowSource {
+public:
+    explicit VectorRowSource(std::vector<HolidayRow> rows) : m_rows(std::move(rows)) {}
+
+    void failAfter(std::size_t rows, DbStatus failure) {
+        m_failAfter = rows;
+        m_failure = failure;
+    }
+
+    DbStatus firstRow(HolidayRow& row) override {
+        m_next = 0;
+        return nextRow(row);
+    }
+    DbStatus nextRow(HolidayRow& row) override {
+        if (m_next == m_failAfter)
+            return m_failure;
+        if (m_next >= m_rows.size())
+            return StatusEndOfTable;
+        row = m_rows[m_next++];
+        return StatusOk;
+    }
+
+private:
+    std::vector<HolidayRow> m_rows;
+    std::size_t m_next = 0;
+    std::size_t m_failAfter = static_cast<std::size_t>(-1);
+    DbStatus m_failure = StatusOk;
+};
+
+inline HolidayRow singleRow(int year, int month, int day, std::string description) {
+    HolidayRow row;
+    row.year = year;
+    row.month = month;
+    row.day = day;
+    row.description = std::move(description);
+    return row;
+}
+
+inline HolidayRow recurringRow(int year, int month, int day, std::string description, int from,
+                               int thru, std::string type, std::string parm = "") {
+    HolidayRow row = singleRow(year, month, day, std::move(description));
+    row.fromYear = from;
+    row.thruYear = thru;
+    row.recurType = std::move(type);
+    row.recurParm = std::move(parm);
+    return row;
+}
+
+inline std::string isoDate(int year, int month, int day) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}
+
+inline std::string isoDate(TDate d) {
+    return d.isValid() ? isoDate(d.year(), d.month(), d.day()) : "none";
+}
+
+// "YYYY-MM-DD" to a date.
+inline TDate dateOf(const std::string& iso) {
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    std::sscanf(iso.c_str(), "%d-%d-%d", &y, &m, &d);
+    return TDate(d, m, y);
+}
+
+inline std::vector<std::string> markedDates(const HolidayCalendar& calendar) {
+    std::vector<std::string> dates;
+    for (const Day& d : calendar.days())
+        dates.push_back(isoDate(d.year, d.month, d.day));
+    return dates;
+}
+
+// Loads `rows`, failing the test when a read error is reported.
+inline void load(HolidayCalendar& calendar, std::vector<HolidayRow> rows) {
+    VectorRowSource source(std::move(rows));
+    calendar.LoadHolidays(
+        source, [](DbStatus status) { ADD_FAILURE() << "unexpected read error " << status; });
+}
+
+} // namespace quorvel::testing
