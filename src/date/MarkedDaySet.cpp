@@ -10,7 +10,8 @@ void MarkedDaySet::assign(std::vector<TDate> dates) {
     for (TDate d : dates)
         if (d.isValid())
             m_days.push_back(d.julian());
-    std::sort(m_days.begin(), m_days.end());
+    if (!std::is_sorted(m_days.begin(), m_days.end())) // a load hands them over sorted
+        std::sort(m_days.begin(), m_days.end());
     m_days.erase(std::unique(m_days.begin(), m_days.end()), m_days.end());
     rebuildCounts();
 }

@@ -33,6 +33,14 @@ std::string tableFile(const std::string& directory, const std::string& name, con
     return (directory.empty() ? std::string(".") : directory) + "/" + name + suffix;
 }
 
+} // namespace
+
+std::string Table::storageFile(const std::string& directory, const std::string& name) {
+    return tableFile(directory, name, ".db");
+}
+
+namespace {
+
 // FNV-1a over the key's values. Every process derives the same byte for the same row.
 std::uint64_t lockOffset(const std::vector<FieldValue>& key) {
     std::uint64_t hash = 14695981039346656037ull;
@@ -216,7 +224,7 @@ Table::Table(DbEnvironment& env, std::string name, const std::vector<FieldDesc>&
         throw PXException{"No database handle"};
     }
     const std::string& directory = env.database->directory;
-    m_impl = std::make_unique<Impl>(tableFile(directory, m_tableName, ".db"),
+    m_impl = std::make_unique<Impl>(storageFile(directory, m_tableName),
                                     tableFile(directory, m_tableName, ".lck"));
     if (OpenTable() != StatusOk) {
         if (fields.empty() && indexes.empty()) {

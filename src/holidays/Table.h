@@ -70,6 +70,9 @@ public:
     virtual DbStatus DeleteRecord(); // the locked row; StatusNotLocked without a held lock
     virtual DbStatus PutKeyFields();
 
+    // The file table `name` is stored in, inside the database directory `directory`.
+    static std::string storageFile(const std::string& directory, const std::string& name);
+
     DbStatus lastStatus() const { return m_lastStatus; }
     bool locked() const { return m_locked; }
     const std::string& tableName() const { return m_tableName; }

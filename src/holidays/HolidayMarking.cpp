@@ -1,0 +1,63 @@
+#include "holidays/HolidayMarking.h"
+
+#include "platform/MessageBox.h"
+#include "res/StringTable.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int MsgRecurringUnmark = 444;
+
+void reload(HolidayDB& db, HolidayCalendar& calendar) {
+    calendar.LoadHolidays(db, ReportDbError);
+}
+
+} // namespace
+
+bool WriteDefinition(HolidayDB& db, const HolidayEntry& entry, int year, int month, int day) {
+    db.setCurrentRow(holidayRowFor(entry, year, month, day));
+    return ReportDbError(db.AddRecord()) == StatusOk;
+}
+
+MarkOutcome markHoliday(HolidayDB& db, HolidayCalendar& calendar, const HolidayEntry& entry,
+                        TDate date) {
+    const std::optional<TDate> base = correctedBaseDate(entry, date);
+    if (!base)
+        return MarkOutcome::Declined;
+    if (!WriteDefinition(db, entry, base->year(), base->month(), base->day()))
+        return MarkOutcome::Failed;
+    calendar.clearConflictsFound();
+    if (entry.recurring)
+        reload(db, calendar);
+    else
+        calendar.AddMarkedDay(base->year(), base->month(), base->day(), storedDescription(entry));
+    return MarkOutcome::Marked;
+}
+
+UnmarkOutcome unmarkHoliday(HolidayDB& db, HolidayCalendar& calendar, TDate date) {
+    int year = date.year();
+    int month = date.month();
+    int day = date.day();
+    const bool recurring = calendar.RecurringBaseDate(year, month, day);
+    if (recurring &&
+        messageBoxById(MsgRecurringUnmark, IdsUnmarkHoliday, MbOkCancel) != MessageBoxAnswer::Ok)
+        return UnmarkOutcome::Cancelled;
+
+    HolidayRow key;
+    key.year = year;
+    key.month = month;
+    key.day = day;
+    db.setCurrentRow(key);
+    if (ReportDbError(db.FindRecord()) != StatusOk || ReportDbError(db.LockRecord()) != StatusOk ||
+        ReportDbError(db.DeleteRecord()) != StatusOk)
+        return UnmarkOutcome::Failed;
+
+    calendar.clearConflictsFound();
+    if (recurring)
+        reload(db, calendar);
+    else
+        calendar.RemoveMarkedDay(date.year(), date.month(), date.day());
+    return UnmarkOutcome::Unmarked;
+}
+
+} // namespace quorvel

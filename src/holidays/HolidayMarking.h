@@ -1,0 +1,28 @@
+#pragma once
+
+#include "holidays/HolidayCalendar.h"
+#include "holidays/HolidayDB.h"
+#include "holidays/HolidayEntry.h"
+
+namespace quorvel {
+
+// Stores the definition an accepted `entry` describes, based on year/month/day, as a new row
+// of the table. A failed add is reported; the answer is whether the row was written.
+bool WriteDefinition(HolidayDB& db, const HolidayEntry& entry, int year, int month, int day);
+
+enum class MarkOutcome { Marked, Declined, Failed };
+
+// Marks `date` with an accepted entry: a feast rule on another date asks to use the feast
+// instead, the definition is written, and then all definitions are loaded again (recurring)
+// or the one date is added (single). The caller has checked that no other instance runs.
+MarkOutcome markHoliday(HolidayDB& db, HolidayCalendar& calendar, const HolidayEntry& entry,
+                        TDate date);
+
+enum class UnmarkOutcome { Unmarked, Cancelled, Failed };
+
+// Deletes the definition that marks `date`. A recurring one goes with all its occurrences,
+// once the user agrees; then all definitions are loaded again. The caller has checked that
+// `date` is marked and that no other instance runs.
+UnmarkOutcome unmarkHoliday(HolidayDB& db, HolidayCalendar& calendar, TDate date);
+
+} // namespace quorvel
