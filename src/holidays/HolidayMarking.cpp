@@ -8,6 +8,14 @@ namespace {
 
 constexpr int MsgRecurringUnmark = 444;
 
+HolidayRow keyOf(int year, int month, int day) {
+    HolidayRow key;
+    key.year = year;
+    key.month = month;
+    key.day = day;
+    return key;
+}
+
 void reload(HolidayDB& db, HolidayCalendar& calendar) {
     calendar.LoadHolidays(db, ReportDbError);
 }
@@ -24,6 +32,14 @@ MarkOutcome markHoliday(HolidayDB& db, HolidayCalendar& calendar, const HolidayE
     const std::optional<TDate> base = correctedBaseDate(entry, date);
     if (!base)
         return MarkOutcome::Declined;
+    db.setCurrentRow(keyOf(base->year(), base->month(), base->day()));
+    const DbStatus found = db.FindRecord();
+    if (found == StatusOk)
+        return MarkOutcome::AlreadyDefined;
+    if (found != StatusRecordNotFound) {
+        ReportDbError(found);
+        return MarkOutcome::Failed;
+    }
     if (!WriteDefinition(db, entry, base->year(), base->month(), base->day()))
         return MarkOutcome::Failed;
     calendar.clearConflictsFound();
@@ -43,11 +59,7 @@ UnmarkOutcome unmarkHoliday(HolidayDB& db, HolidayCalendar& calendar, TDate date
         messageBoxById(MsgRecurringUnmark, IdsUnmarkHoliday, MbOkCancel) != MessageBoxAnswer::Ok)
         return UnmarkOutcome::Cancelled;
 
-    HolidayRow key;
-    key.year = year;
-    key.month = month;
-    key.day = day;
-    db.setCurrentRow(key);
+    db.setCurrentRow(keyOf(year, month, day));
     if (ReportDbError(db.FindRecord()) != StatusOk || ReportDbError(db.LockRecord()) != StatusOk ||
         ReportDbError(db.DeleteRecord()) != StatusOk)
         return UnmarkOutcome::Failed;

@@ -10,11 +10,17 @@ namespace quorvel {
 // of the table. A failed add is reported; the answer is whether the row was written.
 bool WriteDefinition(HolidayDB& db, const HolidayEntry& entry, int year, int month, int day);
 
-enum class MarkOutcome { Marked, Declined, Failed };
+enum class MarkOutcome {
+    Marked,
+    Declined,       // the user kept the date instead of the feast: nothing written
+    AlreadyDefined, // a definition with the same base date exists: nothing written
+    Failed,         // the table refused; already reported
+};
 
 // Marks `date` with an accepted entry: a feast rule on another date asks to use the feast
 // instead, the definition is written, and then all definitions are loaded again (recurring)
 // or the one date is added (single). The caller has checked that no other instance runs.
+// A stored row with the same key would make the add a silent no-op, so it is refused first.
 MarkOutcome markHoliday(HolidayDB& db, HolidayCalendar& calendar, const HolidayEntry& entry,
                         TDate date);
 

@@ -86,6 +86,19 @@ TEST_F(Marking, FeastOnAnotherDateAsksAndUsesTheFeast) {
     EXPECT_EQ(boxes.shown().size(), 2u);
 }
 
+TEST_F(Marking, ABaseDateAlreadyStoredIsRefusedNotSilentlyDropped) {
+    ASSERT_EQ(markHoliday(db, calendar, single("Spring"), TDate(29, 3, 2024)), MarkOutcome::Marked);
+
+    boxes.answer(MessageBoxAnswer::Yes); // 1 April 2024 is not Good Friday: use 29 March
+    EXPECT_EQ(markHoliday(db, calendar, recurring(EntryRule::GoodFriday, "2020", "2030"),
+                          TDate(1, 4, 2024)),
+              MarkOutcome::AlreadyDefined);
+    const auto rows = readAll(db);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].recurType, "");
+    EXPECT_FALSE(calendar.IsHoliday(2025, 4, 18));
+}
+
 TEST_F(Marking, UnmarkingARecurringHolidayAsksAndRemovesEveryOccurrence) {
     HolidayEntry fourth = recurring(EntryRule::SameDate, "1990", "2030");
     fourth.satSunShift = true;
