@@ -1,0 +1,18 @@
+#pragma once
+
+#include "date/CountCriteria.h"
+#include "date/HolidaySet.h"
+#include "date/TDate.h"
+
+#include <cstdint>
+
+namespace quorvel {
+
+// The days between two dates (either order) that count under the criteria: included weekday,
+// not a marked holiday when `hol` is 0, the earlier end only when `early` is 1 and the later
+// only when `late` is 1. Never negative; at most 820808 inside the supported range. Costs a
+// few divisions and, with `hol` 0, one countMarked, whatever the span.
+std::int64_t countableDays(TDate a, TDate b, const CountCriteria& criteria,
+                           const HolidaySet& holidays);
+
+} // namespace quorvel
