@@ -1,6 +1,7 @@
 #pragma once
 
 #include "date/CountCriteria.h"
+#include "date/DayCounter.h"
 #include "date/HolidaySet.h"
 #include "date/TDate.h"
 
@@ -14,5 +15,20 @@ namespace quorvel {
 // few divisions and, with `hol` 0, one countMarked, whatever the span.
 std::int64_t countableDays(TDate a, TDate b, const CountCriteria& criteria,
                            const HolidaySet& holidays);
+
+// The same count with the criteria's tables built once, for counting many spans. Keeps a
+// reference to `holidays`, which must outlive it.
+class CountableDays {
+public:
+    CountableDays(const CountCriteria& criteria, const HolidaySet& holidays);
+
+    std::int64_t between(TDate a, TDate b) const;
+
+private:
+    std::int32_t m_early;
+    std::int32_t m_late;
+    bool m_allCount;
+    DayCounter m_counter;
+};
 
 } // namespace quorvel
