@@ -1,11 +1,12 @@
+#include "cli/BatchLines.h"
+#include "cli/CalcBatch.h"
 #include "cli/Commands.h"
-#include "cli/DateBatch.h"
+#include "cli/CountBatch.h"
 #include "cli/IsoDate.h"
 #include "cli/Sources.h"
 #include "date/ActualText.h"
 #include "date/CountableDays.h"
 #include "date/MarkedDaySet.h"
-#include "res/StringTable.h"
 
 #include <istream>
 #include <optional>
@@ -46,11 +47,6 @@ const char* const CountUsage =
 namespace {
 
 constexpr int InvalidDateId = 402;
-
-const char* text(int id) {
-    const char* found = stringById(id);
-    return found ? found : "";
-}
 
 int usageError(CommandIo io, const char* command, const std::string& problem, const char* usage) {
     io.err << "quorvel " << command << ": " << problem << "\n\nUsage:\n" << usage;
@@ -126,7 +122,7 @@ std::optional<std::string> collectHolidays(const CommonOptions& options, MarkedD
     for (const std::string& word : options.holidays) {
         const TDate date = parseIsoDate(word);
         if (!date.isValid())
-            return std::string(text(InvalidDateId)) + ": --holiday " + word;
+            return std::string(textById(InvalidDateId)) + ": --holiday " + word;
         dates.push_back(date);
     }
     set.assign(std::move(dates));
@@ -148,11 +144,11 @@ std::optional<std::string> dateOption(const char* option, const std::string& val
     date = parseIsoDate(value);
     if (date.isValid())
         return std::nullopt;
-    return std::string(text(InvalidDateId)) + ": " + option + " " + value;
+    return std::string(textById(InvalidDateId)) + ": " + option + " " + value;
 }
 
 void writeNote(CommandIo io, int id) {
-    io.err << "note: " << text(id) << '\n';
+    io.err << "note: " << textById(id) << '\n';
 }
 
 } // namespace
@@ -234,11 +230,8 @@ int runCount(Args& args, CommandIo io) {
         return refuse(io, std::string(UnknownUnitText) + ": --actual " + *actual);
 
     if (options.batch) {
-        std::string output;
-        const BatchStatus status =
-            countBatch(readAll(io.in), setup.criteria, setup.holidays, actualIndex, output);
-        io.out.write(output.data(), static_cast<std::streamsize>(output.size()));
-        return status == BatchStatus::AllAnswered ? ExitOk : ExitRefused;
+        CountBatch batch(setup.criteria, setup.holidays, actualIndex);
+        return batch.answer(io.in, io.out) == BatchStatus::AllAnswered ? ExitOk : ExitRefused;
     }
 
     TDate first, second;

@@ -4,7 +4,7 @@ namespace quorvel::cli {
 namespace {
 
 constexpr bool isDigit(char c) {
-    return c >= '0' && c <= '9';
+    return static_cast<unsigned char>(c - '0') < 10;
 }
 
 constexpr int digits(std::string_view text, std::size_t at, std::size_t count) {
@@ -26,9 +26,11 @@ void writeDigits(char* out, int value, int count) {
 TDate parseIsoDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return {};
-    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (!isDigit(text[i]))
-            return {};
+    const char* t = text.data();
+    const bool digitsOnly = isDigit(t[0]) && isDigit(t[1]) && isDigit(t[2]) && isDigit(t[3]) &&
+                            isDigit(t[5]) && isDigit(t[6]) && isDigit(t[8]) && isDigit(t[9]);
+    if (!digitsOnly)
+        return {};
     const int year = digits(text, 0, 4);
     if (year < 1752)
         return {};

@@ -2,27 +2,47 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace quorvel {
+namespace {
 
-ActualText::ActualText(TDate a, TDate b, int index) {
+// A label padded to eight bytes so that it is copied in one fixed-size move.
+struct Label {
+    char text[8];
+    std::size_t size;
+};
+
+constexpr Label Yr{" Yr", 3}, Yrs{" Yrs", 4}, Mth{" Mth", 4}, Mths{" Mths", 5}, Wk{" Wk", 3},
+    Wks{" Wks", 4}, Day{" Day", 4}, Days{" Days", 5};
+
+char* count(char* out, std::int64_t value, const Label& singular, const Label& plural) {
+    out = std::to_chars(out, out + 24, value).ptr;
+    const Label& label = value == 1 ? singular : plural;
+    std::memcpy(out, label.text, sizeof label.text);
+    return out + label.size;
+}
+
+char* separator(char* out) {
+    std::memcpy(out, ", ", 2);
+    return out + 2;
+}
+
+} // namespace
+
+char* ActualText::write(char* out, TDate a, TDate b, int index) {
     const TDate earlier = std::min(a, b);
     const TDate later = std::max(a, b);
     const std::int64_t days = later - earlier;
-    if (index == ActualDays) {
-        appendCount(days, "Day", "Days");
-        return;
-    }
-    if (index == ActualWeeks) {
-        appendCount(days / 7, "Wk", "Wks");
-        append(", ");
-        appendCount(days % 7, "Day", "Days");
-        return;
-    }
+    if (index == ActualDays)
+        return count(out, days, Day, Days);
+    if (index == ActualWeeks)
+        return count(separator(count(out, days / 7, Wk, Wks)), days % 7, Day, Days);
     if (index != ActualMonths && index != ActualYears) {
-        append("Invalid ComboBox Selection");
-        return;
+        constexpr std::string_view invalid = "Invalid ComboBox Selection";
+        std::memcpy(out, invalid.data(), invalid.size());
+        return out + invalid.size();
     }
 
     const TDate::Civil e = earlier.civil();
@@ -49,30 +69,11 @@ ActualText::ActualText(TDate a, TDate b, int index) {
     years = std::max<std::int64_t>(years, 0);
     months = std::max<std::int64_t>(months, 0);
 
-    if (index == ActualYears) {
-        appendCount(years, "Yr", "Yrs");
-        append(", ");
-    }
-    appendCount(months, "Mth", "Mths");
-    append(", ");
-    appendCount(rest / 7, "Wk", "Wks");
-    append(", ");
-    appendCount(rest % 7, "Day", "Days");
-}
-
-void ActualText::appendCount(std::int64_t value, std::string_view singular,
-                             std::string_view plural) {
-    char* const end = m_text.data() + m_text.size();
-    const auto written = std::to_chars(m_text.data() + m_size, end, value);
-    m_size = static_cast<std::size_t>(written.ptr - m_text.data());
-    append(" ");
-    append(value == 1 ? singular : plural);
-}
-
-void ActualText::append(std::string_view text) {
-    const std::size_t n = std::min(text.size(), m_text.size() - m_size);
-    std::memcpy(m_text.data() + m_size, text.data(), n);
-    m_size += n;
+    if (index == ActualYears)
+        out = separator(count(out, years, Yr, Yrs));
+    out = separator(count(out, months, Mth, Mths));
+    out = separator(count(out, rest / 7, Wk, Wks));
+    return count(out, rest % 7, Day, Days);
 }
 
 } // namespace quorvel

@@ -3,7 +3,7 @@
 #include "date/TDate.h"
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,21 +18,26 @@ enum ActualIndex : int {
 };
 
 // The plain calendar difference of two dates (either order) as shown under "Actual", e.g.
-// "1 Wk, 3 Days"; "Invalid ComboBox Selection" for an index outside 0..3. Built in place,
-// without allocating, so that a batch can format a million of them cheaply.
+// "1 Wk, 3 Days"; "Invalid ComboBox Selection" for an index outside 0..3.
 class ActualText {
 public:
-    ActualText(TDate a, TDate b, int index);
+    // Room write() may use: four numbers and four labels stay well under 64 characters, and
+    // labels are copied eight bytes at a time.
+    static constexpr std::size_t Room = 96;
 
-    std::string_view view() const { return {m_text.data(), m_size}; }
+    ActualText(TDate a, TDate b, int index)
+        : m_size(write(m_text.data(), a, b, index) - m_text.data()) {}
+
+    // Writes the text at `out`, which must have Room bytes, and returns its end. Lets a batch
+    // format straight into its output buffer.
+    static char* write(char* out, TDate a, TDate b, int index);
+
+    std::string_view view() const { return {m_text.data(), static_cast<std::size_t>(m_size)}; }
     std::string str() const { return std::string(view()); }
 
 private:
-    void appendCount(std::int64_t value, std::string_view singular, std::string_view plural);
-    void append(std::string_view text);
-
-    std::array<char, 96> m_text{}; // the longest text has 4 numbers and 4 labels, < 64 chars
-    std::size_t m_size = 0;
+    std::array<char, Room> m_text; // only the first m_size characters are written
+    std::ptrdiff_t m_size;
 };
 
 } // namespace quorvel

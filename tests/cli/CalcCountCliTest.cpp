@@ -1,9 +1,13 @@
 #include "TempDir.h"
+#include "cli/CountBatch.h"
+#include "cli/IsoDate.h"
+#include "date/MarkedDaySet.h"
 
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -213,14 +217,14 @@ TEST_F(CalcCountCli, UsageErrors) {
 
 TEST_F(CalcCountCli, CountBatch) {
     const Outcome r = run({"count", "--batch", "--actual", "weeks"},
-                      "2000-01-01 2000-01-11\n"
-                      "\n"
-                      "2000-01-01,2000-01-08\n"
-                      "  2000-01-11 ,\t2000-01-01  \r\n"
-                      "2000-02-30 2000-03-01\n"
-                      "2000-01-01\n"
-                      "2000-01-01 2000-01-02 2000-01-03\n"
-                      "2000-01-01 2000-01-02"); // no final line break
+                          "2000-01-01 2000-01-11\n"
+                          "\n"
+                          "2000-01-01,2000-01-08\n"
+                          "  2000-01-11 ,\t2000-01-01  \r\n"
+                          "2000-02-30 2000-03-01\n"
+                          "2000-01-01\n"
+                          "2000-01-01 2000-01-02 2000-01-03\n"
+                          "2000-01-01 2000-01-02"); // no final line break
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out,
               "10\t1 Wk, 3 Days\n"
@@ -234,8 +238,8 @@ TEST_F(CalcCountCli, CountBatch) {
     EXPECT_EQ(r.err, "");
 
     const Outcome good = run({"count", "--batch", "--days", "1111100", "--hol", "0", "--early", "1",
-                          "--holiday", "2000-01-17"},
-                         "2000-01-01 2000-01-31\n2000-01-17 2000-01-21\n");
+                              "--holiday", "2000-01-17"},
+                             "2000-01-01 2000-01-31\n2000-01-17 2000-01-21\n");
     EXPECT_EQ(good.status, 0);
     EXPECT_EQ(good.out, "20\t30 Days\n4\t4 Days\n");
 
@@ -247,14 +251,14 @@ TEST_F(CalcCountCli, CountBatch) {
 
 TEST_F(CalcCountCli, CalcBatch) {
     const Outcome r = run({"calc", "--batch", "--days", "1111100"}, "2000-01-07 +5 days\n"
-                                                                "2000-01-10 -1 days\n"
-                                                                "2001-01-31 +1 months\n"
-                                                                "3999-12-31 +2 months\n"
-                                                                "\n"
-                                                                "2000-01-01 5 days\n"
-                                                                "2000-01-01 +5 fortnights\n"
-                                                                "2000-01-01 +0 days\n"
-                                                                "2000-01-01 +2 weeks");
+                                                                    "2000-01-10 -1 days\n"
+                                                                    "2001-01-31 +1 months\n"
+                                                                    "3999-12-31 +2 months\n"
+                                                                    "\n"
+                                                                    "2000-01-01 5 days\n"
+                                                                    "2000-01-01 +5 fortnights\n"
+                                                                    "2000-01-01 +0 days\n"
+                                                                    "2000-01-01 +2 weeks");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "2000-01-14\n"
                      "2000-01-07\n"
@@ -272,6 +276,65 @@ TEST_F(CalcCountCli, CalcBatch) {
                      "closest date chosen\n"
                      "note: line 4: Calculation by months/years resulted in non-existent date - "
                      "closest date chosen\n");
+}
+
+// A batch large enough to be answered in pieces on several threads and, through a stream, in
+// several blocks, must answer exactly as its lines answered one at a time.
+TEST(CountBatchPieces, JoinInInputOrder) {
+    std::mt19937_64 random(3999);
+    const auto date = [&] {
+        return TDate(static_cast<std::uint32_t>(std::uniform_int_distribution<std::int64_t>(
+            EarliestDate.julian(), LatestDate.julian())(random)));
+    };
+    std::vector<TDate> marked;
+    for (int i = 0; i < 2000; ++i)
+        marked.push_back(date());
+    const MarkedDaySet holidays(std::move(marked));
+    CountCriteria criteria;
+    criteria.days = {1, 1, 1, 1, 1, 0, 0};
+    criteria.hol = 0;
+    criteria.refresh();
+
+    std::vector<std::string> lines;
+    std::string input;
+    for (int i = 0; i < 450000; ++i) {
+        std::string line;
+        if (i % 997 == 0)
+            line = "2000-01-01";
+        else if (i % 773 == 0)
+            line = "";
+        else if (i % 501 == 0)
+            line = "2000-02-30 2000-03-01";
+        else
+            line = cli::isoDate(date()) +
+                   (i % 3 == 0   ? ", "
+                    : i % 3 == 1 ? " "
+                                 : "\t") +
+                   cli::isoDate(date()) + (i % 11 == 0 ? "\r" : "");
+        input += line;
+        input += '\n';
+        lines.push_back(std::move(line));
+    }
+    input += "1752-09-14 3999-12-31"; // the last line has no line break
+    lines.push_back("1752-09-14 3999-12-31");
+    ASSERT_GT(input.size(), std::size_t{9} << 20); // more than one stream block
+
+    cli::CountBatch single(criteria, holidays, 3);
+    std::string expected;
+    for (const std::string& line : lines)
+        single.answer(line + "\n", expected);
+
+    std::string whole;
+    EXPECT_EQ(cli::countBatch(input, criteria, holidays, 3, whole), cli::BatchStatus::SomeFailed);
+    EXPECT_TRUE(whole == expected);
+
+    std::istringstream in(input);
+    std::ostringstream out;
+    cli::CountBatch streamed(criteria, holidays, 3);
+    EXPECT_EQ(streamed.answer(in, out), cli::BatchStatus::SomeFailed);
+    EXPECT_TRUE(out.str() == expected);
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'),
+              static_cast<std::ptrdiff_t>(lines.size()));
 }
 
 } // namespace
