@@ -43,12 +43,13 @@ const MarkedDaySet& tenThousandHolidays() {
     static const MarkedDaySet holidays = [] {
         std::mt19937_64 random(1752);
         std::vector<TDate> days;
+        days.reserve(10'500);
         for (int i = 0; i < 10'500; ++i)
             days.push_back(randomDate(random));
         std::sort(days.begin(), days.end());
         days.erase(std::unique(days.begin(), days.end()), days.end());
         days.resize(10'000);
-        return MarkedDaySet(std::move(days));
+        return MarkedDaySet(days);
     }();
     return holidays;
 }

@@ -47,7 +47,7 @@ MarkedDaySet spreadHolidays(int weekday = 0) {
             days.erase(std::unique(days.begin(), days.end()), days.end());
         }
     }
-    return MarkedDaySet(std::move(days));
+    return MarkedDaySet(days);
 }
 
 // The walk's worst: 820808 counted Thursdays from 14 Sep 1752 (about 5.7 million dates).
@@ -101,9 +101,10 @@ BENCHMARK(LongestInRangeCalcWalk)->Unit(benchmark::kMillisecond);
 // Skipping over a run of 10,000 consecutive marked days.
 void SkipOverHolidayRun(benchmark::State& state) {
     std::vector<TDate> run;
+    run.reserve(10000);
     for (int i = 0; i < 10000; ++i)
         run.push_back(TDate(1, 1, 2000) + i);
-    const MarkedDaySet holidays(std::move(run));
+    const MarkedDaySet holidays(run);
     const CountCriteria c = make(0x7F, 1, 0, 1, 1);
     if (dayEngine(TDate(31, 12, 1999), 1, Direction::Plus, c, holidays).date !=
         TDate(1, 1, 2000) + 10000)

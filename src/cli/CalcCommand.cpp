@@ -125,7 +125,7 @@ std::optional<std::string> collectHolidays(const CommonOptions& options, MarkedD
             return std::string(textById(InvalidDateId)) + ": --holiday " + word;
         dates.push_back(date);
     }
-    set.assign(std::move(dates));
+    set.assign(dates);
     return std::nullopt;
 }
 

@@ -20,13 +20,14 @@ constexpr Label Yr{" Yr", 3}, Yrs{" Yrs", 4}, Mth{" Mth", 4}, Mths{" Mths", 5}, 
 char* count(char* out, std::int64_t value, const Label& singular, const Label& plural) {
     out = std::to_chars(out, out + 24, value).ptr;
     const Label& label = value == 1 ? singular : plural;
-    std::memcpy(out, label.text, sizeof label.text);
+    std::copy_n(label.text, sizeof label.text, out);
     return out + label.size;
 }
 
 char* separator(char* out) {
-    std::memcpy(out, ", ", 2);
-    return out + 2;
+    *out++ = ',';
+    *out++ = ' ';
+    return out;
 }
 
 } // namespace

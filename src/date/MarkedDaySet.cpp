@@ -18,7 +18,7 @@ constexpr int bitCount(std::uint64_t x) {
 
 } // namespace
 
-void MarkedDaySet::assign(std::vector<TDate> dates) {
+void MarkedDaySet::assign(const std::vector<TDate>& dates) {
     m_days.clear();
     m_days.reserve(dates.size());
     for (TDate d : dates)

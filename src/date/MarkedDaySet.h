@@ -13,10 +13,10 @@ namespace quorvel {
 class MarkedDaySet final : public HolidaySet {
 public:
     MarkedDaySet() = default;
-    explicit MarkedDaySet(std::vector<TDate> dates) { assign(std::move(dates)); }
+    explicit MarkedDaySet(const std::vector<TDate>& dates) { assign(dates); }
 
     // Replaces the contents; invalid dates are dropped, duplicates kept once.
-    void assign(std::vector<TDate> dates);
+    void assign(const std::vector<TDate>& dates);
     // O(n + span / 56) each: meant for the occasional single change, not for bulk filling.
     bool insert(TDate d); // false when already marked or invalid
     bool erase(TDate d);  // false when not marked

@@ -3,6 +3,7 @@
 #include "cli/IsoDate.h"
 #include "date/MarkedDaySet.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -60,6 +61,7 @@ protected:
             setenv("HOME", m_home.path().c_str(), 1);
             setenv("XDG_CONFIG_HOME", m_home.path().c_str(), 1);
             std::vector<char*> argv;
+            argv.reserve(args.size() + 1);
             for (std::string& a : args)
                 argv.push_back(a.data());
             argv.push_back(nullptr);
@@ -286,10 +288,9 @@ TEST(CountBatchPieces, JoinInInputOrder) {
         return TDate(static_cast<std::uint32_t>(std::uniform_int_distribution<std::int64_t>(
             EarliestDate.julian(), LatestDate.julian())(random)));
     };
-    std::vector<TDate> marked;
-    for (int i = 0; i < 2000; ++i)
-        marked.push_back(date());
-    const MarkedDaySet holidays(std::move(marked));
+    std::vector<TDate> marked(2000);
+    std::generate(marked.begin(), marked.end(), date);
+    const MarkedDaySet holidays(marked);
     CountCriteria criteria;
     criteria.days = {1, 1, 1, 1, 1, 0, 0};
     criteria.hol = 0;

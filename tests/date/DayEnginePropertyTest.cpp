@@ -61,6 +61,7 @@ CountCriteria randomCriteria(Random& random) {
 MarkedDaySet randomHolidays(Random& random, TDate around) {
     std::vector<TDate> days;
     const int scattered = static_cast<int>(random.between(0, 300));
+    days.reserve(static_cast<std::size_t>(scattered) + 240);
     for (int i = 0; i < scattered; ++i)
         days.push_back(dayAt(random.between(Earliest, Latest)));
     const int runs = static_cast<int>(random.between(0, 6));
@@ -71,7 +72,7 @@ MarkedDaySet randomHolidays(Random& random, TDate around) {
             if (d >= Earliest && d <= Latest)
                 days.push_back(dayAt(d));
     }
-    return MarkedDaySet(std::move(days));
+    return MarkedDaySet(days);
 }
 
 // Mostly short calculations; some reach across most of the range.
@@ -153,7 +154,7 @@ TEST(DayEngineProperty, NthGoodDaySearches) {
         for (std::int64_t day = from - 150; day <= from + 150; ++day)
             if (random.chance(45))
                 days.push_back(dayAt(day));
-        const MarkedDaySet holidays(std::move(days));
+        const MarkedDaySet holidays(days);
         const DayCounter counter(mask, DayCounter::MarkedDays::Exclude, holidays);
         const std::int64_t k = random.between(1, 60);
         const std::int64_t bound = random.between(1, 150);

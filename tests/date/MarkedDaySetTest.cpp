@@ -26,6 +26,7 @@ TEST(MarkedDaySet, IndexAgreesWithTheSortedDays) {
     for (int round = 0; round < 40; ++round) {
         // Dense clusters and lone far-away dates (years 100 and 9999).
         std::vector<TDate> dates;
+        dates.reserve(303);
         const std::int64_t centre = std::uniform_int_distribution<std::int64_t>(
             EarliestDate.julian(), LatestDate.julian())(random);
         for (int i = 0; i < 300; ++i)
