@@ -16,20 +16,24 @@
 
 namespace quorvel::cli {
 
-const char* const CalcUsage =
+namespace {
+
+constexpr const char* CalcHelp =
     "  quorvel calc --start YYYY-MM-DD (--plus N | --minus N) --unit days|weeks|months|years\n"
     "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--batch]\n"
     "      Prints the date N days, weeks, months or years from the start (N at most six\n"
     "      digits), reckoned as the window's Calculate does.\n"
     "      --batch: reads lines \"START +N UNIT\" or \"START -N UNIT\" from standard input\n"
     "      instead and writes the result date for each.\n";
-const char* const CountUsage =
+constexpr const char* CountHelp =
     "  quorvel count --from YYYY-MM-DD --to YYYY-MM-DD [--actual days|weeks|months|years]\n"
     "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--batch]\n"
     "      Prints the countable days between the dates, then the Actual difference\n"
     "      (default --actual days).\n"
     "      --batch: reads lines \"FROM TO\" (blanks or a comma between) from standard input\n"
-    "      instead and writes \"COUNT<TAB>ACTUAL\" for each.\n"
+    "      instead and writes \"COUNT<TAB>ACTUAL\" for each.\n";
+// Shown once after both commands in the full help, and after either on a usage error.
+constexpr const char* SharedHelp =
     "    criteria for calc and count, each overriding the stored count criteria:\n"
     "      --days XXXXXXX   seven 0/1 flags, Monday first: the weekdays that count\n"
     "      --hol 0|1        1: marked holidays count like other days\n"
@@ -43,13 +47,19 @@ const char* const CountUsage =
     "    Batches: one output line per input line, in order; a blank line answers with a blank\n"
     "    line; the last line needs no line break; a bad line answers \"error: <message>\" and\n"
     "    the batch goes on; the exit status is 1 when any line failed.\n";
+const std::string CountAndSharedHelp = std::string(CountHelp) + SharedHelp;
+
+} // namespace
+
+const char* const CalcUsage = CalcHelp;
+const char* const CountUsage = CountAndSharedHelp.c_str();
 
 namespace {
 
 constexpr int InvalidDateId = 402;
 
 int usageError(CommandIo io, const char* command, const std::string& problem, const char* usage) {
-    io.err << "quorvel " << command << ": " << problem << "\n\nUsage:\n" << usage;
+    io.err << "quorvel " << command << ": " << problem << "\n\nUsage:\n" << usage << SharedHelp;
     return ExitUsage;
 }
 
@@ -215,12 +225,12 @@ int runCount(Args& args, CommandIo io) {
     const auto to = args.value("--to");
     const auto actual = args.value("--actual");
     if (std::string problem = args.error(); !problem.empty())
-        return usageError(io, "count", problem, CountUsage);
+        return usageError(io, "count", problem, CountHelp);
     if (options.batch && (from || to))
         return usageError(io, "count", "--batch takes its dates from standard input only",
-                          CountUsage);
+                          CountHelp);
     if (!options.batch && (!from || !to))
-        return usageError(io, "count", "--from and --to are required", CountUsage);
+        return usageError(io, "count", "--from and --to are required", CountHelp);
 
     Setup setup;
     if (auto problem = prepare(options, setup))
