@@ -1,7 +1,7 @@
 #pragma once
 
-// The calculation and the count done the slow, literal way: one day at a time, exactly as the
-// program first described them. The arithmetic engines are checked against these. Day numbers
+// The calculation and the count done the slow, literal way: one day at a time, step by step as
+// the rules read. The arithmetic engines are checked against these. Day numbers
 // are signed so that a walk past either end of the calendar stays meaningful.
 
 #include "date/CalcEngine.h"
