@@ -3,8 +3,22 @@
 #include <algorithm>
 
 namespace quorvel {
+namespace {
 
-void MarkedDaySet::assign(std::vector<TDate> dates) {
+constexpr std::uint64_t EveryWeek = 0x0002040810204081ull; // bits 0, 7, 14, .., 49
+
+// Without a popcount instruction in the baseline target, std::popcount is a library call;
+// the SWAR form stays inline.
+constexpr int bitCount(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
+} // namespace
+
+void MarkedDaySet::assign(const std::vector<TDate>& dates) {
     m_days.clear();
     m_days.reserve(dates.size());
     for (TDate d : dates)
@@ -13,7 +27,7 @@ void MarkedDaySet::assign(std::vector<TDate> dates) {
     if (!std::is_sorted(m_days.begin(), m_days.end())) // a load hands them over sorted
         std::sort(m_days.begin(), m_days.end());
     m_days.erase(std::unique(m_days.begin(), m_days.end()), m_days.end());
-    rebuildCounts();
+    rebuildIndex();
 }
 
 bool MarkedDaySet::insert(TDate d) {
@@ -23,7 +37,7 @@ bool MarkedDaySet::insert(TDate d) {
     if (at != m_days.end() && *at == d.julian())
         return false;
     m_days.insert(at, d.julian());
-    rebuildCounts();
+    rebuildIndex();
     return true;
 }
 
@@ -32,24 +46,37 @@ bool MarkedDaySet::erase(TDate d) {
     if (at == m_days.end() || *at != d.julian())
         return false;
     m_days.erase(at);
-    rebuildCounts();
+    rebuildIndex();
     return true;
 }
 
 void MarkedDaySet::clear() {
     m_days.clear();
-    rebuildCounts();
+    rebuildIndex();
 }
 
-void MarkedDaySet::rebuildCounts() {
-    for (auto& counts : m_before) {
-        counts.assign(m_days.size() + 1, 0);
+void MarkedDaySet::rebuildIndex() {
+    m_blocks.clear();
+    m_total = {};
+    m_base = 0;
+    if (m_days.empty())
+        return;
+    m_base = m_days.front() - m_days.front() % 7; // day number 0 mod 7 is a Monday
+    const std::int64_t span = m_days.back() - m_base + 1;
+    m_blocks.resize(static_cast<std::size_t>((span + BlockDays - 1) / BlockDays));
+    for (std::uint32_t day : m_days) {
+        const std::int64_t offset = day - m_base;
+        m_blocks[static_cast<std::size_t>(offset / BlockDays)].bits |= std::uint64_t{1}
+                                                                       << (offset % BlockDays);
     }
-    for (std::size_t i = 0; i < m_days.size(); ++i) {
-        const int weekday = TDate::weekdayNumberOf(m_days[i]) - 1;
-        for (int w = 0; w < 7; ++w)
-            m_before[w][i + 1] = m_before[w][i] + (w == weekday ? 1 : 0);
+    std::array<std::uint32_t, 7> running{};
+    for (Block& block : m_blocks) {
+        block.before = running;
+        for (int w = 0; w < 7; ++w) {
+            running[w] += static_cast<std::uint32_t>(bitCount(block.bits & (EveryWeek << w)));
+        }
     }
+    m_total = running;
 }
 
 std::size_t MarkedDaySet::lowerIndex(std::uint32_t julian) const {
@@ -58,7 +85,12 @@ std::size_t MarkedDaySet::lowerIndex(std::uint32_t julian) const {
 }
 
 bool MarkedDaySet::isMarked(TDate d) const {
-    return std::binary_search(m_days.begin(), m_days.end(), d.julian());
+    const std::int64_t offset = static_cast<std::int64_t>(d.julian()) - m_base;
+    if (m_blocks.empty() || offset < 0 ||
+        offset >= static_cast<std::int64_t>(m_blocks.size()) * BlockDays)
+        return false;
+    return (m_blocks[static_cast<std::size_t>(offset / BlockDays)].bits >> (offset % BlockDays)) &
+           1u;
 }
 
 TDate MarkedDaySet::nextMarked(TDate from) const {
@@ -66,17 +98,33 @@ TDate MarkedDaySet::nextMarked(TDate from) const {
     return i < m_days.size() ? TDate(m_days[i]) : TDate();
 }
 
-std::int64_t MarkedDaySet::countMarked(TDate first, TDate last, std::uint8_t weekdayMask) const {
-    if (last < first || m_days.empty())
+std::int64_t MarkedDaySet::rank(std::int64_t julian, const Selection& selection) const {
+    const std::int64_t offset = julian - m_base;
+    if (offset <= 0)
         return 0;
-    const std::size_t lo = lowerIndex(first.julian());
-    const std::size_t hi = static_cast<std::size_t>(
-        std::upper_bound(m_days.begin(), m_days.end(), last.julian()) - m_days.begin());
-    std::int64_t count = 0;
-    for (int w = 0; w < 7; ++w)
-        if (weekdayMask & (1u << w))
-            count += m_before[w][hi] - m_before[w][lo];
-    return count;
+    const std::int64_t block = offset / BlockDays;
+    const bool inside = block < static_cast<std::int64_t>(m_blocks.size());
+    const std::array<std::uint32_t, 7>& counts =
+        inside ? m_blocks[static_cast<std::size_t>(block)].before : m_total;
+    std::uint32_t sum = 0;
+    for (std::size_t w = 0; w < 7; ++w)
+        sum += counts[w] & selection.keep[w];
+    if (inside) {
+        const std::uint64_t below = (std::uint64_t{1} << (offset % BlockDays)) - 1;
+        sum += static_cast<std::uint32_t>(
+            bitCount(m_blocks[static_cast<std::size_t>(block)].bits & selection.pattern & below));
+    }
+    return sum;
+}
+
+std::int64_t MarkedDaySet::countMarked(TDate first, TDate last, std::uint8_t weekdayMask) const {
+    if (last < first || m_blocks.empty())
+        return 0;
+    Selection selection{};
+    for (std::size_t w = 0; w < 7; ++w)
+        selection.keep[w] = (weekdayMask >> w) & 1u ? ~std::uint32_t{0} : 0;
+    selection.pattern = (weekdayMask & 0x7Fu) * EveryWeek;
+    return rank(std::int64_t{last.julian()} + 1, selection) - rank(first.julian(), selection);
 }
 
 } // namespace quorvel

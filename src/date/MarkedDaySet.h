@@ -8,16 +8,16 @@
 
 namespace quorvel {
 
-// An in-memory HolidaySet: sorted unique day numbers, with per-weekday running counts so that
-// counting the marked days of a range costs two binary searches, whatever its length.
-class MarkedDaySet : public HolidaySet {
+// An in-memory HolidaySet: sorted unique day numbers, plus a dense index over the span they
+// cover so that membership and range counts by weekday cost O(1) whatever the range's length.
+class MarkedDaySet final : public HolidaySet {
 public:
     MarkedDaySet() = default;
-    explicit MarkedDaySet(std::vector<TDate> dates) { assign(std::move(dates)); }
+    explicit MarkedDaySet(const std::vector<TDate>& dates) { assign(dates); }
 
     // Replaces the contents; invalid dates are dropped, duplicates kept once.
-    void assign(std::vector<TDate> dates);
-    // O(n) each: meant for the occasional single change, not for bulk filling.
+    void assign(const std::vector<TDate>& dates);
+    // O(n + span / 56) each: meant for the occasional single change, not for bulk filling.
     bool insert(TDate d); // false when already marked or invalid
     bool erase(TDate d);  // false when not marked
     void clear();
@@ -31,12 +31,28 @@ public:
     const std::vector<std::uint32_t>& dayNumbers() const { return m_days; }
 
 private:
-    void rebuildCounts();
+    // 56 days are eight whole weeks: with the first block starting on a Monday, bit i of every
+    // block is weekday index i % 7 (Monday = 0).
+    static constexpr std::int64_t BlockDays = 56;
+    struct Block {
+        std::array<std::uint32_t, 7> before{}; // marked days per weekday in earlier blocks
+        std::uint64_t bits = 0;                // bit i: day base + 56 * block + i is marked
+    };
+
+    void rebuildIndex();
     std::size_t lowerIndex(std::uint32_t julian) const;
+    // A weekday mask in the forms rank() uses.
+    struct Selection {
+        std::array<std::uint32_t, 7> keep; // all ones for a weekday in the mask, else 0
+        std::uint64_t pattern;             // the mask repeated over the eight weeks of a block
+    };
+    // Marked days before `julian` whose weekday is selected.
+    std::int64_t rank(std::int64_t julian, const Selection& selection) const;
 
     std::vector<std::uint32_t> m_days; // ascending, unique
-    // m_before[w][i]: how many of the first i marked days fall on weekday number w + 1.
-    std::array<std::vector<std::uint32_t>, 7> m_before;
+    std::int64_t m_base = 0;           // a Monday on or before the first marked day
+    std::vector<Block> m_blocks;
+    std::array<std::uint32_t, 7> m_total{}; // marked days per weekday
 };
 
 } // namespace quorvel

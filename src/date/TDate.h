@@ -57,7 +57,9 @@ public:
     constexpr TDate operator+(std::int32_t days) const {
         return TDate(static_cast<std::uint32_t>(static_cast<std::int64_t>(m_julian) + days));
     }
-    constexpr TDate operator-(std::int32_t days) const { return *this + (-days); }
+    constexpr TDate operator-(std::int32_t days) const {
+        return TDate(static_cast<std::uint32_t>(static_cast<std::int64_t>(m_julian) - days));
+    }
     constexpr std::int64_t operator-(TDate other) const {
         return static_cast<std::int64_t>(m_julian) - other.m_julian;
     }
@@ -85,8 +87,8 @@ constexpr std::uint32_t TDate::julianOf(int day, int month, int year) {
     const std::int64_t yp = month > 2 ? year : year - 1;       // [0, 9999] for years [1, 9999]
     const std::int64_t c = yp / 100;                           // [0, 99]
     const std::int64_t a = yp - 100 * c;                       // [0, 99]
-    return static_cast<std::uint32_t>((146097 * c) / 4 + (1461 * a) / 4 + (153 * mp + 2) / 5 +
-                                      day + 1721119);
+    return static_cast<std::uint32_t>((146097 * c) / 4 + (1461 * a) / 4 + (153 * mp + 2) / 5 + day +
+                                      1721119);
 }
 
 // The inverse of Algorithm 199: 146097-day centuries, 1461-day four-year cycles, 153-day
@@ -143,8 +145,8 @@ constexpr TDate TDate::fromDayOfYear(int n, int year) {
     return first + (n - 1);
 }
 
-inline constexpr TDate EarliestDate{2361222}; // 14 September 1752, a Thursday
-inline constexpr TDate LatestDate{3182029};   // 31 December 3999, a Friday
+inline constexpr TDate EarliestDate{2361222};         // 14 September 1752, a Thursday
+inline constexpr TDate LatestDate{3182029};           // 31 December 3999, a Friday
 inline constexpr std::int64_t SupportedSpan = 820807; // LatestDate - EarliestDate
 
 constexpr bool isInRange(TDate d) {

@@ -1,0 +1,119 @@
+// Budget: one million "FROM TO" lines answered end to end (parsing, counting with 10,000 marked
+// holidays and hol 0, the Actual text, printing) in under 150 ms.
+
+#include "cli/CountBatch.h"
+#include "cli/IsoDate.h"
+#include "date/MarkedDaySet.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+constexpr std::int64_t Earliest = EarliestDate.julian();
+constexpr std::int64_t Latest = LatestDate.julian();
+
+TDate randomDate(std::mt19937_64& random) {
+    return TDate(static_cast<std::uint32_t>(
+        std::uniform_int_distribution<std::int64_t>(Earliest, Latest)(random)));
+}
+
+const std::string& millionLines() {
+    static const std::string input = [] {
+        std::mt19937_64 random(2000);
+        std::string text;
+        text.reserve(22'000'000);
+        for (int i = 0; i < 1'000'000; ++i) {
+            text += cli::isoDate(randomDate(random));
+            text += ' ';
+            text += cli::isoDate(randomDate(random));
+            text += '\n';
+        }
+        return text;
+    }();
+    return input;
+}
+
+const MarkedDaySet& tenThousandHolidays() {
+    static const MarkedDaySet holidays = [] {
+        std::mt19937_64 random(1752);
+        std::vector<TDate> days;
+        days.reserve(10'500);
+        for (int i = 0; i < 10'500; ++i)
+            days.push_back(randomDate(random));
+        std::sort(days.begin(), days.end());
+        days.erase(std::unique(days.begin(), days.end()), days.end());
+        days.resize(10'000);
+        return MarkedDaySet(days);
+    }();
+    return holidays;
+}
+
+CountCriteria weekdaysWithoutHolidays() {
+    CountCriteria c;
+    c.days = {1, 1, 1, 1, 1, 0, 0};
+    c.hol = 0;
+    c.refresh();
+    return c;
+}
+
+// The batch function over the whole input buffer; range(0) is the Actual index.
+void CountBatchMillionLines(benchmark::State& state) {
+    const std::string& input = millionLines();
+    const MarkedDaySet& holidays = tenThousandHolidays();
+    const CountCriteria c = weekdaysWithoutHolidays();
+    const int actual = static_cast<int>(state.range(0));
+    std::string output;
+    for (auto _ : state) {
+        output.clear();
+        if (cli::countBatch(input, c, holidays, actual, output) != cli::BatchStatus::AllAnswered)
+            state.SkipWithError("every line should be answered");
+        benchmark::DoNotOptimize(output.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 1'000'000);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
+}
+BENCHMARK(CountBatchMillionLines)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// Stands in for standard output: takes the bytes and only counts them, as a pipe would
+// without a growing in-memory copy.
+class CountingSink : public std::streambuf {
+public:
+    std::streamsize written = 0;
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        written += n;
+        return n;
+    }
+    int_type overflow(int_type c) override {
+        ++written;
+        return c;
+    }
+};
+
+// The command's own path: the input read from a stream in blocks, answered, written out.
+void CountBatchMillionLinesThroughStreams(benchmark::State& state) {
+    const MarkedDaySet& holidays = tenThousandHolidays();
+    const CountCriteria c = weekdaysWithoutHolidays();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::istringstream in(millionLines());
+        CountingSink sink;
+        std::ostream out(&sink);
+        state.ResumeTiming();
+        cli::CountBatch batch(c, holidays, 0);
+        if (batch.answer(in, out) != cli::BatchStatus::AllAnswered)
+            state.SkipWithError("every line should be answered");
+        benchmark::DoNotOptimize(sink.written);
+    }
+}
+BENCHMARK(CountBatchMillionLinesThroughStreams)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace quorvel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "date/TDate.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+// Indexes of the Actual combo box.
+enum ActualIndex : int {
+    ActualDays = 0,
+    ActualWeeks = 1,
+    ActualMonths = 2,
+    ActualYears = 3,
+};
+
+// The plain calendar difference of two dates (either order) as shown under "Actual", e.g.
+// "1 Wk, 3 Days"; "Invalid ComboBox Selection" for an index outside 0..3.
+class ActualText {
+public:
+    // Room write() may use: four numbers and four labels stay well under 64 characters, and
+    // labels are copied eight bytes at a time.
+    static constexpr std::size_t Room = 96;
+
+    ActualText(TDate a, TDate b, int index)
+        : m_size(write(m_text.data(), a, b, index) - m_text.data()) {}
+
+    // Writes the text at `out`, which must have Room bytes, and returns its end. Lets a batch
+    // format straight into its output buffer.
+    static char* write(char* out, TDate a, TDate b, int index);
+
+    std::string_view view() const { return {m_text.data(), static_cast<std::size_t>(m_size)}; }
+    std::string str() const { return std::string(view()); }
+
+private:
+    std::array<char, Room> m_text; // only the first m_size characters are written
+    std::ptrdiff_t m_size;
+};
+
+} // namespace quorvel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "date/CountCriteria.h"
+#include "date/HolidaySet.h"
+#include "date/TDate.h"
+
+#include <cstdint>
+
+namespace quorvel {
+
+enum class Direction : int { Minus = -1, Plus = 1 };
+
+// The two failures that are the program's own checks rather than the user's: not in the string
+// table, shown in a plain box (flags 0) with their own caption.
+inline constexpr const char* CantCreateTempDateText = "Can't create tempDate";
+inline constexpr const char* UnexpectedCalcSelText = "Unexpected calcSel value";
+inline constexpr const char* ProgramControlCaption = "Program Control";
+
+struct CalcResult {
+    enum class Outcome {
+        Ok,
+        BeforeEarliest,     // message 423
+        AfterLatest,        // message 424
+        CantCreateTempDate, // months/years date not formed after lowering the day
+        UnexpectedCalcSel,  // unit index none of 0..3
+    };
+
+    Outcome outcome = Outcome::Ok;
+    TDate date;        // the result; valid only when Ok
+    int messageId = 0; // 423 or 424 for the range failures; 0 otherwise
+    // The months/years day did not exist in the target month and was lowered: the caution 472
+    // (calc2) is due after the run, even when the run failed, unless the user switched it off.
+    bool calc2Pending = false;
+
+    bool ok() const { return outcome == Outcome::Ok; }
+    // A range failure shows messageId with caption 401 and the stop icon (flags 16); a
+    // program-control failure shows this text with ProgramControlCaption in a plain box.
+    const char* programControlText() const;
+    unsigned messageFlags() const { return messageId != 0 ? 16u : 0u; }
+};
+
+// The day engine: the date N countable days from `start` under the criteria (N >= 1, at least
+// one weekday included, `start` inside the supported range), then the skip rule for additions.
+// Computed arithmetically; the result equals walking the days one at a time.
+CalcResult dayEngine(TDate start, std::int32_t amount, Direction direction,
+                     const CountCriteria& criteria, const HolidaySet& holidays);
+
+// The period engine for units 1 (weeks), 2 (months), 3 (years); any other unit index fails with
+// UnexpectedCalcSel. The criteria play no part.
+CalcResult periodEngine(TDate start, std::int32_t amount, Direction direction, int unit);
+
+// Days (unit 0) go to the day engine, everything else to the period engine.
+CalcResult runCalcEngine(TDate start, std::int32_t amount, Direction direction, int unit,
+                         const CountCriteria& criteria, const HolidaySet& holidays);
+
+// The day a months or years step lands on: `day` of `month` in `year` taken as the full number,
+// lowered one day at a time, at most four times, until it exists (pendingCalc2 then set).
+struct PeriodDay {
+    int day = 0; // 0 when no existing day was reached
+    bool calc2Pending = false;
+};
+PeriodDay lowerToExistingDay(int day, int month, std::int64_t year);
+
+} // namespace quorvel

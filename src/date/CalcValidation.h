@@ -1,0 +1,80 @@
+#pragma once
+
+#include "date/CountCriteria.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace quorvel {
+
+// Indexes of the unit combo box; -1 when nothing is selected. Any other value is possible
+// (a damaged setting) and is carried through to the engine, which reports it.
+enum CalcUnit : int {
+    CalcUnitNone = -1,
+    CalcUnitDays = 0,
+    CalcUnitWeeks = 1,
+    CalcUnitMonths = 2,
+    CalcUnitYears = 3,
+};
+
+enum class StartWith { None, Left, Right }; // '<--' takes the left view's date, '-->' the right
+enum class PlusMinus { None, Plus, Minus };
+
+// Where the keyboard focus goes after a refused calculation.
+enum class CalcFocus { None, StartWithLeft, Plus, Amount, AmountSelectAll };
+
+// The icon of a refusal; the values are the message-box flags.
+enum class CalcIcon : unsigned { None = 0, Stop = 16, Question = 32 };
+
+// The inputs of one Calculate as the main dialog's controls hold them.
+struct CalcRequest {
+    StartWith startWith = StartWith::None;
+    PlusMinus plusMinus = PlusMinus::None;
+    int unit = CalcUnitNone;
+    std::string_view amountText; // only its first six characters are read
+    bool startHasSelectedDay = false;
+};
+
+struct CalcCheck {
+    enum class Outcome { Passed, Refused };
+
+    Outcome outcome = Outcome::Refused;
+    int messageId = 0; // string-table id of the refusal; 0 when none is shown
+    CalcIcon icon = CalcIcon::None;
+    CalcFocus focus = CalcFocus::None;
+    // N when passed: [1, amountLimit] for the four units, as read for any other unit index.
+    std::int32_t amount = 0;
+    // Passed: the caution 471 (calc1) is due before the run, unless the user switched it off.
+    bool calc1Caution = false;
+
+    bool passed() const { return outcome == Outcome::Passed; }
+};
+
+// Largest accepted amount of a unit: the extent of 14 Sep 1752 .. 31 Dec 3999.
+constexpr std::int32_t amountLimit(int unit) {
+    switch (unit) {
+    case CalcUnitDays:
+        return 820808;
+    case CalcUnitWeeks:
+        return 117258;
+    case CalcUnitMonths:
+        return 26967;
+    case CalcUnitYears:
+        return 2247;
+    default:
+        return 0;
+    }
+}
+
+// The decimal value of the leading digits among the first six characters; 0 when there are
+// none. Signs and blanks end the number, so the value is always in [0, 999999].
+std::int32_t amountValue(std::string_view amountText);
+
+// Weeks, months and years move by calendar periods, which only the Actual criteria describe.
+bool needsCalc1Caution(int unit, const CountCriteria& criteria);
+
+// The checks Calculate makes before it runs, in their fixed order; the first that fails
+// decides the message and the focus.
+CalcCheck validateCalculation(const CalcRequest& request, const CountCriteria& criteria);
+
+} // namespace quorvel

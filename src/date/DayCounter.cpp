@@ -1,0 +1,131 @@
+#include "date/DayCounter.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace quorvel {
+namespace {
+
+// HolidaySet speaks TDate; spans reaching outside what a TDate can hold are clipped, which
+// loses nothing since no marked date lies there.
+constexpr std::int64_t LowestJulian = 1;
+constexpr std::int64_t HighestJulian = std::numeric_limits<std::uint32_t>::max();
+
+} // namespace
+
+DayCounter::DayCounter(std::uint8_t weekdayMask, MarkedDays marked, const HolidaySet& holidays)
+    : m_mask(static_cast<std::uint8_t>(weekdayMask & 0x7Fu)), m_included(0), m_marked(marked),
+      m_holidays(holidays) {
+    for (int i = 0; i < 14; ++i)
+        m_prefix[i + 1] = static_cast<std::uint8_t>(m_prefix[i] + ((m_mask >> (i % 7)) & 1u));
+    m_included = m_prefix[7];
+    for (int s = 0; s < 7; ++s) {
+        int forward = 0, backward = 0;
+        for (int t = 0; t < 7; ++t) {
+            if ((m_mask >> ((s + t) % 7)) & 1u)
+                m_forward[s][++forward] = static_cast<std::uint8_t>(t);
+            if ((m_mask >> ((s - t + 7) % 7)) & 1u)
+                m_backward[s][++backward] = static_cast<std::uint8_t>(t);
+        }
+    }
+}
+
+DayCounter::DayCounter(const CountCriteria& criteria, const HolidaySet& holidays)
+    : DayCounter(criteria.weekdayMask(),
+                 criteria.hol == 0 ? MarkedDays::Exclude : MarkedDays::Count, holidays) {}
+
+bool DayCounter::isGood(std::int64_t day) const {
+    if (!includesWeekdayOf(day))
+        return false;
+    if (m_marked == MarkedDays::Count || day < LowestJulian || day > HighestJulian)
+        return true;
+    return !m_holidays.isMarked(TDate(static_cast<std::uint32_t>(day)));
+}
+
+std::int64_t DayCounter::weekdaysBetween(std::int64_t first, std::int64_t last) const {
+    if (last < first)
+        return 0;
+    const std::int64_t total = last - first + 1;
+    const int start = weekdayIndex(first);
+    const int rest = static_cast<int>(total % 7);
+    return m_included * (total / 7) + m_prefix[start + rest] - m_prefix[start];
+}
+
+std::int64_t DayCounter::markedBetween(std::int64_t first, std::int64_t last) const {
+    first = std::max(first, LowestJulian);
+    last = std::min(last, HighestJulian);
+    if (m_marked == MarkedDays::Count || last < first)
+        return 0;
+    return m_holidays.countMarked(TDate(static_cast<std::uint32_t>(first)),
+                                  TDate(static_cast<std::uint32_t>(last)), m_mask);
+}
+
+std::int64_t DayCounter::goodBetween(std::int64_t first, std::int64_t last) const {
+    return weekdaysBetween(first, last) - markedBetween(first, last);
+}
+
+std::int64_t DayCounter::nthWeekdayAfter(std::int64_t from, std::int64_t k) const {
+    const std::int64_t weeks = (k - 1) / m_included;
+    const auto rest = static_cast<std::size_t>(k - weeks * m_included); // [1, m_included]
+    const std::int64_t first = from + 1;
+    return first + 7 * weeks + m_forward[weekdayIndex(first)][rest];
+}
+
+std::int64_t DayCounter::nthWeekdayBefore(std::int64_t from, std::int64_t k) const {
+    const std::int64_t weeks = (k - 1) / m_included;
+    const auto rest = static_cast<std::size_t>(k - weeks * m_included);
+    const std::int64_t first = from - 1;
+    return first - 7 * weeks - m_backward[weekdayIndex(first)][rest];
+}
+
+// The answer lies between the k-th counted weekday (no marked day in the way) and the
+// (k + marked)-th one (every marked day of the span in the way); bisect between them.
+std::optional<std::int64_t> DayCounter::nthGoodAfter(std::int64_t from, std::int64_t k,
+                                                     std::int64_t bound) const {
+    if (m_included == 0 || k < 1 || bound <= from)
+        return std::nullopt;
+    std::int64_t lo = nthWeekdayAfter(from, k);
+    if (lo > bound)
+        return std::nullopt;
+    const std::int64_t marked = markedBetween(from + 1, lo);
+    if (marked == 0)
+        return lo;
+    std::int64_t hi = std::min(bound, nthWeekdayAfter(from, k + markedBetween(from + 1, bound)));
+    if (goodBetween(from + 1, hi) < k)
+        return std::nullopt;
+    // Invariant: goodBetween(from + 1, lo) < k <= goodBetween(from + 1, hi).
+    while (hi - lo > 1) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        if (goodBetween(from + 1, mid) >= k)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return hi;
+}
+
+std::optional<std::int64_t> DayCounter::nthGoodBefore(std::int64_t from, std::int64_t k,
+                                                      std::int64_t bound) const {
+    if (m_included == 0 || k < 1 || bound >= from)
+        return std::nullopt;
+    std::int64_t hi = nthWeekdayBefore(from, k);
+    if (hi < bound)
+        return std::nullopt;
+    const std::int64_t marked = markedBetween(hi, from - 1);
+    if (marked == 0)
+        return hi;
+    std::int64_t lo = std::max(bound, nthWeekdayBefore(from, k + markedBetween(bound, from - 1)));
+    if (goodBetween(lo, from - 1) < k)
+        return std::nullopt;
+    // Invariant: goodBetween(hi, from - 1) < k <= goodBetween(lo, from - 1).
+    while (hi - lo > 1) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        if (goodBetween(mid, from - 1) >= k)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+} // namespace quorvel

@@ -1,0 +1,342 @@
+#include "TempDir.h"
+#include "cli/CountBatch.h"
+#include "cli/IsoDate.h"
+#include "date/MarkedDaySet.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the real program with a private home and database directory, standard input from
+// `input`; the database directory is passed last, as --db-dir.
+class CalcCountCli : public ::testing::Test {
+protected:
+    Outcome run(std::vector<std::string> args, const std::string& input = "") {
+        const char* binary = std::getenv("QUORVEL_BINARY");
+        if (!binary) {
+            ADD_FAILURE() << "QUORVEL_BINARY is not set";
+            return {};
+        }
+        args.insert(args.begin(), binary);
+        args.push_back("--db-dir");
+        args.push_back(m_db.path().string());
+        const std::string in = m_home.file("stdin"), out = m_home.file("stdout"),
+                          err = m_home.file("stderr");
+        std::ofstream(in, std::ios::binary) << input;
+
+        const pid_t child = fork();
+        if (child == 0) {
+            const int fdIn = open(in.c_str(), O_RDONLY);
+            const int fdOut = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fdIn < 0 || fdOut < 0 || fdErr < 0)
+                _exit(127);
+            dup2(fdIn, 0);
+            dup2(fdOut, 1);
+            dup2(fdErr, 2);
+            setenv("HOME", m_home.path().c_str(), 1);
+            setenv("XDG_CONFIG_HOME", m_home.path().c_str(), 1);
+            std::vector<char*> argv;
+            argv.reserve(args.size() + 1);
+            for (std::string& a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        Outcome result;
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = readFile(out);
+        result.err = readFile(err);
+        return result;
+    }
+
+    testing::TempDir m_home;
+    testing::TempDir m_db;
+};
+
+constexpr const char* Text424 =
+    "Calculation invalid!\n\nAnswer exceeds maximum date of:\n\nDec. 31, 3999\n";
+constexpr const char* Note471 =
+    "note: Calculation by weeks/months/years ALWAYS based on Actual count criteria\n";
+constexpr const char* Note472 =
+    "note: Calculation by months/years resulted in non-existent date - closest date chosen\n";
+
+TEST_F(CalcCountCli, Answers) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* out;
+        const char* err;
+    };
+    const Row rows[] = {
+        {{"calc", "--start", "2000-01-07", "--plus", "5", "--unit", "days", "--days", "1111100",
+          "--early", "0", "--late", "1"},
+         "2000-01-14\n",
+         ""},
+        {{"count", "--from", "2000-01-01", "--to", "2000-01-11", "--actual", "weeks"},
+         "10\n1 Wk, 3 Days\n",
+         ""},
+        {{"count", "--from", "2000-01-11", "--to", "2000-01-01"}, "10\n10 Days\n", ""},
+        {{"count", "--from=2000-03-15", "--to=2001-03-10", "--actual=years", "--early=1"},
+         "361\n0 Yrs, 11 Mths, 3 Wks, 5 Days\n",
+         ""},
+        {{"calc", "--start", "2000-01-10", "--minus", "1", "--unit", "days", "--days", "1111100"},
+         "2000-01-07\n",
+         ""},
+        {{"calc", "--start", "2000-01-14", "--plus", "1", "--unit", "days", "--days", "1111100",
+          "--hol", "0", "--holiday", "2000-01-17"},
+         "2000-01-18\n",
+         ""},
+        {{"calc", "--start", "2000-01-06", "--plus", "2", "--unit", "days", "--skip", "1"},
+         "2000-01-10\n",
+         ""},
+        {{"count", "--from", "2000-01-01", "--to", "2000-01-31", "--days", "1111100", "--hol", "0",
+          "--early", "1", "--holiday", "2000-01-17", "--holiday", "2000-01-18"},
+         "19\n30 Days\n",
+         ""},
+        {{"calc", "--start", "2001-01-31", "--plus", "1", "--unit", "months"},
+         "2001-02-28\n",
+         Note472},
+        {{"calc", "--start", "2000-01-01", "--plus", "2", "--unit", "weeks", "--early", "1"},
+         "2000-01-15\n",
+         Note471},
+        {{"calc", "--start", "1752-09-14", "--plus", "820808", "--unit", "days", "--early", "1"},
+         "3999-12-31\n",
+         ""},
+    };
+    for (const Row& row : rows) {
+        const Outcome r = run(row.args);
+        SCOPED_TRACE(row.args[0] + " " + row.args[2] + " " + row.args[3]);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, row.out);
+        EXPECT_EQ(r.err, row.err);
+    }
+}
+
+TEST_F(CalcCountCli, Refusals) {
+    struct Row {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Row rows[] = {
+        {{"calc", "--start", "1752-09-14", "--plus", "820808", "--unit", "days"}, Text424},
+        {{"calc", "--start", "3999-12-31", "--plus", "2", "--unit", "months"},
+         std::string(Text424) + Note472},
+        {{"calc", "--start", "1800-01-01", "--minus", "1750", "--unit", "years"},
+         "Calculation invalid!\n\nAnswer exceeds earliest\nGregorian calendar date of:\n\n"
+         "Sept. 14, 1752\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "000", "--unit", "days"},
+         "Days to add/subtract must be greater than zero\n"},
+        {{"calc", "--start", "2000-01-01", "--minus", "2248", "--unit", "years"},
+         "Years to add/subtract exceeds max value of 2247\n"},
+        {{"calc", "--start", "2000-01-01", "--minus", "", "--unit", "weeks"},
+         "Please enter number of weeks to subtract\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "3", "--unit", "days", "--days", "0000000"},
+         "Cannot perform calculation\n\nAt least one day of the week\nmust be included in "
+         "count\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "1234567", "--unit", "days"},
+         "The amount must be at most six decimal digits\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "-5", "--unit", "days"},
+         "The amount must be at most six decimal digits\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "5", "--unit", "fortnights"},
+         "Unknown unit - use days, weeks, months or years: --unit fortnights\n"},
+        {{"calc", "--start", "2000-02-30", "--plus", "5", "--unit", "days"},
+         "Invalid Date: --start 2000-02-30\n"},
+        {{"calc", "--start", "1752-09-13", "--plus", "5", "--unit", "days"},
+         "Invalid Date: --start 1752-09-13\n"},
+        {{"count", "--from", "2000-01-01", "--to", "4000-01-01"},
+         "Invalid Date: --to 4000-01-01\n"},
+        {{"count", "--from", "0099-01-01", "--to", "2000-01-01"},
+         "Invalid Date: --from 0099-01-01\n"},
+        {{"count", "--from", "2000-1-1", "--to", "2000-01-01"}, "Invalid Date: --from 2000-1-1\n"},
+        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--actual", "hours"},
+         "Unknown unit - use days, weeks, months or years: --actual hours\n"},
+        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--holiday", "2000-13-01"},
+         "Invalid Date: --holiday 2000-13-01\n"},
+        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--days", "11111"},
+         "--days needs seven flags 0 or 1, Monday first (for example 1111100)\n"},
+        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--skip", "3"},
+         "--skip needs 0, 1 or 2\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "1", "--unit", "days", "--hol", "yes"},
+         "--hol needs 0 or 1\n"},
+    };
+    for (const Row& row : rows) {
+        const Outcome r = run(row.args);
+        SCOPED_TRACE(row.args[0] + " " + row.args[2] + " " + row.args[3] + " " + row.args[4]);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, row.err);
+    }
+}
+
+TEST_F(CalcCountCli, UsageErrors) {
+    const std::vector<std::vector<std::string>> rows = {
+        {"calc", "--plus", "1", "--unit", "days"},
+        {"calc", "--start", "2000-01-01", "--unit", "days"},
+        {"calc", "--start", "2000-01-01", "--plus", "1", "--minus", "1", "--unit", "days"},
+        {"calc", "--start", "2000-01-01", "--plus", "1"},
+        {"calc", "--start", "2000-01-01", "--plus", "1", "--unit", "days", "--bogus"},
+        {"calc", "--start", "2000-01-01", "--plus"},
+        {"calc", "--batch", "--start", "2000-01-01"},
+        {"count", "--from", "2000-01-01"},
+        {"count", "--from", "2000-01-01", "--to", "2000-01-02", "extra"},
+        {"count", "--batch", "--to", "2000-01-02"},
+    };
+    for (const auto& args : rows) {
+        const Outcome r = run(args);
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("\nUsage:\n  quorvel " + args[0]), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(CalcCountCli, CountBatch) {
+    const Outcome r = run({"count", "--batch", "--actual", "weeks"},
+                          "2000-01-01 2000-01-11\n"
+                          "\n"
+                          "2000-01-01,2000-01-08\n"
+                          "  2000-01-11 ,\t2000-01-01  \r\n"
+                          "2000-02-30 2000-03-01\n"
+                          "2000-01-01\n"
+                          "2000-01-01 2000-01-02 2000-01-03\n"
+                          "2000-01-01 2000-01-02"); // no final line break
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out,
+              "10\t1 Wk, 3 Days\n"
+              "\n"
+              "7\t1 Wk, 0 Days\n"
+              "10\t1 Wk, 3 Days\n"
+              "error: Invalid Date\n"
+              "error: Expected FROM TO: two dates YYYY-MM-DD separated by blanks or a comma\n"
+              "error: Expected FROM TO: two dates YYYY-MM-DD separated by blanks or a comma\n"
+              "1\t0 Wks, 1 Day\n");
+    EXPECT_EQ(r.err, "");
+
+    const Outcome good = run({"count", "--batch", "--days", "1111100", "--hol", "0", "--early", "1",
+                              "--holiday", "2000-01-17"},
+                             "2000-01-01 2000-01-31\n2000-01-17 2000-01-21\n");
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(good.out, "20\t30 Days\n4\t4 Days\n");
+
+    const Outcome empty = run({"count", "--batch"}, "");
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(empty.err, "");
+}
+
+TEST_F(CalcCountCli, CalcBatch) {
+    const Outcome r = run({"calc", "--batch", "--days", "1111100"}, "2000-01-07 +5 days\n"
+                                                                    "2000-01-10 -1 days\n"
+                                                                    "2001-01-31 +1 months\n"
+                                                                    "3999-12-31 +2 months\n"
+                                                                    "\n"
+                                                                    "2000-01-01 5 days\n"
+                                                                    "2000-01-01 +5 fortnights\n"
+                                                                    "2000-01-01 +0 days\n"
+                                                                    "2000-01-01 +2 weeks");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "2000-01-14\n"
+                     "2000-01-07\n"
+                     "2001-02-28\n"
+                     "error: Calculation invalid! Answer exceeds maximum date of: Dec. 31, 3999\n"
+                     "\n"
+                     "error: Expected START +N UNIT or START -N UNIT\n"
+                     "error: Unknown unit - use days, weeks, months or years\n"
+                     "error: Days to add/subtract must be greater than zero\n"
+                     "2000-01-15\n");
+    // The calc1 caution once, at the first line by periods; calc2 for each line it concerns.
+    EXPECT_EQ(r.err, "note: Calculation by weeks/months/years ALWAYS based on Actual count "
+                     "criteria\n"
+                     "note: line 3: Calculation by months/years resulted in non-existent date - "
+                     "closest date chosen\n"
+                     "note: line 4: Calculation by months/years resulted in non-existent date - "
+                     "closest date chosen\n");
+}
+
+// A batch large enough to be answered in pieces on several threads and, through a stream, in
+// several blocks, must answer exactly as its lines answered one at a time.
+TEST(CountBatchPieces, JoinInInputOrder) {
+    std::mt19937_64 random(3999);
+    const auto date = [&] {
+        return TDate(static_cast<std::uint32_t>(std::uniform_int_distribution<std::int64_t>(
+            EarliestDate.julian(), LatestDate.julian())(random)));
+    };
+    std::vector<TDate> marked(2000);
+    std::generate(marked.begin(), marked.end(), date);
+    const MarkedDaySet holidays(marked);
+    CountCriteria criteria;
+    criteria.days = {1, 1, 1, 1, 1, 0, 0};
+    criteria.hol = 0;
+    criteria.refresh();
+
+    std::vector<std::string> lines;
+    std::string input;
+    for (int i = 0; i < 450000; ++i) {
+        std::string line;
+        if (i % 997 == 0)
+            line = "2000-01-01";
+        else if (i % 773 == 0)
+            line = "";
+        else if (i % 501 == 0)
+            line = "2000-02-30 2000-03-01";
+        else
+            line = cli::isoDate(date()) +
+                   (i % 3 == 0   ? ", "
+                    : i % 3 == 1 ? " "
+                                 : "\t") +
+                   cli::isoDate(date()) + (i % 11 == 0 ? "\r" : "");
+        input += line;
+        input += '\n';
+        lines.push_back(std::move(line));
+    }
+    input += "1752-09-14 3999-12-31"; // the last line has no line break
+    lines.push_back("1752-09-14 3999-12-31");
+    ASSERT_GT(input.size(), std::size_t{9} << 20); // more than one stream block
+
+    cli::CountBatch single(criteria, holidays, 3);
+    std::string expected;
+    for (const std::string& line : lines)
+        single.answer(line + "\n", expected);
+
+    std::string whole;
+    EXPECT_EQ(cli::countBatch(input, criteria, holidays, 3, whole), cli::BatchStatus::SomeFailed);
+    EXPECT_TRUE(whole == expected);
+
+    std::istringstream in(input);
+    std::ostringstream out;
+    cli::CountBatch streamed(criteria, holidays, 3);
+    EXPECT_EQ(streamed.answer(in, out), cli::BatchStatus::SomeFailed);
+    EXPECT_TRUE(out.str() == expected);
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'),
+              static_cast<std::ptrdiff_t>(lines.size()));
+}
+
+} // namespace
+} // namespace quorvel
