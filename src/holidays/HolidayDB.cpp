@@ -18,7 +18,7 @@ std::vector<FieldDesc> holidayFields() {
 }
 
 std::vector<IndexDesc> holidayIndexes() {
-    return {{"HOLIDAY", true, true, {1, 2, 3, 4}}};
+    return {{HolidayDB::TableName, true, true, {1, 2, 3, 4}}};
 }
 
 template <std::size_t N> void assignText(char (&buffer)[N], const std::string& text) {
@@ -34,7 +34,7 @@ template <std::size_t N> std::string textOf(const char (&buffer)[N]) {
 } // namespace
 
 HolidayDB::HolidayDB(DbEnvironment& env)
-    : Table(env, "HOLIDAY", holidayFields(), holidayIndexes()) {
+    : Table(env, TableName, holidayFields(), holidayIndexes()) {
     bindValue(1, type);
     bindValue(2, &year);
     bindValue(3, &month);

@@ -11,6 +11,8 @@ namespace quorvel {
 // read they hold the row read, before a write the row to write.
 class HolidayDB : public Table, public HolidayRowSource {
 public:
+    static constexpr const char* TableName = "HOLIDAY";
+
     explicit HolidayDB(DbEnvironment& env); // throws PXException
     ~HolidayDB() override;
 
