@@ -65,6 +65,14 @@ LONG statusOf(const SqlStatement& statement) {
     return statusFromSqlite(statement.resultCode());
 }
 
+// Steps to the statement's one row; ERROR_FILE_NOT_FOUND when there is none.
+LONG findRow(SqlStatement& statement) {
+    const bool found = statement.step();
+    if (!statement.ok())
+        return statusOf(statement);
+    return found ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+}
+
 // The cumulative paths of a key and its parents ("a", "a\b", "a\b\c"); false for an empty
 // name inside the path. The root's own path "" yields nothing.
 bool prefixesOf(std::string_view path, std::vector<std::string>& prefixes) {
@@ -207,11 +215,8 @@ LONG SettingsStore::findKey(std::string_view path, KeyId& id) {
         return status;
     SqlStatement find(m_db, "SELECT id FROM keys WHERE path = ?");
     find.bind(1, path);
-    const bool found = find.step();
-    if (!find.ok())
-        return statusOf(find);
-    if (!found)
-        return ERROR_FILE_NOT_FOUND;
+    if (LONG status = findRow(find); status != ERROR_SUCCESS)
+        return status;
     id = find.integer(0);
     return ERROR_SUCCESS;
 }
@@ -260,11 +265,8 @@ LONG SettingsStore::keyPath(KeyId id, std::string& path) {
         return status;
     SqlStatement find(m_db, "SELECT path FROM keys WHERE id = ?");
     find.bind(1, id);
-    const bool found = find.step();
-    if (!find.ok())
-        return statusOf(find);
-    if (!found)
-        return ERROR_FILE_NOT_FOUND;
+    if (LONG status = findRow(find); status != ERROR_SUCCESS)
+        return status;
     path = find.text(0);
     return ERROR_SUCCESS;
 }
@@ -300,11 +302,8 @@ LONG SettingsStore::readValue(KeyId key, std::string_view name, Value& value) {
         return status;
     SqlStatement find(m_db, "SELECT name, type, data FROM vals WHERE key = ? AND name = ?");
     find.bind(1, key).bind(2, name);
-    const bool found = find.step();
-    if (!find.ok())
-        return statusOf(find);
-    if (!found)
-        return ERROR_FILE_NOT_FOUND;
+    if (LONG status = findRow(find); status != ERROR_SUCCESS)
+        return status;
     value.name = find.text(0);
     value.type = static_cast<DWORD>(find.integer(1));
     value.data = find.blob(2);
