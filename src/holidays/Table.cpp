@@ -3,11 +3,12 @@
 #include "holidays/DbError.h"
 #include "holidays/FieldValue.h"
 #include "holidays/RowLockFile.h"
-#include "holidays/SqlDatabase.h"
-#include "holidays/SqlStatement.h"
-#include "holidays/SqlTransaction.h"
+#include "holidays/TableFile.h"
 #include "holidays/TableSchema.h"
 #include "platform/MessageBox.h"
+#include "sqlite/SqlResetGuard.h"
+#include "sqlite/SqlStatement.h"
+#include "sqlite/SqlTransaction.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <limits>
 #include <sys/stat.h>
+#include <type_traits>
 
 namespace quorvel {
 namespace {
@@ -88,7 +90,7 @@ struct Table::Impl {
         : filePath(std::move(file)), rowLock(std::move(lockFile)) {}
 
     std::string filePath;
-    SqlDatabase db; // open exactly while the cursor is
+    SqlConnection db; // open exactly while the cursor is
     TableLayout layout;
     std::vector<FieldValue> record; // one value per field, in field order
     SqlStatement first, after, from, byKey, insert, erase;
@@ -129,7 +131,8 @@ struct Table::Impl {
              "DELETE FROM " + quotedIdentifier(table) + " WHERE " + keyCondition(layout, "=")},
         };
         for (const auto& [statement, sql] : statements) {
-            if (const DbStatus status = statement->prepare(db, sql)) {
+            if (const DbStatus status = statusFromSqlite(
+                    statement->prepare(db, sql, SqlStatement::Lifetime::Persistent))) {
                 return status;
             }
         }
@@ -144,17 +147,25 @@ struct Table::Impl {
 
     static DbStatus bindAll(SqlStatement& statement, const std::vector<FieldValue>& values) {
         for (std::size_t i = 0; i < values.size(); ++i) {
-            if (const DbStatus status = statement.bind(static_cast<int>(i + 1), values[i])) {
-                return status;
-            }
+            const int index = static_cast<int>(i + 1);
+            std::visit(
+                [&](const auto& value) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::monostate>) {
+                        statement.bindNull(index);
+                    } else {
+                        statement.bind(index, value);
+                    }
+                },
+                values[i]);
         }
-        return StatusOk;
+        return statusFromSqlite(statement.resultCode());
     }
 
-    // Steps `statement` once and moves the row into the record buffer.
+    // Steps `statement` once and moves the row into the record buffer; StatusEndOfTable when
+    // there is no (further) row.
     DbStatus fetchRow(SqlStatement& statement) {
-        if (const DbStatus status = statement.fetch()) {
-            return status;
+        if (!statement.step()) {
+            return statement.ok() ? StatusEndOfTable : statusFromSqlite(statement.resultCode());
         }
         record.assign(layout.fields.size(), FieldValue{});
         for (std::size_t i = 0; i < layout.fields.size(); ++i) {
@@ -288,7 +299,7 @@ DbStatus Table::OpenTable() {
         recordDbError(StatusNoSuchTable, dbStatusText(StatusNoSuchTable), {d.filePath});
         return finish(StatusNoSuchTable);
     }
-    DbStatus status = d.db.open(d.filePath, SqlDatabase::Creation::OpenExisting);
+    DbStatus status = openTableFile(d.db, d.filePath, SqlConnection::Creation::OpenExisting);
     if (status == StatusOk) {
         status = readTableLayout(d.db, m_tableName, d.layout);
     }
@@ -321,12 +332,13 @@ DbStatus Table::CreateTable(const std::vector<FieldDesc>& fields,
         return finish(status);
     }
     {
-        SqlDatabase db;
-        if (const DbStatus status = db.open(d.filePath, SqlDatabase::Creation::CreateIfMissing)) {
+        SqlConnection db;
+        if (const DbStatus status =
+                openTableFile(db, d.filePath, SqlConnection::Creation::CreateIfMissing)) {
             return finish(status);
         }
         SqlTransaction transaction(db);
-        if (const DbStatus status = transaction.begin()) {
+        if (const DbStatus status = statusFromSqlite(transaction.resultCode())) {
             return finish(status);
         }
         // Another instance starting at the same moment may have created it since OpenTable
@@ -335,14 +347,14 @@ DbStatus Table::CreateTable(const std::vector<FieldDesc>& fields,
         const DbStatus probe = readTableLayout(db, m_tableName, existing);
         if (probe == StatusNoSuchTable) {
             for (const std::string& sql : statements) {
-                if (const DbStatus status = db.exec(sql)) {
+                if (const DbStatus status = statusFromSqlite(db.exec(sql))) {
                     return finish(status);
                 }
             }
         } else if (probe != StatusOk && probe != StatusNoPrimaryKey) {
             return finish(probe);
         }
-        if (const DbStatus status = transaction.commit()) {
+        if (const DbStatus status = statusFromSqlite(transaction.commit())) {
             return finish(status);
         }
     }
@@ -357,7 +369,7 @@ DbStatus Table::CloseTable() {
     clearLock();
     d.rowLock.close();
     d.finalizeStatements();
-    const DbStatus status = d.db.close();
+    const DbStatus status = statusFromSqlite(d.db.close());
     d.record.clear();
     d.position = Position::BeforeFirst;
     d.positionKey.clear();
@@ -445,16 +457,16 @@ DbStatus Table::AddRecord() {
     DbStatus status = StatusOk;
     {
         SqlTransaction transaction(d.db);
-        status = transaction.begin();
+        status = statusFromSqlite(transaction.resultCode());
         if (status == StatusOk) {
             SqlResetGuard done(d.insert);
             status = Impl::bindAll(d.insert, d.record);
             if (status == StatusOk) {
-                status = d.insert.execute();
+                status = statusFromSqlite(d.insert.run());
             }
         }
         if (status == StatusOk) {
-            status = transaction.commit();
+            status = statusFromSqlite(transaction.commit());
         }
     }
     if (status == StatusOk) {
@@ -473,19 +485,19 @@ DbStatus Table::DeleteRecord() {
     DbStatus status = StatusOk;
     {
         SqlTransaction transaction(d.db);
-        status = transaction.begin();
+        status = statusFromSqlite(transaction.resultCode());
         if (status == StatusOk) {
             SqlResetGuard done(d.erase);
             status = Impl::bindAll(d.erase, d.positionKey);
             if (status == StatusOk) {
-                status = d.erase.execute();
+                status = statusFromSqlite(d.erase.run());
             }
             if (status == StatusOk && d.db.changes() == 0) {
                 status = StatusRecordNotFound;
             }
         }
         if (status == StatusOk) {
-            status = transaction.commit();
+            status = statusFromSqlite(transaction.commit());
         }
     }
     // The lock ends with the deletion, whether it succeeded or not.

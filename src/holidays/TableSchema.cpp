@@ -1,8 +1,8 @@
 #include "holidays/TableSchema.h"
 
 #include "holidays/DbError.h"
-#include "holidays/SqlDatabase.h"
-#include "holidays/SqlStatement.h"
+#include "sqlite/SqlConnection.h"
+#include "sqlite/SqlStatement.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,29 +44,22 @@ std::string fieldList(const TableLayout& layout, const std::vector<int>& numbers
     return list;
 }
 
-DbStatus noteLayoutFailure(SqlDatabase& db, DbStatus status, const std::string& table) {
+DbStatus noteLayoutFailure(SqlConnection& db, DbStatus status, const std::string& table) {
     recordDbError(status, dbStatusText(status), {db.path(), table});
     return status;
 }
 
-DbStatus readIndexKey(SqlDatabase& db, const std::string& index, int fieldCount,
+DbStatus readIndexKey(SqlConnection& db, const std::string& index, int fieldCount,
                       std::vector<int>& keyFields) {
-    SqlStatement info;
-    if (const DbStatus status =
-            info.prepare(db, "SELECT cid FROM pragma_index_info(?1) ORDER BY seqno")) {
-        return status;
-    }
-    if (const DbStatus status = info.bind(1, index)) {
-        return status;
-    }
-    DbStatus status = StatusOk;
-    while ((status = info.fetch()) == StatusOk) {
+    SqlStatement info(db, "SELECT cid FROM pragma_index_info(?1) ORDER BY seqno");
+    info.bind(1, index);
+    while (info.step()) {
         const auto cid = info.integer(0);
         if (cid >= 0 && cid < fieldCount) { // -1 rowid and -2 expressions name no field
             keyFields.push_back(static_cast<int>(cid + 1));
         }
     }
-    return status == StatusEndOfTable ? StatusOk : status;
+    return statusFromSqlite(info.resultCode());
 }
 
 } // namespace
@@ -120,20 +113,14 @@ FieldKind kindOfDeclaredType(std::string_view declared, int& size) {
     return FieldKind::Other;
 }
 
-DbStatus readTableLayout(SqlDatabase& db, const std::string& table, TableLayout& layout) {
+DbStatus readTableLayout(SqlConnection& db, const std::string& table, TableLayout& layout) {
     layout = {};
     std::map<int, int> keyByPosition; // pk position (1-based) -> field number
     {
-        SqlStatement columns;
-        if (const DbStatus status = columns.prepare(
-                db, "SELECT cid, name, type, pk FROM pragma_table_info(?1) ORDER BY cid")) {
-            return status;
-        }
-        if (const DbStatus status = columns.bind(1, table)) {
-            return status;
-        }
-        DbStatus status = StatusOk;
-        while ((status = columns.fetch()) == StatusOk) {
+        SqlStatement columns(db,
+                             "SELECT cid, name, type, pk FROM pragma_table_info(?1) ORDER BY cid");
+        columns.bind(1, table);
+        while (columns.step()) {
             FieldDesc field{static_cast<int>(columns.integer(0) + 1), columns.text(1),
                             FieldKind::Other, 0};
             field.kind = kindOfDeclaredType(columns.text(2), field.size);
@@ -142,7 +129,7 @@ DbStatus readTableLayout(SqlDatabase& db, const std::string& table, TableLayout&
             }
             layout.fields.push_back(std::move(field));
         }
-        if (status != StatusEndOfTable) {
+        if (const DbStatus status = statusFromSqlite(columns.resultCode())) {
             return status;
         }
     }
@@ -158,17 +145,10 @@ DbStatus readTableLayout(SqlDatabase& db, const std::string& table, TableLayout&
     // The primary index carries the table's name, as the program names it when creating it.
     layout.indexes.push_back({table, true, true, layout.primaryKey});
 
-    SqlStatement list;
-    if (const DbStatus status = list.prepare(db, "SELECT name, \"unique\" FROM "
-                                                 "pragma_index_list(?1) WHERE origin <> 'pk' "
-                                                 "ORDER BY name")) {
-        return status;
-    }
-    if (const DbStatus status = list.bind(1, table)) {
-        return status;
-    }
-    DbStatus status = StatusOk;
-    while ((status = list.fetch()) == StatusOk) {
+    SqlStatement list(db, "SELECT name, \"unique\" FROM pragma_index_list(?1) "
+                          "WHERE origin <> 'pk' ORDER BY name");
+    list.bind(1, table);
+    while (list.step()) {
         IndexDesc index{list.text(0), false, list.integer(1) != 0, {}};
         if (const DbStatus keyStatus = readIndexKey(
                 db, index.name, static_cast<int>(layout.fields.size()), index.keyFields)) {
@@ -176,7 +156,7 @@ DbStatus readTableLayout(SqlDatabase& db, const std::string& table, TableLayout&
         }
         layout.indexes.push_back(std::move(index));
     }
-    return status == StatusEndOfTable ? StatusOk : status;
+    return statusFromSqlite(list.resultCode());
 }
 
 DbStatus createStatements(const std::string& table, const std::vector<FieldDesc>& fields,

@@ -9,7 +9,7 @@
 
 namespace quorvel {
 
-class SqlDatabase;
+class SqlConnection;
 
 // A table's layout as the database reports it.
 struct TableLayout {
@@ -27,7 +27,7 @@ FieldKind kindOfDeclaredType(std::string_view declared, int& size);
 
 // Reads fields and indexes of `table`. StatusNoSuchTable when the file holds no such table,
 // StatusNoPrimaryKey when it has no primary key to read it in order by.
-DbStatus readTableLayout(SqlDatabase& db, const std::string& table, TableLayout& layout);
+DbStatus readTableLayout(SqlConnection& db, const std::string& table, TableLayout& layout);
 
 // The statements that create `table`: a WITHOUT ROWID table keyed by the one primary index,
 // then each other index. StatusNoPrimaryKey without exactly one primary index,

@@ -1,8 +1,8 @@
 #include "settings/SettingsStore.h"
 
 #include "platform/XdgPaths.h"
-#include "settings/SqlStatement.h"
-#include "settings/SqlTransaction.h"
+#include "sqlite/SqlStatement.h"
+#include "sqlite/SqlTransaction.h"
 
 #include <sqlite3.h>
 
@@ -12,7 +12,7 @@ namespace {
 // Marks the file as this store's ("QSET"), so a foreign database is never written into.
 constexpr std::int64_t ApplicationId = 0x51534554;
 // Long enough for another instance's short write to finish, short enough not to hang a close.
-constexpr int BusyTimeoutMs = 5000;
+constexpr std::chrono::milliseconds BusyTimeout{5000};
 
 constexpr std::string_view Schema = R"sql(
     PRAGMA application_id = 1364411732;
@@ -32,6 +32,46 @@ constexpr std::string_view Schema = R"sql(
 static_assert(ApplicationId == 1364411732);
 
 constexpr SettingsStore::KeyId RootKey = 1;
+
+// The one place where SQLite result codes become the store's Win32 statuses.
+LONG statusFromSqlite(int resultCode) {
+    switch (resultCode & 0xFF) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE:
+        return ERROR_SUCCESS;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return ERROR_BUSY;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_SCHEMA:
+    case SQLITE_FORMAT:
+        return ERROR_BADDB;
+    case SQLITE_CANTOPEN:
+        return ERROR_CANTOPEN;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return ERROR_ACCESS_DENIED;
+    case SQLITE_CONSTRAINT:
+        return ERROR_KEY_DELETED; // the only constraint a write can break: its key is gone
+    default:
+        return ERROR_CANTWRITE; // full disk, I/O errors, out of memory
+    }
+}
+
+LONG statusOf(const SqlStatement& statement) {
+    return statusFromSqlite(statement.resultCode());
+}
+
+// Steps to the statement's one row; ERROR_FILE_NOT_FOUND when there is none.
+LONG findRow(SqlStatement& statement) {
+    const bool found = statement.step();
+    if (!statement.ok())
+        return statusOf(statement);
+    return found ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+}
 
 // The cumulative paths of a key and its parents ("a", "a\b", "a\b\c"); false for an empty
 // name inside the path. The root's own path "" yields nothing.
@@ -55,17 +95,17 @@ bool prefixesOf(std::string_view path, std::vector<std::string>& prefixes) {
 // Reads the file's header mark. The statement ends here: one left stepping would hold a read
 // lock, and SQLite refuses (without waiting) to upgrade a held read lock while another
 // instance waits to write.
-LONG applicationId(sqlite3* db, std::int64_t& id) {
+LONG applicationId(SqlConnection& db, std::int64_t& id) {
     SqlStatement identity(db, "PRAGMA application_id");
-    id = identity.step() ? identity.columnInt64(0) : 0;
-    return identity.status();
+    id = identity.step() ? identity.integer(0) : 0;
+    return statusOf(identity);
 }
 
 // Tables, indexes and the like already in the file.
-LONG schemaObjects(sqlite3* db, std::int64_t& count) {
+LONG schemaObjects(SqlConnection& db, std::int64_t& count) {
     SqlStatement objects(db, "SELECT count(*) FROM sqlite_schema");
-    count = objects.step() ? objects.columnInt64(0) : 0;
-    return objects.status();
+    count = objects.step() ? objects.integer(0) : 0;
+    return statusOf(objects);
 }
 
 LONG statusOfDirectoryError(const std::error_code& error) {
@@ -87,12 +127,11 @@ std::filesystem::path SettingsStore::defaultFile() {
 }
 
 void SettingsStore::closeConnection() {
-    sqlite3_close_v2(m_db);
-    m_db = nullptr;
+    m_db.close();
 }
 
 LONG SettingsStore::open(Intent intent) {
-    if (m_db)
+    if (m_db.isOpen())
         return ERROR_SUCCESS;
     const LONG status = openConnection(intent);
     if (status != ERROR_SUCCESS)
@@ -111,16 +150,15 @@ LONG SettingsStore::openConnection(Intent intent) {
             return statusOfDirectoryError(error);
     }
 
-    const int flags = SQLITE_OPEN_READWRITE | (intent == Intent::Write ? SQLITE_OPEN_CREATE : 0);
-    if (LONG status = statusFromSqlite(sqlite3_open_v2(m_file.c_str(), &m_db, flags, nullptr));
-        status != ERROR_SUCCESS)
-        return status;
-    if (LONG status = statusFromSqlite(sqlite3_busy_timeout(m_db, BusyTimeoutMs));
+    const auto creation = intent == Intent::Write ? SqlConnection::Creation::CreateIfMissing
+                                                  : SqlConnection::Creation::OpenExisting;
+    if (LONG status = statusFromSqlite(m_db.open(m_file.string(), creation, BusyTimeout));
         status != ERROR_SUCCESS)
         return status;
     // Cascading deletes and the refusal of values for deleted keys rest on foreign keys; with
     // WAL, NORMAL syncing keeps the file consistent and spares a disk flush per setting.
-    if (LONG status = execute(m_db, "PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL");
+    if (LONG status =
+            statusFromSqlite(m_db.exec("PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL"));
         status != ERROR_SUCCESS)
         return status;
 
@@ -147,11 +185,11 @@ LONG SettingsStore::initialise() {
     // Only for a file known to be empty: the switch rewrites the header. WAL lets readers go on
     // while another instance writes; a failure here (another process switching at the same
     // moment) still leaves a correct, if slower, rollback journal.
-    execute(m_db, "PRAGMA journal_mode = WAL");
+    m_db.exec("PRAGMA journal_mode = WAL");
 
     SqlTransaction transaction(m_db);
-    if (transaction.status() != ERROR_SUCCESS)
-        return transaction.status();
+    if (LONG status = statusFromSqlite(transaction.resultCode()); status != ERROR_SUCCESS)
+        return status;
     // Another instance may have made the store while this one waited for the lock.
     std::int64_t id = 0;
     if (LONG status = applicationId(m_db, id); status != ERROR_SUCCESS)
@@ -164,9 +202,9 @@ LONG SettingsStore::initialise() {
     if (id != 0 || objects != 0)
         return ERROR_BADDB;
 
-    if (LONG status = execute(m_db, Schema); status != ERROR_SUCCESS)
+    if (LONG status = statusFromSqlite(m_db.exec(Schema)); status != ERROR_SUCCESS)
         return status;
-    return transaction.commit();
+    return statusFromSqlite(transaction.commit());
 }
 
 LONG SettingsStore::findKey(std::string_view path, KeyId& id) {
@@ -177,12 +215,9 @@ LONG SettingsStore::findKey(std::string_view path, KeyId& id) {
         return status;
     SqlStatement find(m_db, "SELECT id FROM keys WHERE path = ?");
     find.bind(1, path);
-    const bool found = find.step();
-    if (find.status() != ERROR_SUCCESS)
-        return find.status();
-    if (!found)
-        return ERROR_FILE_NOT_FOUND;
-    id = find.columnInt64(0);
+    if (LONG status = findRow(find); status != ERROR_SUCCESS)
+        return status;
+    id = find.integer(0);
     return ERROR_SUCCESS;
 }
 
@@ -194,8 +229,8 @@ LONG SettingsStore::createKey(std::string_view path, KeyId& id, DWORD& dispositi
         return status;
 
     SqlTransaction transaction(m_db);
-    if (transaction.status() != ERROR_SUCCESS)
-        return transaction.status();
+    if (LONG status = statusFromSqlite(transaction.resultCode()); status != ERROR_SUCCESS)
+        return status;
     SqlStatement find(m_db, "SELECT id FROM keys WHERE path = ?");
     SqlStatement insert(m_db, "INSERT INTO keys(parent, path) VALUES(?, ?)");
     KeyId current = RootKey;
@@ -204,21 +239,21 @@ LONG SettingsStore::createKey(std::string_view path, KeyId& id, DWORD& dispositi
         find.reset();
         find.bind(1, prefix);
         if (find.step()) {
-            current = find.columnInt64(0);
+            current = find.integer(0);
             outcome = REG_OPENED_EXISTING_KEY;
             continue;
         }
-        if (find.status() != ERROR_SUCCESS)
-            return find.status();
+        if (!find.ok())
+            return statusOf(find);
         insert.reset();
         insert.bind(1, current).bind(2, prefix);
-        if (LONG status = insert.run(); status != ERROR_SUCCESS)
+        if (LONG status = statusFromSqlite(insert.run()); status != ERROR_SUCCESS)
             return status;
-        current = sqlite3_last_insert_rowid(m_db);
+        current = m_db.lastInsertRowId();
         outcome = REG_CREATED_NEW_KEY;
     }
     find.reset();
-    if (LONG status = transaction.commit(); status != ERROR_SUCCESS)
+    if (LONG status = statusFromSqlite(transaction.commit()); status != ERROR_SUCCESS)
         return status;
     id = current;
     disposition = outcome;
@@ -230,12 +265,9 @@ LONG SettingsStore::keyPath(KeyId id, std::string& path) {
         return status;
     SqlStatement find(m_db, "SELECT path FROM keys WHERE id = ?");
     find.bind(1, id);
-    const bool found = find.step();
-    if (find.status() != ERROR_SUCCESS)
-        return find.status();
-    if (!found)
-        return ERROR_FILE_NOT_FOUND;
-    path = find.columnText(0);
+    if (LONG status = findRow(find); status != ERROR_SUCCESS)
+        return status;
+    path = find.text(0);
     return ERROR_SUCCESS;
 }
 
@@ -246,9 +278,9 @@ LONG SettingsStore::deleteKey(KeyId id) {
         return status;
     SqlStatement remove(m_db, "DELETE FROM keys WHERE id = ?");
     remove.bind(1, id);
-    if (LONG status = remove.run(); status != ERROR_SUCCESS)
+    if (LONG status = statusFromSqlite(remove.run()); status != ERROR_SUCCESS)
         return status;
-    return sqlite3_changes(m_db) > 0 ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    return m_db.changes() > 0 ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
 }
 
 LONG SettingsStore::subkeyNames(KeyId id, std::vector<std::string>& names) {
@@ -258,11 +290,11 @@ LONG SettingsStore::subkeyNames(KeyId id, std::vector<std::string>& names) {
     SqlStatement list(m_db, "SELECT path FROM keys WHERE parent = ? ORDER BY path");
     list.bind(1, id);
     while (list.step()) {
-        const std::string path = list.columnText(0);
+        const std::string path = list.text(0);
         const auto separator = path.rfind('\\');
         names.push_back(separator == std::string::npos ? path : path.substr(separator + 1));
     }
-    return list.status();
+    return statusOf(list);
 }
 
 LONG SettingsStore::readValue(KeyId key, std::string_view name, Value& value) {
@@ -270,14 +302,11 @@ LONG SettingsStore::readValue(KeyId key, std::string_view name, Value& value) {
         return status;
     SqlStatement find(m_db, "SELECT name, type, data FROM vals WHERE key = ? AND name = ?");
     find.bind(1, key).bind(2, name);
-    const bool found = find.step();
-    if (find.status() != ERROR_SUCCESS)
-        return find.status();
-    if (!found)
-        return ERROR_FILE_NOT_FOUND;
-    value.name = find.columnText(0);
-    value.type = static_cast<DWORD>(find.columnInt64(1));
-    value.data = find.columnBlob(2);
+    if (LONG status = findRow(find); status != ERROR_SUCCESS)
+        return status;
+    value.name = find.text(0);
+    value.type = static_cast<DWORD>(find.integer(1));
+    value.data = find.blob(2);
     return ERROR_SUCCESS;
 }
 
@@ -290,7 +319,7 @@ LONG SettingsStore::writeValue(KeyId key, std::string_view name, DWORD type,
                              "ON CONFLICT(key, name) DO UPDATE SET type = excluded.type, "
                              "data = excluded.data");
     write.bind(1, key).bind(2, name).bind(3, static_cast<std::int64_t>(type)).bindBlob(4, data);
-    return write.run();
+    return statusFromSqlite(write.run());
 }
 
 LONG SettingsStore::deleteValue(KeyId key, std::string_view name) {
@@ -298,9 +327,9 @@ LONG SettingsStore::deleteValue(KeyId key, std::string_view name) {
         return status;
     SqlStatement remove(m_db, "DELETE FROM vals WHERE key = ? AND name = ?");
     remove.bind(1, key).bind(2, name);
-    if (LONG status = remove.run(); status != ERROR_SUCCESS)
+    if (LONG status = statusFromSqlite(remove.run()); status != ERROR_SUCCESS)
         return status;
-    return sqlite3_changes(m_db) > 0 ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    return m_db.changes() > 0 ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
 }
 
 LONG SettingsStore::values(KeyId key, std::vector<Value>& found) {
@@ -310,9 +339,8 @@ LONG SettingsStore::values(KeyId key, std::vector<Value>& found) {
     SqlStatement list(m_db, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY name");
     list.bind(1, key);
     while (list.step())
-        found.push_back(
-            {list.columnText(0), static_cast<DWORD>(list.columnInt64(1)), list.columnBlob(2)});
-    return list.status();
+        found.push_back({list.text(0), static_cast<DWORD>(list.integer(1)), list.blob(2)});
+    return statusOf(list);
 }
 
 } // namespace quorvel

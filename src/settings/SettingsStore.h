@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/RegDefs.h"
+#include "sqlite/SqlConnection.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -8,8 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct sqlite3;
 
 namespace quorvel {
 
@@ -65,7 +64,7 @@ private:
     void closeConnection();
 
     std::filesystem::path m_file;
-    sqlite3* m_db = nullptr;
+    SqlConnection m_db;
 };
 
 } // namespace quorvel

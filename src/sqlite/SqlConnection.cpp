@@ -1,0 +1,81 @@
+#include "sqlite/SqlConnection.h"
+
+#include <sqlite3.h>
+
+namespace quorvel {
+
+SqlConnection::~SqlConnection() {
+    close();
+}
+
+int SqlConnection::open(const std::string& path, Creation creation,
+                        std::chrono::milliseconds busyTimeout) {
+    close();
+    m_path = path;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE;
+    if (creation == Creation::CreateIfMissing) {
+        flags |= SQLITE_OPEN_CREATE;
+    }
+    sqlite3* db = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    m_db = db; // on failure SQLite may still hand out a handle that carries the message
+    if (!succeeded(check(code))) {
+        close();
+        return code;
+    }
+    const int timeoutCode =
+        check(sqlite3_busy_timeout(m_db, static_cast<int>(busyTimeout.count())));
+    if (!succeeded(timeoutCode)) {
+        close();
+    }
+    return timeoutCode;
+}
+
+int SqlConnection::close() {
+    if (!m_db) {
+        return SQLITE_OK;
+    }
+    // close_v2 cannot fail on unfinalised statements, so the handle is always gone afterwards.
+    const int code = check(sqlite3_close_v2(m_db));
+    m_db = nullptr;
+    return code;
+}
+
+bool SqlConnection::isReadOnly() const {
+    return m_db && sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+int SqlConnection::exec(std::string_view sql) {
+    const std::string text(sql); // sqlite3_exec wants a terminated string
+    return check(sqlite3_exec(m_db, text.c_str(), nullptr, nullptr, nullptr), sql);
+}
+
+bool SqlConnection::inTransaction() const {
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
+int SqlConnection::changes() const {
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+std::int64_t SqlConnection::lastInsertRowId() const {
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+int SqlConnection::check(int code, std::string_view sql) {
+    if (!succeeded(code) && m_onFailure) {
+        m_onFailure({code, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code), sql, m_path});
+    }
+    return code;
+}
+
+bool SqlConnection::succeeded(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_OK || primary == SQLITE_ROW || primary == SQLITE_DONE;
+}
+
+const char* SqlConnection::codeText(int code) {
+    return sqlite3_errstr(code);
+}
+
+} // namespace quorvel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace quorvel {
+
+// One SQLite connection to one database file. Results are SQLite's own (extended) result codes;
+// every sqlite3_* result passes through check(), which hands a failure to the failure handler
+// while SQLite's message for it is still there.
+class SqlConnection {
+public:
+    enum class Creation { OpenExisting, CreateIfMissing };
+
+    // The texts live only for the handler's call.
+    struct Failure {
+        int code;
+        std::string_view message; // SQLite's own
+        std::string_view sql;     // the statement that failed; empty outside one
+        std::string_view file;
+    };
+    using FailureHandler = std::function<void(const Failure&)>;
+
+    SqlConnection() = default;
+    ~SqlConnection();
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
+
+    // Opens read-write; SQLite itself falls back to read-only for a file the user cannot write,
+    // which isReadOnly() tells. A writer waits up to `busyTimeout` for another's lock.
+    int open(const std::string& path, Creation creation, std::chrono::milliseconds busyTimeout);
+    int close();
+    bool isOpen() const { return m_db != nullptr; }
+    bool isReadOnly() const;
+
+    // Runs one or more statements that yield no rows.
+    int exec(std::string_view sql);
+    bool inTransaction() const;
+    int changes() const;
+    std::int64_t lastInsertRowId() const;
+
+    // Set before open() to see its failures too.
+    void setFailureHandler(FailureHandler handler) { m_onFailure = std::move(handler); }
+    // Returns `code`; a failure goes to the handler first, with `sql` as its statement.
+    int check(int code, std::string_view sql = {});
+    // SQLITE_OK, SQLITE_ROW and SQLITE_DONE.
+    static bool succeeded(int code);
+    static const char* codeText(int code);
+
+    sqlite3* handle() const { return m_db; }
+    const std::string& path() const { return m_path; }
+
+private:
+    sqlite3* m_db = nullptr;
+    std::string m_path;
+    FailureHandler m_onFailure;
+};
+
+} // namespace quorvel

@@ -1,0 +1,129 @@
+#include "sqlite/SqlStatement.h"
+
+#include "sqlite/SqlConnection.h"
+
+#include <sqlite3.h>
+
+namespace quorvel {
+
+SqlStatement::SqlStatement(SqlConnection& db, std::string_view sql, Lifetime lifetime) {
+    prepare(db, sql, lifetime);
+}
+
+SqlStatement::~SqlStatement() {
+    finalize();
+}
+
+int SqlStatement::prepare(SqlConnection& db, std::string_view sql, Lifetime lifetime) {
+    finalize();
+    m_db = &db;
+    const unsigned flags = lifetime == Lifetime::Persistent ? SQLITE_PREPARE_PERSISTENT : 0;
+    sqlite3_stmt* stmt = nullptr;
+    const int code =
+        db.check(sqlite3_prepare_v3(db.handle(), sql.data(), static_cast<int>(sql.size()), flags,
+                                    &stmt, nullptr),
+                 sql);
+    m_stmt = stmt;
+    if (!SqlConnection::succeeded(code)) {
+        m_code = code;
+    }
+    return m_code;
+}
+
+void SqlStatement::finalize() {
+    // Its result repeats the last step's, which was checked when it happened.
+    sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+    m_code = 0;
+}
+
+void SqlStatement::check(int code) {
+    if (!m_db) {
+        m_code = code; // never prepared: SQLite answered "misuse"
+        return;
+    }
+    const char* sql = m_stmt ? sqlite3_sql(m_stmt) : nullptr;
+    if (!SqlConnection::succeeded(m_db->check(code, sql ? sql : ""))) {
+        m_code = code;
+    }
+}
+
+SqlStatement& SqlStatement::bind(int index, std::int64_t value) {
+    if (ok()) {
+        check(sqlite3_bind_int64(m_stmt, index, value));
+    }
+    return *this;
+}
+
+SqlStatement& SqlStatement::bind(int index, std::string_view text) {
+    if (ok()) {
+        check(sqlite3_bind_text64(m_stmt, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                                  SQLITE_UTF8));
+    }
+    return *this;
+}
+
+SqlStatement& SqlStatement::bindBlob(int index, std::span<const std::uint8_t> bytes) {
+    // zeroblob(0) keeps the column non-null where a null pointer would bind NULL.
+    if (ok()) {
+        check(bytes.empty() ? sqlite3_bind_zeroblob(m_stmt, index, 0)
+                            : sqlite3_bind_blob64(m_stmt, index, bytes.data(), bytes.size(),
+                                                  SQLITE_TRANSIENT));
+    }
+    return *this;
+}
+
+SqlStatement& SqlStatement::bindNull(int index) {
+    if (ok()) {
+        check(sqlite3_bind_null(m_stmt, index));
+    }
+    return *this;
+}
+
+bool SqlStatement::step() {
+    if (!ok()) {
+        return false;
+    }
+    const int code = sqlite3_step(m_stmt);
+    check(code);
+    return code == SQLITE_ROW;
+}
+
+int SqlStatement::run() {
+    while (step()) {
+    }
+    return m_code;
+}
+
+void SqlStatement::reset() {
+    // A statement that failed to prepare keeps its failure: there is nothing to run again.
+    if (m_stmt) {
+        // Both repeat or cannot fail: reset returns the last step's result, checked already.
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        m_code = 0;
+    }
+}
+
+bool SqlStatement::isNull(int column) const {
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+std::int64_t SqlStatement::integer(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+std::string SqlStatement::text(int column) const {
+    const auto* bytes = sqlite3_column_text(m_stmt, column);
+    const int size = sqlite3_column_bytes(m_stmt, column);
+    return bytes ? std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size))
+                 : std::string();
+}
+
+std::vector<std::uint8_t> SqlStatement::blob(int column) const {
+    const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(m_stmt, column));
+    const int size = sqlite3_column_bytes(m_stmt, column);
+    return data ? std::vector<std::uint8_t>(data, data + size) : std::vector<std::uint8_t>();
+}
+
+} // namespace quorvel
