@@ -2,26 +2,26 @@
 
 namespace quorvel::cli {
 
+// One pass that keeps the words not taken, so many repeated options stay linear.
 std::vector<std::string> Args::values(const std::string& name) {
     std::vector<std::string> found;
+    std::vector<std::string> rest;
+    rest.reserve(m_words.size());
     const std::string prefix = name + "=";
-    for (std::size_t i = 0; i < m_words.size();) {
+    for (std::size_t i = 0; i < m_words.size(); ++i) {
         if (m_words[i] == name) {
             if (i + 1 >= m_words.size()) {
                 m_error = name + " needs a value";
-                m_words.erase(m_words.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }
-            found.push_back(m_words[i + 1]);
-            m_words.erase(m_words.begin() + static_cast<std::ptrdiff_t>(i),
-                          m_words.begin() + static_cast<std::ptrdiff_t>(i + 2));
+            found.push_back(std::move(m_words[++i]));
         } else if (m_words[i].rfind(prefix, 0) == 0) {
             found.push_back(m_words[i].substr(prefix.size()));
-            m_words.erase(m_words.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
-            ++i;
+            rest.push_back(std::move(m_words[i]));
         }
     }
+    m_words = std::move(rest);
     return found;
 }
 

@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/CountBatch.h"
 #include "cli/IsoDate.h"
+#include "cli/SettingsCommand.h"
 #include "cli/Sources.h"
 #include "date/ActualText.h"
 #include "date/CountableDays.h"
@@ -20,21 +21,22 @@ namespace {
 
 constexpr const char* CalcHelp =
     "  quorvel calc --start YYYY-MM-DD (--plus N | --minus N) --unit days|weeks|months|years\n"
-    "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--batch]\n"
+    "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--config-dir DIR] [--batch]\n"
     "      Prints the date N days, weeks, months or years from the start (N at most six\n"
     "      digits), reckoned as the window's Calculate does.\n"
     "      --batch: reads lines \"START +N UNIT\" or \"START -N UNIT\" from standard input\n"
     "      instead and writes the result date for each.\n";
 constexpr const char* CountHelp =
     "  quorvel count --from YYYY-MM-DD --to YYYY-MM-DD [--actual days|weeks|months|years]\n"
-    "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--batch]\n"
+    "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--config-dir DIR] [--batch]\n"
     "      Prints the countable days between the dates, then the Actual difference\n"
     "      (default --actual days).\n"
     "      --batch: reads lines \"FROM TO\" (blanks or a comma between) from standard input\n"
     "      instead and writes \"COUNT<TAB>ACTUAL\" for each.\n";
 // Shown once after both commands in the full help, and after either on a usage error.
 constexpr const char* SharedHelp =
-    "    criteria for calc and count, each overriding the stored count criteria:\n"
+    "    criteria for calc and count, each overriding the count criteria stored in the\n"
+    "    settings (--config-dir DIR, else $QUORVEL_CONFIG_DIR, else ~/.config/Quorvel):\n"
     "      --days XXXXXXX   seven 0/1 flags, Monday first: the weekdays that count\n"
     "      --hol 0|1        1: marked holidays count like other days\n"
     "      --early 0|1      1: the earlier date of a range counts\n"
@@ -126,9 +128,14 @@ std::optional<std::string> applyCriteria(const CommonOptions& options, CountCrit
     return std::nullopt;
 }
 
-// The stored holidays and the extra --holiday dates; the refusal text on a bad date.
-std::optional<std::string> collectHolidays(const CommonOptions& options, MarkedDaySet& set) {
-    std::vector<TDate> dates = storedHolidays(options.dbDir);
+// The stored holidays and the extra --holiday dates; the refusal text on a bad date or a
+// table that could not be read (whose own message is already on `err`).
+std::optional<std::string> collectHolidays(const CommonOptions& options, MarkedDaySet& set,
+                                           std::ostream& err) {
+    std::optional<std::vector<TDate>> stored = storedHolidays(options.dbDir, err);
+    if (!stored)
+        return "No answer: the holidays in '" + options.dbDir + "' could not be read";
+    std::vector<TDate>& dates = *stored;
     for (const std::string& word : options.holidays) {
         const TDate date = parseIsoDate(word);
         if (!date.isValid())
@@ -144,10 +151,11 @@ struct Setup {
     MarkedDaySet holidays;
 };
 
-std::optional<std::string> prepare(const CommonOptions& options, Setup& setup) {
+std::optional<std::string> prepare(const CommonOptions& options, Setup& setup,
+                                   std::ostream& err) {
     if (auto problem = applyCriteria(options, setup.criteria))
         return problem;
-    return collectHolidays(options, setup.holidays);
+    return collectHolidays(options, setup.holidays, err);
 }
 
 std::optional<std::string> dateOption(const char* option, const std::string& value, TDate& date) {
@@ -164,6 +172,8 @@ void writeNote(CommandIo io, int id) {
 } // namespace
 
 int runCalc(Args& args, CommandIo io) {
+    if (!applyConfigDirOption(args))
+        return usageError(io, "calc", "--config-dir needs a folder", CalcUsage);
     const CommonOptions options(args);
     const auto start = args.value("--start");
     const auto plus = args.value("--plus");
@@ -186,7 +196,7 @@ int runCalc(Args& args, CommandIo io) {
     }
 
     Setup setup;
-    if (auto problem = prepare(options, setup))
+    if (auto problem = prepare(options, setup, io.err))
         return refuse(io, *problem);
 
     if (options.batch) {
@@ -220,6 +230,8 @@ int runCalc(Args& args, CommandIo io) {
 }
 
 int runCount(Args& args, CommandIo io) {
+    if (!applyConfigDirOption(args))
+        return usageError(io, "count", "--config-dir needs a folder", CountHelp);
     const CommonOptions options(args);
     const auto from = args.value("--from");
     const auto to = args.value("--to");
@@ -233,7 +245,7 @@ int runCount(Args& args, CommandIo io) {
         return usageError(io, "count", "--from and --to are required", CountHelp);
 
     Setup setup;
-    if (auto problem = prepare(options, setup))
+    if (auto problem = prepare(options, setup, io.err))
         return refuse(io, *problem);
     const int actualIndex = actual ? unitFromWord(*actual) : ActualDays;
     if (actualIndex < 0)

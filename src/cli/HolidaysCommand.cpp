@@ -1,14 +1,323 @@
 #include "cli/Commands.h"
 
+#include "cli/HolidayTable.h"
+#include "cli/IsoDate.h"
+#include "holidays/DefinitionColumns.h"
+#include "holidays/HolidayEntry.h"
+#include "holidays/HolidayMarking.h"
+#include "platform/InstanceLimit.h"
+#include "platform/InstanceSemaphore.h"
+#include "platform/MessageBox.h"
+#include "platform/SingleInstance.h"
+#include "res/StringTable.h"
+
+#include <algorithm>
+#include <optional>
 #include <ostream>
+#include <string>
 
 namespace quorvel::cli {
 
-const char* const HolidaysUsage = "  quorvel holidays ...\n";
+const char* const HolidaysUsage =
+    "  quorvel holidays defs [--db-dir DIR]\n"
+    "               every stored definition: Description, Recur, Base Date, From Yr, Thru Yr,\n"
+    "               Recur Type, Recur Rules (tab-separated)\n"
+    "  quorvel holidays marked --from YYYY-MM-DD --to YYYY-MM-DD [--db-dir DIR]\n"
+    "               each marked date in the range with its description\n"
+    "  quorvel holidays conflicts [--db-dir DIR]\n"
+    "               the occurrences a load drops because their date is already marked\n"
+    "  quorvel holidays add --date YYYY-MM-DD [--desc TEXT] [--recur RULE --from YYYY --thru YYYY]\n"
+    "               [--shift 1|2] [--last-week] [--yes] [--db-dir DIR]\n"
+    "               RULE: same-date, same-week-day, good-friday, easter, victoria-day;\n"
+    "               --shift (same-date): 1 Sat->Fri, Sun->Mon; 2 Fri->Thu, Sat/Sun->Fri;\n"
+    "               --last-week (same-week-day): always the last such weekday of the month;\n"
+    "               --yes answers Yes when the date is not the chosen feast\n"
+    "  quorvel holidays remove --date YYYY-MM-DD [--yes] [--db-dir DIR]\n"
+    "               unmarks the date; a recurring holiday needs --yes (all occurrences go)\n";
 
-int runHolidays(Args&, CommandIo io) {
-    io.err << "quorvel holidays: not built yet\n";
+namespace {
+
+constexpr int MsgInvalidDate = 402;
+
+// Makes every question of one run answer Yes (--yes) or decline, on standard error.
+class ConsoleAnswers {
+public:
+    explicit ConsoleAnswers(bool agree)
+        : m_console(agree ? ConsoleMessageBox::Answering::Agree
+                          : ConsoleMessageBox::Answering::Decline) {
+        setMessageBoxService(&m_console);
+    }
+    ~ConsoleAnswers() { setMessageBoxService(nullptr); }
+    ConsoleAnswers(const ConsoleAnswers&) = delete;
+    ConsoleAnswers& operator=(const ConsoleAnswers&) = delete;
+
+private:
+    ConsoleMessageBox m_console;
+};
+
+int usageError(CommandIo io, const std::string& message) {
+    io.err << "quorvel holidays: " << message << "\n\nUsage:\n" << HolidaysUsage;
+    return ExitUsage;
+}
+
+// The date of a required option, or the refusal already written.
+std::optional<TDate> requiredDate(const std::optional<std::string>& text, CommandIo io) {
+    const TDate date = parseIsoDate(*text);
+    if (!date.isValid()) {
+        io.err << stringById(MsgInvalidDate) << ": " << *text << "\n";
+        return std::nullopt;
+    }
+    return date;
+}
+
+// Changing the table is for a sole instance, as in the window: this run holds a count while
+// it works, and refuses when another instance holds one too.
+class InstanceGuard {
+public:
+    bool admitted(CommandIo io) {
+        if (takeInstanceCount(m_semaphore) == InstanceLimit::LimitReached) {
+            io.err << MaxInstancesText << "\n";
+            return false;
+        }
+        if (!IsSingleInstance(&m_semaphore)) {
+            showMarkUnmarkRefused();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    InstanceSemaphore m_semaphore;
+};
+
+int listDefinitions(HolidayTable& table, CommandIo io) {
+    HolidayDB* db = table.db();
+    if (!db)
+        return ExitOk;
+    HolidayRow row;
+    DbStatus status = db->firstRow(row);
+    for (; status == StatusOk; status = db->nextRow(row)) {
+        const auto columns = definitionColumns(row);
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            io.out << (i ? "\t" : "") << columns[i];
+        io.out << '\n';
+    }
+    if (status != StatusEndOfTable) {
+        ReportDbError(status);
+        return ExitRefused;
+    }
+    return ExitOk;
+}
+
+int listMarked(const HolidayCalendar& calendar, TDate from, TDate to, CommandIo io) {
+    if (to < from)
+        std::swap(from, to);
+    const DayArray& days = calendar.days();
+    for (auto it = days.lowerBound(from); it != days.end(); ++it) {
+        const Day day = *it;
+        if (day.date() > to)
+            break;
+        io.out << isoDate(day.date()) << '\t' << day.descriptionText() << '\n';
+    }
+    return ExitOk;
+}
+
+std::optional<EntryRule> ruleNamed(const std::string& name) {
+    if (name == "same-date")
+        return EntryRule::SameDate;
+    if (name == "same-week-day")
+        return EntryRule::SameWeekDay;
+    if (name == "good-friday")
+        return EntryRule::GoodFriday;
+    if (name == "easter")
+        return EntryRule::Easter;
+    if (name == "victoria-day")
+        return EntryRule::VictoriaDay;
+    return std::nullopt;
+}
+
+bool isYearText(const std::string& text) {
+    return !text.empty() && text.size() <= 4 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void noteConflicts(const HolidayCalendar& calendar, CommandIo io) {
+    if (calendar.conflictsFound())
+        io.err << "Holidays conflict; 'quorvel holidays conflicts' lists them\n";
+}
+
+int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
+    const auto dateText = args.value("--date");
+    const auto description = args.value("--desc");
+    const auto recur = args.value("--recur");
+    const auto from = args.value("--from");
+    const auto thru = args.value("--thru");
+    const auto shift = args.value("--shift");
+    const bool lastWeek = args.flag("--last-week");
+    const bool yes = args.flag("--yes");
+    if (const std::string error = args.error(); !error.empty())
+        return usageError(io, error);
+    if (!dateText)
+        return usageError(io, "add needs --date");
+    if (!recur && (from || thru || shift || lastWeek))
+        return usageError(io, "--from, --thru, --shift and --last-week need --recur");
+
+    const auto date = requiredDate(dateText, io);
+    if (!date)
+        return ExitRefused;
+    HolidayEntry entry;
+    const HolidayEntrySetup setup = prepareHolidayEntry(entry, *date);
+    if (description) {
+        if (clippedDescription(*description).size() != description->size()) {
+            io.err << "A description holds at most " << DescriptionLength << " characters\n";
+            return ExitRefused;
+        }
+        entry.description = *description;
+    }
+    if (recur) {
+        const auto rule = ruleNamed(*recur);
+        if (!rule)
+            return usageError(io, "unknown --recur rule '" + *recur + "'");
+        entry.recurring = true;
+        entry.selectRule(*rule);
+        if ((from && !isYearText(*from)) || (thru && !isYearText(*thru)))
+            return usageError(io, "--from and --thru take years of up to four digits");
+        entry.fromYear = from.value_or("");
+        entry.thruYear = thru.value_or("");
+        if (shift) {
+            if (*rule != EntryRule::SameDate || (*shift != "1" && *shift != "2"))
+                return usageError(io, "--shift takes 1 or 2, with --recur same-date");
+            entry.satSunShift = *shift == "1";
+            entry.friWeekendShift = *shift == "2";
+        }
+        if (lastWeek) {
+            if (*rule != EntryRule::SameWeekDay)
+                return usageError(io, "--last-week goes with --recur same-week-day");
+            if (!setup.lastWeekAllowed && !entry.lastWeek) {
+                io.err << isoDate(*date) << " is not the last such weekday of its month\n";
+                return ExitRefused;
+            }
+            entry.lastWeek = true;
+        }
+    }
+    if (const EntryCheck check = checkHolidayEntry(entry, *date); !check.accepted()) {
+        io.err << check.message << "\n";
+        return ExitRefused;
+    }
+
+    InstanceGuard instance;
+    if (!instance.admitted(io))
+        return ExitRefused;
+    HolidayTable table;
+    HolidayCalendar calendar;
+    if (!table.open(dbDir, HolidayTable::Creation::IfMissing, io.err) || !table.load(calendar))
+        return ExitRefused;
+
+    ConsoleAnswers answers(yes);
+    switch (markHoliday(*table.db(), calendar, entry, *date)) {
+    case MarkOutcome::Marked:
+        break;
+    case MarkOutcome::Declined:
+        io.err << "Nothing was written (--yes uses the feast's date)\n";
+        return ExitRefused;
+    case MarkOutcome::AlreadyDefined:
+        io.err << "A holiday definition with that base date is already stored\n";
+        return ExitRefused;
+    case MarkOutcome::Failed:
+        return ExitRefused;
+    }
+    // A single holiday changes the dates in place; the full load tells of any conflict.
+    if (!entry.recurring && !table.load(calendar))
+        return ExitRefused;
+    noteConflicts(calendar, io);
+    return ExitOk;
+}
+
+int removeHoliday(Args& args, const std::string& dbDir, CommandIo io) {
+    const auto dateText = args.value("--date");
+    const bool yes = args.flag("--yes");
+    if (const std::string error = args.error(); !error.empty())
+        return usageError(io, error);
+    if (!dateText)
+        return usageError(io, "remove needs --date");
+    const auto date = requiredDate(dateText, io);
+    if (!date)
+        return ExitRefused;
+
+    InstanceGuard instance;
+    if (!instance.admitted(io))
+        return ExitRefused;
+    HolidayTable table;
+    HolidayCalendar calendar;
+    if (!table.open(dbDir, HolidayTable::Creation::ExistingOnly, io.err) ||
+        !table.load(calendar))
+        return ExitRefused;
+    if (!table.db() || !calendar.IsHoliday(*date)) {
+        io.err << isoDate(*date) << " is not a marked holiday\n";
+        return ExitRefused;
+    }
+
+    ConsoleAnswers answers(yes);
+    switch (unmarkHoliday(*table.db(), calendar, *date)) {
+    case UnmarkOutcome::Unmarked:
+        noteConflicts(calendar, io);
+        return ExitOk;
+    case UnmarkOutcome::Cancelled:
+        io.err << "Nothing was removed (--yes removes every occurrence)\n";
+        return ExitRefused;
+    case UnmarkOutcome::Failed:
+        return ExitRefused;
+    }
     return ExitRefused;
+}
+
+} // namespace
+
+int runHolidays(Args& args, CommandIo io) {
+    const auto action = args.positional();
+    const std::string dbDir = args.value("--db-dir").value_or(".");
+    if (!action)
+        return usageError(io, "say defs, marked, conflicts, add or remove");
+    if (*action == "add")
+        return addHoliday(args, dbDir, io);
+    if (*action == "remove")
+        return removeHoliday(args, dbDir, io);
+
+    std::optional<std::string> fromText;
+    std::optional<std::string> toText;
+    if (*action == "marked") {
+        fromText = args.value("--from");
+        toText = args.value("--to");
+        if (!fromText || !toText)
+            return usageError(io, "marked needs --from and --to");
+    } else if (*action != "defs" && *action != "conflicts") {
+        return usageError(io, "unknown action '" + *action + "'");
+    }
+    if (const std::string error = args.error(); !error.empty())
+        return usageError(io, error);
+
+    std::optional<TDate> from;
+    std::optional<TDate> to;
+    if (fromText) {
+        from = requiredDate(fromText, io);
+        to = requiredDate(toText, io);
+        if (!from || !to)
+            return ExitRefused;
+    }
+    HolidayTable table;
+    if (!table.open(dbDir, HolidayTable::Creation::ExistingOnly, io.err))
+        return ExitRefused;
+    if (*action == "defs")
+        return listDefinitions(table, io);
+
+    HolidayCalendar calendar;
+    if (!table.load(calendar))
+        return ExitRefused;
+    if (*action == "marked")
+        return listMarked(calendar, *from, *to, io);
+    for (const std::string& text : calendar.conflicts())
+        io.out << text << '\n';
+    return ExitOk;
 }
 
 } // namespace quorvel::cli

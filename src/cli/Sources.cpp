@@ -1,16 +1,25 @@
 #include "cli/Sources.h"
 
+#include "cli/HolidayTable.h"
+#include "settings/CountSettings.h"
+
 namespace quorvel::cli {
 
-// Until the settings store and the holiday table are connected: the defaults, no holidays.
 CountCriteria storedCountCriteria() {
-    CountCriteria criteria;
-    criteria.refresh();
-    return criteria;
+    return readStoredCountCriteria();
 }
 
-std::vector<TDate> storedHolidays(const std::string&) {
-    return {};
+std::optional<std::vector<TDate>> storedHolidays(const std::string& dbDir, std::ostream& err) {
+    HolidayTable table;
+    HolidayCalendar calendar;
+    if (!table.open(dbDir, HolidayTable::Creation::ExistingOnly, err) || !table.load(calendar))
+        return std::nullopt;
+    const DayArray& days = calendar.days();
+    std::vector<TDate> dates;
+    dates.reserve(days.size());
+    for (std::size_t i = 0; i < days.size(); ++i)
+        dates.push_back(days.dateAt(i));
+    return dates;
 }
 
 } // namespace quorvel::cli

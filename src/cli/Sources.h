@@ -3,6 +3,8 @@
 #include "date/CountCriteria.h"
 #include "date/TDate.h"
 
+#include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@ namespace quorvel::cli {
 // Where the command line gets what the window would use: the user's stored count criteria and
 // the marked holidays of the holiday table in `dbDir`.
 CountCriteria storedCountCriteria();
-std::vector<TDate> storedHolidays(const std::string& dbDir = ".");
+// Nullopt, with the reason already on `err`, when the table could not be read whole.
+std::optional<std::vector<TDate>> storedHolidays(const std::string& dbDir, std::ostream& err);
 
 } // namespace quorvel::cli

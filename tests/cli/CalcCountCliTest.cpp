@@ -1,80 +1,30 @@
+#include "QuorvelProcess.h"
 #include "TempDir.h"
 #include "cli/CountBatch.h"
 #include "cli/IsoDate.h"
 #include "date/MarkedDaySet.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace quorvel {
 namespace {
 
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Outcome = testing::ProcessOutcome;
 
 // Runs the real program with a private home and database directory, standard input from
 // `input`; the database directory is passed last, as --db-dir.
 class CalcCountCli : public ::testing::Test {
 protected:
     Outcome run(std::vector<std::string> args, const std::string& input = "") {
-        const char* binary = std::getenv("QUORVEL_BINARY");
-        if (!binary) {
-            ADD_FAILURE() << "QUORVEL_BINARY is not set";
-            return {};
-        }
-        args.insert(args.begin(), binary);
         args.push_back("--db-dir");
         args.push_back(m_db.path().string());
-        const std::string in = m_home.file("stdin"), out = m_home.file("stdout"),
-                          err = m_home.file("stderr");
-        std::ofstream(in, std::ios::binary) << input;
-
-        const pid_t child = fork();
-        if (child == 0) {
-            const int fdIn = open(in.c_str(), O_RDONLY);
-            const int fdOut = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (fdIn < 0 || fdOut < 0 || fdErr < 0)
-                _exit(127);
-            dup2(fdIn, 0);
-            dup2(fdOut, 1);
-            dup2(fdErr, 2);
-            setenv("HOME", m_home.path().c_str(), 1);
-            setenv("XDG_CONFIG_HOME", m_home.path().c_str(), 1);
-            std::vector<char*> argv;
-            argv.reserve(args.size() + 1);
-            for (std::string& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        Outcome result;
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = readFile(out);
-        result.err = readFile(err);
-        return result;
+        return testing::runQuorvel(m_home.path(), std::move(args), input);
     }
 
     testing::TempDir m_home;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "holidays/DbEnvironment.h"
+#include "holidays/HolidayCalendar.h"
+#include "holidays/HolidayDB.h"
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace quorvel::cli {
+
+// The holiday table of a database directory as the command line opens it.
+class HolidayTable {
+public:
+    // Reading commands never create a file: a directory without the table holds no holidays.
+    enum class Creation { IfMissing, ExistingOnly };
+
+    // False, with the reason on `err`, when the directory or the table cannot be used.
+    bool open(const std::string& directory, Creation creation, std::ostream& err);
+    // Null when the table does not exist and was not to be created.
+    HolidayDB* db() { return m_db.get(); }
+
+    // Loads every definition into `calendar`; false when a read failed (already reported),
+    // so that no answer rests on half the holidays.
+    bool load(HolidayCalendar& calendar);
+
+private:
+    DbEnvironment m_env; // outlives the table, which refers to it
+    std::unique_ptr<HolidayDB> m_db;
+};
+
+} // namespace quorvel::cli

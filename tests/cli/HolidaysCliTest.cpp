@@ -1,0 +1,184 @@
+#include "QuorvelProcess.h"
+#include "TempDir.h"
+#include "platform/InstanceSemaphore.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quorvel::testing {
+namespace {
+
+// The real program against a database directory and settings of the test's own.
+class HolidaysCli : public ::testing::Test {
+protected:
+    ProcessOutcome run(std::vector<std::string> args, const std::string& input = "") {
+        args.push_back("--db-dir");
+        args.push_back(m_db.path().string());
+        return runQuorvel(m_home.path(), std::move(args), input);
+    }
+
+    ProcessOutcome holidays(std::vector<std::string> args) {
+        args.insert(args.begin(), "holidays");
+        return run(std::move(args));
+    }
+
+    void add(std::vector<std::string> args) {
+        args.insert(args.begin(), "add");
+        const ProcessOutcome r = holidays(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+
+    TempDir m_home;
+    TempDir m_db;
+};
+
+TEST_F(HolidaysCli, ARecurringAndASingleDefinitionOnOneDateConflict) {
+    add({"--date", "2000-12-25", "--desc", "Xmas", "--recur", "same-date", "--from", "2000",
+         "--thru", "2030"});
+    const ProcessOutcome second = holidays({"add", "--date", "2024-12-25", "--desc", "Christmas Day"});
+    EXPECT_EQ(second.status, 0) << second.err;
+    EXPECT_NE(second.err.find("Holidays conflict"), std::string::npos);
+
+    const ProcessOutcome conflicts = holidays({"conflicts"});
+    EXPECT_EQ(conflicts.status, 0) << conflicts.err;
+    EXPECT_EQ(conflicts.out, "2024-12-25 already defined as Xmas by base date 2000-12-25 - "
+                             "Christmas Day defined by base date 2024-12-25 ignored\n");
+}
+
+TEST_F(HolidaysCli, DefinitionsAndMarkedDatesAreListed) {
+    add({"--date", "2000-07-04", "--desc", "Fourth", "--recur", "same-date", "--from", "2030",
+         "--thru", "1990", "--shift", "1"});
+    add({"--date", "2024-12-24"});
+
+    const ProcessOutcome defs = holidays({"defs"});
+    EXPECT_EQ(defs.status, 0) << defs.err;
+    EXPECT_EQ(defs.out, "Fourth\tYes\t2000/7/4\t1990\t2030\tSame Date\t"
+                        "Falls on: Sat, mrk Fri .. Sun, mrk Mon\n"
+                        "Unnamed holiday\tNo\t2024/12/24\t\t\t\t\n");
+
+    const ProcessOutcome marked = holidays({"marked", "--from", "2021-01-01", "--to", "2020-01-01"});
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.out, "2020-07-03\tFourth\n"); // 4 July 2020 was a Saturday
+}
+
+TEST_F(HolidaysCli, AnEmptyDirectoryHasNoHolidaysAndIsLeftAlone) {
+    for (const char* action : {"defs", "conflicts"}) {
+        const ProcessOutcome r = holidays({action});
+        EXPECT_EQ(r.status, 0) << action << r.err;
+        EXPECT_EQ(r.out, "") << action;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(m_db.path()));
+}
+
+TEST_F(HolidaysCli, AFeastOnAnotherDateNeedsYes) {
+    const std::vector<std::string> goodFriday{"add",    "--date", "2024-04-01", "--recur",
+                                              "good-friday", "--from", "2020", "--thru", "2030"};
+    const ProcessOutcome refused = holidays(goodFriday);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("Selected date is not Good Friday"), std::string::npos);
+    EXPECT_EQ(holidays({"defs"}).out, "");
+
+    std::vector<std::string> agreed = goodFriday;
+    agreed.push_back("--yes");
+    const ProcessOutcome r = holidays(agreed);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(holidays({"defs"}).out, "Unnamed holiday\tYes\t2024/3/29\t2020\t2030\tGood Friday\t\n");
+    EXPECT_EQ(holidays({"marked", "--from", "2025-01-01", "--to", "2025-12-31"}).out,
+              "2025-04-18\tUnnamed holiday\n");
+}
+
+TEST_F(HolidaysCli, RefusedEntries) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* err; // a part of the message
+    } rows[] = {
+        {{"add", "--date", "2024-02-30"}, 1, "Invalid Date"},
+        {{"add", "--date", "2024-12-25", "--recur", "same-date", "--from", "2020"}, 1,
+         "Recurring holidays require entry of 'thru' year"},
+        {{"add", "--date", "2024-12-25", "--recur", "same-date", "--from", "2025", "--thru", "2030"},
+         1, "to be within 'from' and 'thru' years"},
+        {{"add", "--date", "2022-05-23", "--recur", "victoria-day", "--from", "1952", "--thru",
+          "2030"},
+         1, "Earliest year for marking recurring Victoria Day is 1953"},
+        {{"add", "--date", "2019-11-21", "--recur", "same-week-day", "--from", "2000", "--thru",
+          "2030", "--last-week"},
+         1, "not the last such weekday"},
+        {{"add", "--date", "2024-12-25", "--desc", std::string(41, 'x')}, 1, "at most 40"},
+        {{"add", "--date", "2024-12-25", "--from", "2000"}, 2, "need --recur"},
+        {{"add", "--date", "2024-12-25", "--recur", "sometimes"}, 2, "unknown --recur rule"},
+        {{"add", "--date", "2024-12-25", "--recur", "easter", "--shift", "1"}, 2, "--shift"},
+        {{"remove", "--date", "2024-12-25"}, 1, "is not a marked holiday"},
+        {{"frobnicate"}, 2, "unknown action"},
+    };
+    for (const auto& row : rows) {
+        const ProcessOutcome r = holidays(row.args);
+        EXPECT_EQ(r.status, row.status) << row.args[1] << " " << r.err;
+        EXPECT_NE(r.err.find(row.err), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(holidays({"defs"}).out, "");
+}
+
+TEST_F(HolidaysCli, RemovingARecurringHolidayNeedsYes) {
+    add({"--date", "2021-05-31", "--desc", "Memorial", "--recur", "same-week-day", "--from",
+         "2020", "--thru", "2025"});
+    add({"--date", "2024-12-24", "--desc", "Eve"});
+
+    const ProcessOutcome refused = holidays({"remove", "--date", "2022-05-30"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("This holiday is recurring - all occurrences will be unmarked"),
+              std::string::npos);
+
+    const ProcessOutcome removed = holidays({"remove", "--date", "2022-05-30", "--yes"});
+    EXPECT_EQ(removed.status, 0) << removed.err;
+    EXPECT_EQ(holidays({"marked", "--from", "2020-01-01", "--to", "2025-12-31"}).out,
+              "2024-12-24\tEve\n");
+
+    const ProcessOutcome single = holidays({"remove", "--date", "2024-12-24"});
+    EXPECT_EQ(single.status, 0) << single.err;
+    EXPECT_EQ(holidays({"defs"}).out, "");
+}
+
+TEST_F(HolidaysCli, ChangesAreRefusedWhileAnotherInstanceRuns) {
+    const std::string runtime = (m_home.path() / "runtime").string();
+    setenv("QUORVEL_RUNTIME_DIR", runtime.c_str(), 1);
+    InstanceSemaphore other; // this test process stands for a running window
+    ASSERT_TRUE(other.tryAcquire());
+
+    const ProcessOutcome r = holidays({"add", "--date", "2024-12-25"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Only one instance of Quorvel can be running to mark/unmark holidays"),
+              std::string::npos);
+    unsetenv("QUORVEL_RUNTIME_DIR");
+    EXPECT_EQ(holidays({"defs"}).out, "");
+}
+
+TEST_F(HolidaysCli, CalculationsHonourTheTableAndTheStoredCriteria) {
+    add({"--date", "2000-01-17", "--desc", "Monday off"});
+    const ProcessOutcome setDays =
+        runQuorvel(m_home.path(), {"settings", "set", "Count", "days", "--string", "1111100"});
+    ASSERT_EQ(setDays.status, 0) << setDays.err;
+
+    const ProcessOutcome stored = run({"count", "--from", "2000-01-07", "--to", "2000-01-10"});
+    EXPECT_EQ(stored.status, 0) << stored.err;
+    EXPECT_EQ(stored.out, "1\n3 Days\n");
+
+    const ProcessOutcome withHoliday =
+        run({"calc", "--start", "2000-01-14", "--plus", "1", "--unit", "days", "--hol", "0"});
+    EXPECT_EQ(withHoliday.status, 0) << withHoliday.err;
+    EXPECT_EQ(withHoliday.out, "2000-01-18\n");
+}
+
+TEST_F(HolidaysCli, AnUnreadableTableRefusesInsteadOfAnsweringWithoutHolidays) {
+    std::ofstream(m_db.file("HOLIDAY.db"), std::ios::binary) << "not a database at all, really";
+    const ProcessOutcome r = run({"count", "--from", "2000-01-01", "--to", "2000-01-31"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("Unable to open HolidayDB"), std::string::npos) << r.err;
+}
+
+} // namespace
+} // namespace quorvel::testing
