@@ -10,9 +10,8 @@ namespace {
 void printUsage(std::ostream& out) {
     out << "Quorvel v2.5 - calendar and date arithmetic\n\n"
            "Usage:\n"
-           "  quorvel                 start the window\n"
         << CalcUsage << CountUsage << HolidaysUsage << SettingsUsage
-        << "  quorvel --help          this text\n\n"
+        << "  quorvel [--help]        this text\n\n"
            "Exit status: 0 done, 1 refused (the message is on standard error), 2 usage error.\n";
 }
 
