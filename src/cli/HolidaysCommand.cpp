@@ -90,6 +90,12 @@ private:
     InstanceSemaphore m_semaphore;
 };
 
+// Admits the change for this instance alone, then opens and loads the table.
+bool openForChange(InstanceGuard& instance, HolidayTable& table, HolidayCalendar& calendar,
+                   const std::string& dbDir, HolidayTable::Creation creation, CommandIo io) {
+    return instance.admitted(io) && table.open(dbDir, creation, io.err) && table.load(calendar);
+}
+
 int listDefinitions(HolidayTable& table, CommandIo io) {
     HolidayDB* db = table.db();
     if (!db)
@@ -206,11 +212,9 @@ int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
     }
 
     InstanceGuard instance;
-    if (!instance.admitted(io))
-        return ExitRefused;
     HolidayTable table;
     HolidayCalendar calendar;
-    if (!table.open(dbDir, HolidayTable::Creation::IfMissing, io.err) || !table.load(calendar))
+    if (!openForChange(instance, table, calendar, dbDir, HolidayTable::Creation::IfMissing, io))
         return ExitRefused;
 
     ConsoleAnswers answers(yes);
@@ -245,12 +249,9 @@ int removeHoliday(Args& args, const std::string& dbDir, CommandIo io) {
         return ExitRefused;
 
     InstanceGuard instance;
-    if (!instance.admitted(io))
-        return ExitRefused;
     HolidayTable table;
     HolidayCalendar calendar;
-    if (!table.open(dbDir, HolidayTable::Creation::ExistingOnly, io.err) ||
-        !table.load(calendar))
+    if (!openForChange(instance, table, calendar, dbDir, HolidayTable::Creation::ExistingOnly, io))
         return ExitRefused;
     if (!table.db() || !calendar.IsHoliday(*date)) {
         io.err << isoDate(*date) << " is not a marked holiday\n";
