@@ -40,7 +40,8 @@ CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_vi
 }
 
 BatchStatus calcBatch(std::string_view input, const CountCriteria& criteria,
-                      const HolidaySet& holidays, std::string& output, std::string& notes) {
+                      const HolidaySet& holidays, std::string& output, std::string& notes,
+                      CautionNotes wanted) {
     AnswerWriter writer(output, input.size() / 2);
     bool failed = false;
     bool calc1Noted = false;
@@ -66,7 +67,7 @@ BatchStatus calcBatch(std::string_view input, const CountCriteria& criteria,
         const PlusMinus direction = amount[0] == '+' ? PlusMinus::Plus : PlusMinus::Minus;
         const CalcAnswer answer =
             answerCalc(start, direction, unit, amount.substr(1), criteria, holidays);
-        if (answer.calc1Caution && !calc1Noted) {
+        if (wanted.calc1 && answer.calc1Caution && !calc1Noted) {
             calc1Noted = true;
             notes += "note: ";
             notes += textById(Calc1CautionId);
@@ -80,7 +81,7 @@ BatchStatus calcBatch(std::string_view input, const CountCriteria& criteria,
             failed = true;
             writer.error(answer.error);
         }
-        if (answer.calc2Caution) {
+        if (wanted.calc2 && answer.calc2Caution) {
             notes += "note: line " + std::to_string(number) + ": ";
             notes += textById(Calc2CautionId);
             notes += '\n';

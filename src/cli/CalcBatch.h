@@ -26,10 +26,17 @@ struct CalcAnswer {
 CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_view amountText,
                       const CountCriteria& criteria, const HolidaySet& holidays);
 
+// The cautions the user still wants; one switched off in the settings is never noted.
+struct CautionNotes {
+    bool calc1 = true;
+    bool calc2 = true;
+};
+
 // Each line is "START +N UNIT" or "START -N UNIT" (blanks or commas between); appends the
 // result date, "error: <message>" or a bare line break (blank line) per line to `output`, and
 // the cautions as "note: ..." lines to `notes`: calc1 once, calc2 for each line it concerns.
 BatchStatus calcBatch(std::string_view input, const CountCriteria& criteria,
-                      const HolidaySet& holidays, std::string& output, std::string& notes);
+                      const HolidaySet& holidays, std::string& output, std::string& notes,
+                      CautionNotes wanted = {});
 
 } // namespace quorvel::cli

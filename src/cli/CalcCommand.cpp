@@ -199,10 +199,11 @@ int runCalc(Args& args, CommandIo io) {
     if (auto problem = prepare(options, setup, io.err))
         return refuse(io, *problem);
 
+    const CautionNotes cautions = storedCautionNotes();
     if (options.batch) {
         std::string output, notes;
         const BatchStatus status =
-            calcBatch(readAll(io.in), setup.criteria, setup.holidays, output, notes);
+            calcBatch(readAll(io.in), setup.criteria, setup.holidays, output, notes, cautions);
         io.out.write(output.data(), static_cast<std::streamsize>(output.size()));
         io.err << notes;
         return status == BatchStatus::AllAnswered ? ExitOk : ExitRefused;
@@ -218,13 +219,13 @@ int runCalc(Args& args, CommandIo io) {
     const CalcAnswer answer =
         answerCalc(startDate, plus ? PlusMinus::Plus : PlusMinus::Minus, unitIndex,
                    plus ? *plus : *minus, setup.criteria, setup.holidays);
-    if (answer.calc1Caution)
+    if (cautions.calc1 && answer.calc1Caution)
         writeNote(io, 471);
     if (answer.answered())
         io.out << isoDate(answer.date) << '\n';
     else
         io.err << answer.error << '\n';
-    if (answer.calc2Caution)
+    if (cautions.calc2 && answer.calc2Caution)
         writeNote(io, 472);
     return answer.answered() ? ExitOk : ExitRefused;
 }

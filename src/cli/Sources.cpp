@@ -2,11 +2,18 @@
 
 #include "cli/HolidayTable.h"
 #include "settings/CountSettings.h"
+#include "settings/RegCtl.h"
+#include "settings/TipsSettings.h"
 
 namespace quorvel::cli {
 
 CountCriteria storedCountCriteria() {
     return readStoredCountCriteria();
+}
+
+CautionNotes storedCautionNotes() {
+    RegCtl reg;
+    return {!isTipSwitchedOff(reg, "calc1"), !isTipSwitchedOff(reg, "calc2")};
 }
 
 std::optional<std::vector<TDate>> storedHolidays(const std::string& dbDir, std::ostream& err) {

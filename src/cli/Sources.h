@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CalcBatch.h"
 #include "date/CountCriteria.h"
 #include "date/TDate.h"
 
@@ -13,6 +14,8 @@ namespace quorvel::cli {
 // Where the command line gets what the window would use: the user's stored count criteria and
 // the marked holidays of the holiday table in `dbDir`.
 CountCriteria storedCountCriteria();
+// The calculation cautions the user has not switched off.
+CautionNotes storedCautionNotes();
 // Nullopt, with the reason already on `err`, when the table could not be read whole.
 std::optional<std::vector<TDate>> storedHolidays(const std::string& dbDir, std::ostream& err);
 

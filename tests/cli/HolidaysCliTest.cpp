@@ -172,6 +172,22 @@ TEST_F(HolidaysCli, CalculationsHonourTheTableAndTheStoredCriteria) {
     EXPECT_EQ(withHoliday.out, "2000-01-18\n");
 }
 
+TEST_F(HolidaysCli, ACautionSwitchedOffInTheSettingsStaysQuiet) {
+    const std::vector<std::string> monthEnd{"calc", "--start", "2001-01-31", "--plus", "1",
+                                            "--unit", "months"};
+    const ProcessOutcome shown = run(monthEnd);
+    EXPECT_EQ(shown.out, "2001-02-28\n");
+    EXPECT_NE(shown.err.find("note: Calculation by months/years resulted in non-existent date"),
+              std::string::npos);
+
+    ASSERT_EQ(runQuorvel(m_home.path(), {"settings", "set", "Tips", "calc2", "--dword", "0"}).status,
+              0);
+    const ProcessOutcome quiet = run(monthEnd);
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.out, "2001-02-28\n");
+    EXPECT_EQ(quiet.err, "");
+}
+
 TEST_F(HolidaysCli, AnUnreadableTableRefusesInsteadOfAnsweringWithoutHolidays) {
     std::ofstream(m_db.file("HOLIDAY.db"), std::ios::binary) << "not a database at all, really";
     const ProcessOutcome r = run({"count", "--from", "2000-01-01", "--to", "2000-01-31"});
