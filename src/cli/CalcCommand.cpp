@@ -21,14 +21,16 @@ namespace {
 
 constexpr const char* CalcHelp =
     "  quorvel calc --start YYYY-MM-DD (--plus N | --minus N) --unit days|weeks|months|years\n"
-    "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--config-dir DIR] [--batch]\n"
+    "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--config-dir DIR] "
+    "[--batch]\n"
     "      Prints the date N days, weeks, months or years from the start (N at most six\n"
     "      digits), reckoned as the window's Calculate does.\n"
     "      --batch: reads lines \"START +N UNIT\" or \"START -N UNIT\" from standard input\n"
     "      instead and writes the result date for each.\n";
 constexpr const char* CountHelp =
     "  quorvel count --from YYYY-MM-DD --to YYYY-MM-DD [--actual days|weeks|months|years]\n"
-    "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--config-dir DIR] [--batch]\n"
+    "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--config-dir DIR] "
+    "[--batch]\n"
     "      Prints the countable days between the dates, then the Actual difference\n"
     "      (default --actual days).\n"
     "      --batch: reads lines \"FROM TO\" (blanks or a comma between) from standard input\n"
@@ -151,8 +153,7 @@ struct Setup {
     MarkedDaySet holidays;
 };
 
-std::optional<std::string> prepare(const CommonOptions& options, Setup& setup,
-                                   std::ostream& err) {
+std::optional<std::string> prepare(const CommonOptions& options, Setup& setup, std::ostream& err) {
     if (auto problem = applyCriteria(options, setup.criteria))
         return problem;
     return collectHolidays(options, setup.holidays, err);

@@ -17,7 +17,8 @@ bool HolidayTable::open(const std::string& directory, Creation creation, std::os
     }
     std::error_code ignored;
     if (creation == Creation::ExistingOnly &&
-        !std::filesystem::exists(Table::storageFile(m_env.directory, HolidayDB::TableName), ignored))
+        !std::filesystem::exists(Table::storageFile(m_env.directory, HolidayDB::TableName),
+                                 ignored))
         return true;
     try {
         m_db = std::make_unique<HolidayDB>(m_env);

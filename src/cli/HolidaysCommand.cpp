@@ -1,5 +1,4 @@
 #include "cli/Commands.h"
-
 #include "cli/HolidayTable.h"
 #include "cli/IsoDate.h"
 #include "holidays/DefinitionColumns.h"
@@ -26,7 +25,8 @@ const char* const HolidaysUsage =
     "               each marked date in the range with its description\n"
     "  quorvel holidays conflicts [--db-dir DIR]\n"
     "               the occurrences a load drops because their date is already marked\n"
-    "  quorvel holidays add --date YYYY-MM-DD [--desc TEXT] [--recur RULE --from YYYY --thru YYYY]\n"
+    "  quorvel holidays add --date YYYY-MM-DD [--desc TEXT] [--recur RULE --from YYYY --thru "
+    "YYYY]\n"
     "               [--shift 1|2] [--last-week] [--yes] [--db-dir DIR]\n"
     "               RULE: same-date, same-week-day, good-friday, easter, victoria-day;\n"
     "               --shift (same-date): 1 Sat->Fri, Sun->Mon; 2 Fri->Thu, Sat/Sun->Fri;\n"

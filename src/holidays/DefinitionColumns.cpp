@@ -48,8 +48,8 @@ std::array<std::string, DefinitionColumnCount> definitionColumns(const HolidayRo
     std::array<std::string, DefinitionColumnCount> columns;
     columns[ColumnDescription] = row.description;
     columns[ColumnRecur] = type >= 1 ? "Yes" : "No";
-    columns[ColumnBaseDate] = std::to_string(row.year) + "/" + std::to_string(row.month) + "/" +
-                              std::to_string(row.day);
+    columns[ColumnBaseDate] =
+        std::to_string(row.year) + "/" + std::to_string(row.month) + "/" + std::to_string(row.day);
     columns[ColumnFromYear] = row.fromYear > 0 ? std::to_string(row.fromYear) : "";
     columns[ColumnThruYear] = row.thruYear > 0 ? std::to_string(row.thruYear) : "";
     columns[ColumnRecurType] = recurTypeText(type);

@@ -40,8 +40,7 @@ MessageBoxAnswer showMessage(const std::string& text, const std::string& caption
 class ConsoleMessageBox : public MessageBoxService {
 public:
     enum class Answering { Decline, Agree };
-    explicit ConsoleMessageBox(Answering answering = Answering::Decline)
-        : m_answering(answering) {}
+    explicit ConsoleMessageBox(Answering answering = Answering::Decline) : m_answering(answering) {}
     MessageBoxAnswer show(const std::string& text, const std::string& caption,
                           unsigned flags) override;
 

@@ -38,7 +38,8 @@ protected:
 TEST_F(HolidaysCli, ARecurringAndASingleDefinitionOnOneDateConflict) {
     add({"--date", "2000-12-25", "--desc", "Xmas", "--recur", "same-date", "--from", "2000",
          "--thru", "2030"});
-    const ProcessOutcome second = holidays({"add", "--date", "2024-12-25", "--desc", "Christmas Day"});
+    const ProcessOutcome second =
+        holidays({"add", "--date", "2024-12-25", "--desc", "Christmas Day"});
     EXPECT_EQ(second.status, 0) << second.err;
     EXPECT_NE(second.err.find("Holidays conflict"), std::string::npos);
 
@@ -59,7 +60,8 @@ TEST_F(HolidaysCli, DefinitionsAndMarkedDatesAreListed) {
                         "Falls on: Sat, mrk Fri .. Sun, mrk Mon\n"
                         "Unnamed holiday\tNo\t2024/12/24\t\t\t\t\n");
 
-    const ProcessOutcome marked = holidays({"marked", "--from", "2021-01-01", "--to", "2020-01-01"});
+    const ProcessOutcome marked =
+        holidays({"marked", "--from", "2021-01-01", "--to", "2020-01-01"});
     EXPECT_EQ(marked.status, 0) << marked.err;
     EXPECT_EQ(marked.out, "2020-07-03\tFourth\n"); // 4 July 2020 was a Saturday
 }
@@ -74,8 +76,9 @@ TEST_F(HolidaysCli, AnEmptyDirectoryHasNoHolidaysAndIsLeftAlone) {
 }
 
 TEST_F(HolidaysCli, AFeastOnAnotherDateNeedsYes) {
-    const std::vector<std::string> goodFriday{"add",    "--date", "2024-04-01", "--recur",
-                                              "good-friday", "--from", "2020", "--thru", "2030"};
+    const std::vector<std::string> goodFriday{"add",     "--date",      "2024-04-01",
+                                              "--recur", "good-friday", "--from",
+                                              "2020",    "--thru",      "2030"};
     const ProcessOutcome refused = holidays(goodFriday);
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("Selected date is not Good Friday"), std::string::npos);
@@ -85,7 +88,8 @@ TEST_F(HolidaysCli, AFeastOnAnotherDateNeedsYes) {
     agreed.push_back("--yes");
     const ProcessOutcome r = holidays(agreed);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(holidays({"defs"}).out, "Unnamed holiday\tYes\t2024/3/29\t2020\t2030\tGood Friday\t\n");
+    EXPECT_EQ(holidays({"defs"}).out,
+              "Unnamed holiday\tYes\t2024/3/29\t2020\t2030\tGood Friday\t\n");
     EXPECT_EQ(holidays({"marked", "--from", "2025-01-01", "--to", "2025-12-31"}).out,
               "2025-04-18\tUnnamed holiday\n");
 }
@@ -97,16 +101,21 @@ TEST_F(HolidaysCli, RefusedEntries) {
         const char* err; // a part of the message
     } rows[] = {
         {{"add", "--date", "2024-02-30"}, 1, "Invalid Date"},
-        {{"add", "--date", "2024-12-25", "--recur", "same-date", "--from", "2020"}, 1,
+        {{"add", "--date", "2024-12-25", "--recur", "same-date", "--from", "2020"},
+         1,
          "Recurring holidays require entry of 'thru' year"},
-        {{"add", "--date", "2024-12-25", "--recur", "same-date", "--from", "2025", "--thru", "2030"},
-         1, "to be within 'from' and 'thru' years"},
+        {{"add", "--date", "2024-12-25", "--recur", "same-date", "--from", "2025", "--thru",
+          "2030"},
+         1,
+         "to be within 'from' and 'thru' years"},
         {{"add", "--date", "2022-05-23", "--recur", "victoria-day", "--from", "1952", "--thru",
           "2030"},
-         1, "Earliest year for marking recurring Victoria Day is 1953"},
+         1,
+         "Earliest year for marking recurring Victoria Day is 1953"},
         {{"add", "--date", "2019-11-21", "--recur", "same-week-day", "--from", "2000", "--thru",
           "2030", "--last-week"},
-         1, "not the last such weekday"},
+         1,
+         "not the last such weekday"},
         {{"add", "--date", "2024-12-25", "--desc", std::string(41, 'x')}, 1, "at most 40"},
         {{"add", "--date", "2024-12-25", "--from", "2000"}, 2, "need --recur"},
         {{"add", "--date", "2024-12-25", "--recur", "sometimes"}, 2, "unknown --recur rule"},
@@ -123,8 +132,8 @@ TEST_F(HolidaysCli, RefusedEntries) {
 }
 
 TEST_F(HolidaysCli, RemovingARecurringHolidayNeedsYes) {
-    add({"--date", "2021-05-31", "--desc", "Memorial", "--recur", "same-week-day", "--from",
-         "2020", "--thru", "2025"});
+    add({"--date", "2021-05-31", "--desc", "Memorial", "--recur", "same-week-day", "--from", "2020",
+         "--thru", "2025"});
     add({"--date", "2024-12-24", "--desc", "Eve"});
 
     const ProcessOutcome refused = holidays({"remove", "--date", "2022-05-30"});
@@ -173,15 +182,15 @@ TEST_F(HolidaysCli, CalculationsHonourTheTableAndTheStoredCriteria) {
 }
 
 TEST_F(HolidaysCli, ACautionSwitchedOffInTheSettingsStaysQuiet) {
-    const std::vector<std::string> monthEnd{"calc", "--start", "2001-01-31", "--plus", "1",
-                                            "--unit", "months"};
+    const std::vector<std::string> monthEnd{"calc", "--start", "2001-01-31", "--plus",
+                                            "1",    "--unit",  "months"};
     const ProcessOutcome shown = run(monthEnd);
     EXPECT_EQ(shown.out, "2001-02-28\n");
     EXPECT_NE(shown.err.find("note: Calculation by months/years resulted in non-existent date"),
               std::string::npos);
 
-    ASSERT_EQ(runQuorvel(m_home.path(), {"settings", "set", "Tips", "calc2", "--dword", "0"}).status,
-              0);
+    ASSERT_EQ(
+        runQuorvel(m_home.path(), {"settings", "set", "Tips", "calc2", "--dword", "0"}).status, 0);
     const ProcessOutcome quiet = run(monthEnd);
     EXPECT_EQ(quiet.status, 0);
     EXPECT_EQ(quiet.out, "2001-02-28\n");

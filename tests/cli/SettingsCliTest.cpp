@@ -55,8 +55,7 @@ TEST_F(SettingsCliTest, StoredDaysAreReadBackAndTakenAsCountCriteria) {
 TEST_F(SettingsCliTest, ListShowsValuesWithTypeAndDataAndSubkeys) {
     ASSERT_EQ(settings({"set", "Options", "retWinSels", "--dword", "1"}).status, 0);
     ASSERT_EQ(settings({"set", "Options/WindowSels", "startWith", "--dword", "-1"}).status, 0);
-    ASSERT_EQ(settings({"set", "Options\\WindowSels", "calDateLeft", "--dword", "0x10"}).status,
-              0);
+    ASSERT_EQ(settings({"set", "Options\\WindowSels", "calDateLeft", "--dword", "0x10"}).status, 0);
     {
         SettingsStore store(storeFile());
         SettingsStore::KeyId id = 0;

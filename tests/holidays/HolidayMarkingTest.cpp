@@ -116,7 +116,8 @@ TEST_F(Marking, UnmarkingARecurringHolidayAsksAndRemovesEveryOccurrence) {
     EXPECT_FALSE(calendar.IsHoliday(2020, 7, 3));
     EXPECT_TRUE(calendar.IsHoliday(2024, 12, 24));
     ASSERT_EQ(boxes.shown().size(), 2u);
-    EXPECT_EQ(boxes.shown()[0].text, "This holiday is recurring - all occurrences will be unmarked");
+    EXPECT_EQ(boxes.shown()[0].text,
+              "This holiday is recurring - all occurrences will be unmarked");
     EXPECT_EQ(boxes.shown()[0].caption, "Unmark Holiday");
     EXPECT_EQ(boxes.shown()[0].flags, MbOkCancel);
 }
