@@ -45,16 +45,14 @@ DWORD valueData(int writer, int i) {
     return static_cast<DWORD>(writer * 100000 + i);
 }
 
-// One instance's writes, run only as a child: each value written the way the program writes a
-// group (create the key, set, close).
-TEST(StoreConcurrency, Writer) {
-    const char* assignment = std::getenv(WriterEnv);
-    if (!assignment)
-        GTEST_SKIP() << "runs as a child of ThreeInstancesLoseNoValue";
+// One instance's writes, each value written the way the program writes a group (create the
+// key, set, close). The exit status tells the parent: 0 when every write succeeded.
+int runWriter(const char* assignment) {
     int writer = 0;
     int goFd = -1;
     char file[4096] = {};
-    ASSERT_EQ(std::sscanf(assignment, "%d %d %4095[^\n]", &writer, &goFd, file), 3);
+    if (std::sscanf(assignment, "%d %d %4095[^\n]", &writer, &goFd, file) != 3)
+        return 2;
     char ignored = 0;
     while (read(goFd, &ignored, 1) > 0) {
     } // end of file: the parent let every writer go at once
@@ -62,11 +60,26 @@ TEST(StoreConcurrency, Writer) {
     RegCtl reg(file);
     for (int i = 0; i < ValuesPerWriter; ++i) {
         const std::string key = keyOf(i);
-        ASSERT_EQ(reg.CreateKey(HKEY_CURRENT_USER, key, KEY_ALL_ACCESS, nullptr), 0) << i;
-        ASSERT_EQ(reg.SetDwordValue(valueName(writer, i), valueData(writer, i)), 0) << i;
-        ASSERT_EQ(reg.CloseKey(), 0);
+        if (reg.CreateKey(HKEY_CURRENT_USER, key, KEY_ALL_ACCESS, nullptr) != 0 ||
+            reg.SetDwordValue(valueName(writer, i), valueData(writer, i)) != 0 ||
+            reg.CloseKey() != 0) {
+            std::printf("write %d failed\n", i);
+            return 1;
+        }
     }
+    return 0;
 }
+
+// In a child the writer runs before main() and the process ends there, so the test program
+// itself never lists a child's half as a test of its own.
+[[maybe_unused]] const bool writerChild = [] {
+    if (const char* assignment = std::getenv(WriterEnv)) {
+        const int status = runWriter(assignment);
+        std::fflush(stdout);
+        _exit(status);
+    }
+    return false;
+}();
 
 TEST(StoreConcurrency, ThreeInstancesLoseNoValue) {
     TempDir dir;
@@ -94,9 +107,8 @@ TEST(StoreConcurrency, ThreeInstancesLoseNoValue) {
             close(go[1]);
             const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(out, STDOUT_FILENO);
-            char filter[] = "--gtest_filter=StoreConcurrency.Writer";
             char self[] = "/proc/self/exe";
-            char* argv[] = {self, filter, nullptr};
+            char* argv[] = {self, nullptr};
             execve(self, argv, envp.data());
             _exit(127);
         }
