@@ -1,9 +1,12 @@
 #include "platform/InstanceSemaphore.h"
 
+#include "platform/XdgPaths.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,9 +23,8 @@ std::string environment(const char* name) {
 std::string runtimeFolderPath() {
     if (std::string overridden = environment("QUORVEL_RUNTIME_DIR"); !overridden.empty())
         return overridden;
-    // A relative XDG_RUNTIME_DIR is invalid and is ignored.
-    if (std::string xdg = environment("XDG_RUNTIME_DIR"); !xdg.empty() && xdg.front() == '/')
-        return xdg + "/Quorvel";
+    if (const std::filesystem::path xdgDir = xdg::runtimeDir(); !xdgDir.empty())
+        return (xdgDir / "Quorvel").string();
     return "/tmp/quorvel-" + std::to_string(geteuid());
 }
 
