@@ -117,7 +117,7 @@ void DayArray::assignSorted(std::vector<TDate> dates, std::vector<Entry> entries
     std::fill(m_bits.begin(), m_bits.end(), 0);
     for (const TDate d : dates)
         setBit(d, true);
-    m_marked.assign(std::move(dates));
+    m_marked.assign(dates);
     m_entries = std::move(entries);
     m_descriptions = std::move(descriptions);
 }
