@@ -58,7 +58,8 @@ template <typename Answer> void forEachLine(std::string_view input, Answer&& ans
 // to a string (appended) or a stream: room for a line is made before the line is written.
 class AnswerWriter {
 public:
-    static constexpr std::size_t Longest = 256; // an answer line, messages aside
+    static constexpr std::size_t Longest = 256;    // an answer line, messages aside
+    static constexpr std::size_t Room = 16 * 1024; // the most room() may be asked for
 
     explicit AnswerWriter(std::string& out) : m_string(&out) {}
     explicit AnswerWriter(std::ostream& out) : m_stream(&out) {}
@@ -66,7 +67,7 @@ public:
     AnswerWriter& operator=(const AnswerWriter&) = delete;
     ~AnswerWriter() { flush(); }
 
-    // `n` at most Longest.
+    // `n` at most Room.
     char* room(std::size_t n) {
         if (static_cast<std::size_t>(m_buffer.data() + m_buffer.size() - m_at) < n)
             flush();
@@ -82,7 +83,7 @@ private:
 
     std::string* m_string = nullptr;
     std::ostream* m_stream = nullptr;
-    std::array<char, 64 * 1024> m_buffer; // left uninitialised: only what is written is read
+    std::array<char, 4 * Room> m_buffer; // left uninitialised: only what is written is read
     char* m_at = m_buffer.data();
 };
 

@@ -4,6 +4,7 @@
 #include "date/ActualText.h"
 #include "date/DecimalDigits.h"
 
+#include <array>
 #include <cstring>
 #include <istream>
 #include <memory>
@@ -16,7 +17,8 @@ constexpr int InvalidDateId = 402;
 // What the stream form reads at a time.
 constexpr std::size_t ReadBlock = 256 * 1024;
 
-static_assert(AnswerWriter::Longest >= 10 + 1 + ActualText::Room + 1);
+// An answer line: the count, a tab, the Actual text, a line break.
+constexpr std::size_t LineRoom = 10 + 1 + ActualText::Room + 1;
 
 constexpr bool isSeparator(char c) {
     return c == ' ' || c == ',' || c == '\t';
@@ -32,9 +34,10 @@ CountBatch::CountBatch(const CountCriteria& criteria, const HolidaySet& holidays
     : m_countable(criteria, holidays, CountableDays::MarkedDays::Copied),
       m_actualIndex(actualIndex) {}
 
-char* CountBatch::writeAnswer(char* out, const CivilDate& from, const CivilDate& to) const {
+char* CountBatch::writeAnswer(char* out, std::int64_t count, const CivilDate& from,
+                              const CivilDate& to) const {
     // Never negative, and at most the supported span.
-    out = writeDecimal(out, static_cast<std::uint32_t>(m_countable.between(from.date, to.date)));
+    out = writeDecimal(out, static_cast<std::uint32_t>(count));
     *out++ = '\t';
     out = ActualText::write(out, from, to, m_actualIndex);
     *out++ = '\n';
@@ -43,23 +46,15 @@ char* CountBatch::writeAnswer(char* out, const CivilDate& from, const CivilDate&
 
 const char* CountBatch::answerLines(const char* at, const char* end, InputEnd inputEnd,
                                     AnswerWriter& writer, bool& failed) const {
+    UsualLines run;
     while (at != end) {
-        const auto left = static_cast<std::size_t>(end - at);
-        // The usual line, "YYYY-MM-DD YYYY-MM-DD" and a line break (CR LF too), is taken apart
-        // by position; anything else, an invalid date included, goes the general way.
-        if (left >= 22 && isSeparator(at[10])) {
-            const std::size_t length = at[21] == '\r' && left >= 23 ? 22 : 21;
-            if (at[length] == '\n') {
-                const CivilDate from = readIsoDate(at);
-                const CivilDate to = readIsoDate(at + 11);
-                if (from.date.isValid() && to.date.isValid()) {
-                    writer.commit(writeAnswer(writer.room(AnswerWriter::Longest), from, to));
-                    at += length + 1;
-                    continue;
-                }
-            }
-        }
-        const auto* lineEnd = static_cast<const char*>(std::memchr(at, '\n', left));
+        at = readUsualLines(at, end, run);
+        if (run.size > 0)
+            answerUsualLines(run, writer);
+        if (run.size == RunLines || at == end)
+            continue;
+        const auto* lineEnd =
+            static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
         if (!lineEnd && inputEnd == InputEnd::Later)
             break;
         if (!answerLine(
@@ -69,6 +64,35 @@ const char* CountBatch::answerLines(const char* at, const char* end, InputEnd in
         at = lineEnd ? lineEnd + 1 : end;
     }
     return at;
+}
+
+const char* CountBatch::readUsualLines(const char* at, const char* end, UsualLines& run) {
+    run.size = 0;
+    while (run.size < RunLines) {
+        const auto left = static_cast<std::size_t>(end - at);
+        if (left < 22 || !isSeparator(at[10]))
+            break;
+        const std::size_t length = at[21] == '\r' && left >= 23 ? 22 : 21;
+        if (at[length] != '\n')
+            break;
+        run.from[run.size] = readIsoDate(at);
+        run.to[run.size] = readIsoDate(at + 11);
+        if (!run.from[run.size].date.isValid() || !run.to[run.size].date.isValid())
+            break;
+        ++run.size;
+        at += length + 1;
+    }
+    return at;
+}
+
+void CountBatch::answerUsualLines(UsualLines& run, AnswerWriter& writer) const {
+    static_assert(RunLines * LineRoom <= AnswerWriter::Room);
+    for (std::size_t i = 0; i < run.size; ++i)
+        run.count[i] = m_countable.between(run.from[i].date, run.to[i].date);
+    char* out = writer.room(RunLines * LineRoom);
+    for (std::size_t i = 0; i < run.size; ++i)
+        out = writeAnswer(out, run.count[i], run.from[i], run.to[i]);
+    writer.commit(out);
 }
 
 bool CountBatch::answerLine(std::string_view line, AnswerWriter& writer) const {
@@ -87,7 +111,8 @@ bool CountBatch::answerLine(std::string_view line, AnswerWriter& writer) const {
         writer.error(textById(InvalidDateId));
         return false;
     }
-    writer.commit(writeAnswer(writer.room(AnswerWriter::Longest), from, to));
+    writer.commit(
+        writeAnswer(writer.room(LineRoom), m_countable.between(from.date, to.date), from, to));
     return true;
 }
 

@@ -6,6 +6,9 @@
 #include "date/CountableDays.h"
 #include "date/HolidaySet.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -28,13 +31,29 @@ public:
 
 private:
     enum class InputEnd { Later, Here };
+    // Usual lines are answered a run at a time, each step over the whole run (read, count,
+    // write), so that the processor overlaps neighbouring lines rather than each waiting on
+    // its own long chain of dependent steps.
+    static constexpr std::size_t RunLines = 64;
+    struct UsualLines {
+        std::array<CivilDate, RunLines> from, to;
+        std::array<std::int64_t, RunLines> count;
+        std::size_t size = 0;
+    };
+
     // Answers the lines of [at, end), the last one without a line break too when the input
     // ends `Here`; returns where the unanswered rest begins.
     const char* answerLines(const char* at, const char* end, InputEnd inputEnd,
                             AnswerWriter& writer, bool& failed) const;
-    // Any line but the usual one; false for an error line.
+    // Reads lines of the usual form, "YYYY-MM-DD YYYY-MM-DD" and a line break (CR LF too), by
+    // position into `run` until it is full or a line is anything else (an invalid date
+    // included); returns where reading stopped.
+    static const char* readUsualLines(const char* at, const char* end, UsualLines& run);
+    void answerUsualLines(UsualLines& run, AnswerWriter& writer) const;
+    // Any other line; false for an error line.
     bool answerLine(std::string_view line, AnswerWriter& writer) const;
-    char* writeAnswer(char* out, const CivilDate& from, const CivilDate& to) const;
+    char* writeAnswer(char* out, std::int64_t count, const CivilDate& from,
+                      const CivilDate& to) const;
 
     CountableDays m_countable;
     int m_actualIndex;

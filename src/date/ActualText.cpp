@@ -3,6 +3,7 @@
 #include "date/DecimalDigits.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -42,6 +43,16 @@ char* signedCount(char* out, std::int64_t value, const Label& plural) {
     return label(out, 0, plural);
 }
 
+// TDate::daysInMonth without a branch on February, which random dates would mispredict; the
+// fields of invalid dates go TDate's way (two-digit years included).
+int monthLength(int month, int year) {
+    constexpr std::array<int, 13> lengths{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 100 || month < 1 || month > 12)
+        return TDate::daysInMonth(month, year);
+    const bool leap = ((year % 4 == 0) & (year % 100 != 0)) | (year % 400 == 0);
+    return lengths[static_cast<std::size_t>(month)] + ((month == 2) & leap);
+}
+
 char* separator(char* out) {
     std::memcpy(out, ", ", 2);
     return out + 2;
@@ -62,7 +73,7 @@ char* ActualText::write(char* out, TDate a, TDate b, int index) {
 
 char* ActualText::write(char* out, const CivilDate& a, const CivilDate& b, int index) {
     // Selections rather than std::min and std::max, whose branch random dates mispredict.
-    const bool ordered = a.date <= b.date;
+    const bool ordered = a.date.julian() <= b.date.julian();
     if (index == ActualDays || index == ActualWeeks) {
         const auto days = static_cast<std::uint32_t>(ordered ? b.date - a.date : a.date - b.date);
         return index == ActualDays ? count(out, days, Days) : weeksAndDays(out, days);
@@ -73,15 +84,16 @@ char* ActualText::write(char* out, const CivilDate& a, const CivilDate& b, int i
         return out + invalid.size();
     }
 
-    const TDate::Civil& e = ordered ? a.civil : b.civil;
-    const TDate::Civil& l = ordered ? b.civil : a.civil;
+    // Indexes rather than selections, which compile to a branch here.
+    const TDate::Civil* const ends[2] = {&a.civil, &b.civil};
+    const TDate::Civil& e = *ends[static_cast<std::size_t>(!ordered)];
+    const TDate::Civil& l = *ends[static_cast<std::size_t>(ordered)];
     // A year is whole when L's month and day reach E's; a month when L's day reaches E's,
     // and a short last month borrows the length of the earlier date's month, not the one
     // before L. Comparisons as numbers: each is a coin toss for random dates.
     const int yearShort = (l.month < e.month) | ((l.month == e.month) & (l.day < e.day));
     const int monthShort = l.day < e.day;
-    const std::int64_t rest =
-        l.day - e.day + (monthShort ? TDate::daysInMonth(e.month, e.year) : 0);
+    const std::int64_t rest = l.day - e.day + monthShort * monthLength(e.month, e.year);
     std::int64_t years = 0;
     std::int64_t months = 0;
     if (index == ActualMonths) {

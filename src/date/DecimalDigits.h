@@ -21,9 +21,9 @@ inline constexpr std::array<char, 200> DigitPairs = [] {
 // branch (random values would mispredict it).
 inline char* writeSmallDecimal(char* out, std::uint32_t value) {
     std::memcpy(out, &DigitPairs[2 * value], 2);
-    const bool oneDigit = value < 10;
-    out[0] = oneDigit ? out[1] : out[0];
-    return out + (oneDigit ? 1 : 2);
+    const auto oneDigit = static_cast<std::size_t>(value < 10);
+    out[0] = out[oneDigit];
+    return out + 2 - oneDigit;
 }
 
 // writeDecimal for values of nine or ten digits.
