@@ -18,7 +18,7 @@ constexpr int bitCount(std::uint64_t x) {
 
 } // namespace
 
-const std::array<MarkedDaySet::Selection, 128> MarkedDaySet::Selections = [] {
+constinit const std::array<MarkedDaySet::Selection, 128> MarkedDaySet::Selections = [] {
     std::array<Selection, 128> selections{};
     for (std::uint32_t mask = 0; mask < 128; ++mask) {
         for (std::size_t w = 0; w < 7; ++w)
