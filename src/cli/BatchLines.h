@@ -58,8 +58,8 @@ template <typename Answer> void forEachLine(std::string_view input, Answer&& ans
 // to a string (appended) or a stream: room for a line is made before the line is written.
 class AnswerWriter {
 public:
-    static constexpr std::size_t Longest = 256;    // an answer line, messages aside
-    static constexpr std::size_t Room = 16 * 1024; // the most room() may be asked for
+    static constexpr std::size_t Longest = 256;                 // an answer line, messages aside
+    static constexpr std::size_t Room = std::size_t{16} * 1024; // the most room() may ask
 
     explicit AnswerWriter(std::string& out) : m_string(&out) {}
     explicit AnswerWriter(std::ostream& out) : m_stream(&out) {}

@@ -15,7 +15,7 @@ namespace {
 constexpr int InvalidDateId = 402;
 
 // What the stream form reads at a time.
-constexpr std::size_t ReadBlock = 256 * 1024;
+constexpr std::size_t ReadBlock = std::size_t{256} * 1024;
 
 // An answer line: the count, a tab, the Actual text, a line break.
 constexpr std::size_t LineRoom = 10 + 1 + ActualText::Room + 1;

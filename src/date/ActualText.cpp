@@ -54,8 +54,9 @@ int monthLength(int month, int year) {
 }
 
 char* separator(char* out) {
-    std::memcpy(out, ", ", 2);
-    return out + 2;
+    *out++ = ',';
+    *out++ = ' ';
+    return out;
 }
 
 // Weeks and days of a count of days.

@@ -10,7 +10,7 @@ namespace quorvel {
 // "00" .. "99".
 inline constexpr std::array<char, 200> DigitPairs = [] {
     std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
+    for (std::size_t i = 0; i < 100; ++i) {
         pairs[2 * i] = static_cast<char>('0' + i / 10);
         pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
@@ -20,7 +20,7 @@ inline constexpr std::array<char, 200> DigitPairs = [] {
 // writeDecimal for `value` below 100: two bytes written whatever the length, which decides no
 // branch (random values would mispredict it).
 inline char* writeSmallDecimal(char* out, std::uint32_t value) {
-    std::memcpy(out, &DigitPairs[2 * value], 2);
+    std::memcpy(out, &DigitPairs[std::size_t{2} * value], 2);
     const auto oneDigit = static_cast<std::size_t>(value < 10);
     out[0] = out[oneDigit];
     return out + 2 - oneDigit;
