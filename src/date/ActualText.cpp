@@ -29,9 +29,12 @@ char* count(char* out, std::uint32_t value, const Label& plural) {
     return label(writeDecimal(out, value), value, plural);
 }
 
-// Values [0, 99].
+// Values [0, 99] and [0, 9999].
 char* smallCount(char* out, std::uint32_t value, const Label& plural) {
     return label(writeSmallDecimal(out, value), value, plural);
+}
+char* shortCount(char* out, std::uint32_t value, const Label& plural) {
+    return label(writeShortDecimal(out, value), value, plural);
 }
 
 // Only the fields of invalid dates (before year 1) make negative values.
@@ -106,8 +109,9 @@ char* ActualText::write(char* out, const CivilDate& a, const CivilDate& b, int i
     years = std::max<std::int64_t>(years, 0);
     months = std::max<std::int64_t>(months, 0);
 
-    // Real dates keep a year's months below 12 and the rest below 31.
-    const bool plain = rest >= 0 && rest < 31 && (index == ActualMonths || months < 12);
+    // Real dates keep years below 10000, a year's months below 12 and the rest below 31.
+    const bool plain =
+        rest >= 0 && rest < 31 && (index == ActualMonths || (months < 12 && years < 10000));
     if (!plain) {
         if (index == ActualYears)
             out = separator(signedCount(out, years, Yrs));
@@ -116,7 +120,7 @@ char* ActualText::write(char* out, const CivilDate& a, const CivilDate& b, int i
         return signedCount(out, rest % 7, Days);
     }
     if (index == ActualYears) {
-        out = separator(count(out, static_cast<std::uint32_t>(years), Yrs));
+        out = separator(shortCount(out, static_cast<std::uint32_t>(years), Yrs));
         out = separator(smallCount(out, static_cast<std::uint32_t>(months), Mths));
     } else {
         out = separator(count(out, static_cast<std::uint32_t>(months), Mths));

@@ -26,6 +26,29 @@ inline char* writeSmallDecimal(char* out, std::uint32_t value) {
     return out + 2 - oneDigit;
 }
 
+// Stores the low `n` bytes of `value` at `out`, the lowest first.
+template <std::size_t n> void storeLowBytes(char* out, std::uint64_t value) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &value, n);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] = static_cast<char>(value >> (8 * i));
+    }
+}
+
+// writeDecimal for `value` below 10^4 (years apart): four bytes written whatever the length.
+inline char* writeShortDecimal(char* out, std::uint32_t value) {
+    const auto pair = [](std::uint32_t twoDigits) {
+        const char* p = &DigitPairs[std::size_t{2} * twoDigits];
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(p[0])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(p[1])) << 8;
+    };
+    const std::uint32_t zeros = (value < 1000 ? 1u : 0u) + (value < 100 ? 1u : 0u) +
+                                (value < 10 ? 1u : 0u); // leading ones of the four
+    storeLowBytes<4>(out, (pair(value / 100) | pair(value % 100) << 16) >> (8 * zeros));
+    return out + 4 - zeros;
+}
+
 // writeDecimal for values of nine or ten digits.
 char* writeLongDecimal(char* out, std::uint32_t value);
 
@@ -46,13 +69,7 @@ inline char* writeDecimal(char* out, std::uint32_t value) {
     const std::uint64_t digits = (twos - 10 * tens) << 8 | tens;
     // Leading zero digits are the low zero bytes; the last digit always stays.
     const int zeros = std::countr_zero(digits | std::uint64_t{1} << 56) / 8;
-    const std::uint64_t text = (digits >> (8 * zeros)) + 0x3030303030303030ull;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(out, &text, 8);
-    } else {
-        for (int i = 0; i < 8; ++i)
-            out[i] = static_cast<char>(text >> (8 * i));
-    }
+    storeLowBytes<8>(out, (digits >> (8 * zeros)) + 0x3030303030303030ull);
     return out + 8 - zeros;
 }
 
