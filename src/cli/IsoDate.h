@@ -57,10 +57,13 @@ inline constexpr std::array<std::uint32_t, 3999 - FirstMarchYear + 1> YearBase =
 
 // Little-endian loads: byte i of the text is byte i of the value.
 inline std::uint64_t load8(const char* p) {
-    std::uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    if constexpr (std::endian::native == std::endian::big)
-        v = __builtin_bswap64(v);
+    std::uint64_t v = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&v, p, sizeof v);
+    } else {
+        for (int i = 7; i >= 0; --i)
+            v = v << 8 | static_cast<unsigned char>(p[i]);
+    }
     return v;
 }
 inline std::uint32_t load2(const char* p) {
