@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <ostream>
 
 namespace quorvel::cli {
 namespace {
@@ -106,16 +107,25 @@ Fields splitFields(std::string_view line) {
     return fields;
 }
 
-AnswerWriter::AnswerWriter(std::string& out, std::size_t expected)
-    : m_out(out), m_used(out.size()) {
-    m_out.resize(m_used + expected + Longest);
+void AnswerWriter::handOn(const char* data, std::size_t size) {
+    if (m_string)
+        m_string->append(data, size);
+    else
+        m_stream->write(data, static_cast<std::streamsize>(size));
 }
 
-void AnswerWriter::grow(std::size_t n) {
-    m_out.resize(std::max(2 * m_out.size(), m_used + n));
+void AnswerWriter::flush() {
+    if (m_at != m_buffer.data())
+        handOn(m_buffer.data(), static_cast<std::size_t>(m_at - m_buffer.data()));
+    m_at = m_buffer.data();
 }
 
 void AnswerWriter::write(std::string_view text) {
+    if (text.size() > Longest) {
+        flush();
+        handOn(text.data(), text.size());
+        return;
+    }
     char* at = room(text.size());
     std::memcpy(at, text.data(), text.size());
     commit(at + text.size());

@@ -54,31 +54,37 @@ template <typename Answer> void forEachLine(std::string_view input, Answer&& ans
     }
 }
 
-// Writes answers in place into one growing buffer: room for a line is made before it is
-// written, and the buffer is cut to what was written when the writer goes.
+// Writes answers into a small buffer of its own and hands it on, full or when the writer goes,
+// to a string (appended) or a stream: room for a line is made before the line is written.
 class AnswerWriter {
 public:
-    static constexpr std::size_t Longest = 256; // an answer line, messages aside
+    static constexpr std::size_t Longest = 256;                 // an answer line, messages aside
+    static constexpr std::size_t Room = std::size_t{16} * 1024; // the most room() may ask
 
-    AnswerWriter(std::string& out, std::size_t expected);
+    explicit AnswerWriter(std::string& out) : m_string(&out) {}
+    explicit AnswerWriter(std::ostream& out) : m_stream(&out) {}
     AnswerWriter(const AnswerWriter&) = delete;
     AnswerWriter& operator=(const AnswerWriter&) = delete;
-    ~AnswerWriter() { m_out.resize(m_used); }
+    ~AnswerWriter() { flush(); }
 
+    // `n` at most Room.
     char* room(std::size_t n) {
-        if (m_out.size() - m_used < n)
-            grow(n);
-        return m_out.data() + m_used;
+        if (static_cast<std::size_t>(m_buffer.data() + m_buffer.size() - m_at) < n)
+            flush();
+        return m_at;
     }
-    void commit(const char* end) { m_used = static_cast<std::size_t>(end - m_out.data()); }
+    void commit(char* end) { m_at = end; }
     void write(std::string_view text);
     void error(std::string_view message); // "error: <message on one line>"
+    void flush();
 
 private:
-    void grow(std::size_t n);
+    void handOn(const char* data, std::size_t size);
 
-    std::string& m_out;
-    std::size_t m_used;
+    std::string* m_string = nullptr;
+    std::ostream* m_stream = nullptr;
+    std::array<char, 4 * Room> m_buffer; // left uninitialised: only what is written is read
+    char* m_at = m_buffer.data();
 };
 
 } // namespace quorvel::cli

@@ -42,7 +42,7 @@ CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_vi
 BatchStatus calcBatch(std::string_view input, const CountCriteria& criteria,
                       const HolidaySet& holidays, std::string& output, std::string& notes,
                       CautionNotes wanted) {
-    AnswerWriter writer(output, input.size() / 2);
+    AnswerWriter writer(output);
     bool failed = false;
     bool calc1Noted = false;
     forEachLine(input, [&](std::string_view line, long number) {

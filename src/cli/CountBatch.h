@@ -1,37 +1,62 @@
 #pragma once
 
 #include "cli/BatchLines.h"
+#include "date/CivilDate.h"
 #include "date/CountCriteria.h"
 #include "date/CountableDays.h"
 #include "date/HolidaySet.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace quorvel::cli {
 
 // Answers "FROM TO" lines (two dates YYYY-MM-DD, blanks or one comma between) with
 // "COUNT<TAB>ACTUAL", "error: <message>", or a bare line break for a blank line; a last line
-// without a line break is answered like the others. Large inputs are answered in pieces on
-// several threads and joined in input order. Keeps references to the criteria's holidays.
+// without a line break is answered like the others. The holidays are read once, when it is
+// made.
 class CountBatch {
 public:
     CountBatch(const CountCriteria& criteria, const HolidaySet& holidays, int actualIndex);
 
     // Appends one answer line per line of `input` to `output`.
-    BatchStatus answer(std::string_view input, std::string& output);
-    // The same for everything on `in`, read and written in large blocks whose buffers are
-    // reused, so memory stays small whatever the input's size.
-    BatchStatus answer(std::istream& in, std::ostream& out);
+    BatchStatus answer(std::string_view input, std::string& output) const;
+    // The same for everything on `in`, read and written in blocks, so memory stays small
+    // whatever the input's size.
+    BatchStatus answer(std::istream& in, std::ostream& out) const;
 
 private:
-    bool answerLines(std::string_view input, std::string& output) const;
+    enum class InputEnd { Later, Here };
+    // Usual lines are answered a run at a time, each step over the whole run (read, count,
+    // write), so that the processor overlaps neighbouring lines rather than each waiting on
+    // its own long chain of dependent steps.
+    static constexpr std::size_t RunLines = 64;
+    struct UsualLines {
+        std::array<CivilDate, RunLines> from, to;
+        std::array<std::int64_t, RunLines> count;
+        std::size_t size = 0;
+    };
+
+    // Answers the lines of [at, end), the last one without a line break too when the input
+    // ends `Here`; returns where the unanswered rest begins.
+    const char* answerLines(const char* at, const char* end, InputEnd inputEnd,
+                            AnswerWriter& writer, bool& failed) const;
+    // Reads lines of the usual form, "YYYY-MM-DD YYYY-MM-DD" and a line break (CR LF too), by
+    // position into `run` until it is full or a line is anything else (an invalid date
+    // included); returns where reading stopped.
+    static const char* readUsualLines(const char* at, const char* end, UsualLines& run);
+    void answerUsualLines(UsualLines& run, AnswerWriter& writer) const;
+    // Any other line; false for an error line.
+    bool answerLine(std::string_view line, AnswerWriter& writer) const;
+    char* writeAnswer(char* out, std::int64_t count, const CivilDate& from,
+                      const CivilDate& to) const;
 
     CountableDays m_countable;
     int m_actualIndex;
-    std::vector<std::string> m_pieceOutputs; // one per worker, kept between blocks
 };
 
 // One batch over a whole buffer.

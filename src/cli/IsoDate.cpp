@@ -3,17 +3,6 @@
 namespace quorvel::cli {
 namespace {
 
-constexpr bool isDigit(char c) {
-    return static_cast<unsigned char>(c - '0') < 10;
-}
-
-constexpr int digits(std::string_view text, std::size_t at, std::size_t count) {
-    int value = 0;
-    for (std::size_t i = at; i < at + count; ++i)
-        value = value * 10 + (text[i] - '0');
-    return value;
-}
-
 void writeDigits(char* out, int value, int count) {
     for (int i = count - 1; i >= 0; --i) {
         out[i] = static_cast<char>('0' + value % 10);
@@ -24,18 +13,7 @@ void writeDigits(char* out, int value, int count) {
 } // namespace
 
 TDate parseIsoDate(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
-        return {};
-    const char* t = text.data();
-    const bool digitsOnly = isDigit(t[0]) && isDigit(t[1]) && isDigit(t[2]) && isDigit(t[3]) &&
-                            isDigit(t[5]) && isDigit(t[6]) && isDigit(t[8]) && isDigit(t[9]);
-    if (!digitsOnly)
-        return {};
-    const int year = digits(text, 0, 4);
-    if (year < 1752)
-        return {};
-    const TDate date(digits(text, 8, 2), digits(text, 5, 2), year);
-    return date.isValid() && isInRange(date) ? date : TDate();
+    return text.size() == 10 ? readIsoDate(text.data()).date : TDate();
 }
 
 char* writeIsoDate(char* out, TDate date) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "date/CivilDate.h"
 #include "date/TDate.h"
 
 #include <array>
@@ -22,7 +23,7 @@ enum ActualIndex : int {
 class ActualText {
 public:
     // Room write() may use: four numbers and four labels stay well under 64 characters, and
-    // labels are copied eight bytes at a time.
+    // labels are copied eight bytes at a time, so bytes past the end may be written.
     static constexpr std::size_t Room = 96;
 
     ActualText(TDate a, TDate b, int index)
@@ -31,6 +32,8 @@ public:
     // Writes the text at `out`, which must have Room bytes, and returns its end. Lets a batch
     // format straight into its output buffer.
     static char* write(char* out, TDate a, TDate b, int index);
+    // The same for dates whose fields are at hand already.
+    static char* write(char* out, const CivilDate& a, const CivilDate& b, int index);
 
     std::string_view view() const { return {m_text.data(), static_cast<std::size_t>(m_size)}; }
     std::string str() const { return std::string(view()); }

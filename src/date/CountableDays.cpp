@@ -1,24 +1,18 @@
 #include "date/CountableDays.h"
 
-#include <algorithm>
-
 namespace quorvel {
 
-CountableDays::CountableDays(const CountCriteria& criteria, const HolidaySet& holidays)
-    : m_early(criteria.early), m_late(criteria.late), m_allCount(criteria.allCount == 1),
-      m_counter(criteria, holidays) {}
-
-// Leaving out an end is the same as counting from the day after it (or up to the day before),
-// so the weekday count, the end exclusions and the holiday subtraction reduce to one count of
-// good days over the narrowed span, which is empty when both ends of a one-day span go.
-std::int64_t CountableDays::between(TDate a, TDate b) const {
-    const std::int64_t earliest = std::min(a, b).julian();
-    const std::int64_t latest = std::max(a, b).julian();
-    const std::int64_t first = m_early == 1 ? earliest : earliest + 1;
-    const std::int64_t last = m_late == 1 ? latest : latest - 1;
-    if (m_allCount)
-        return std::max<std::int64_t>(0, last - first + 1);
-    return m_counter.goodBetween(first, last);
+CountableDays::CountableDays(const CountCriteria& criteria, const HolidaySet& holidays,
+                             MarkedDays marked)
+    : m_mask(static_cast<std::uint8_t>(criteria.weekdayMask() & 0x7Fu)),
+      m_allCount(criteria.allCount == 1), m_excludeMarked(criteria.hol == 0),
+      m_firstShift(criteria.early == 1 ? 0 : 1), m_endShift(criteria.late == 1 ? 1 : 0),
+      m_perWeek(0), m_holidays(marked == MarkedDays::Asked ? &holidays : nullptr) {
+    for (std::size_t w = 0; w < 7; ++w)
+        m_weekPrefix[w + 1] = m_weekPrefix[w] + ((m_mask >> w) & 1u);
+    m_perWeek = m_weekPrefix[7];
+    if (marked == MarkedDays::Copied && m_excludeMarked && !m_allCount)
+        m_copied = MarkedWeekdays(holidays, m_mask);
 }
 
 std::int64_t countableDays(TDate a, TDate b, const CountCriteria& criteria,

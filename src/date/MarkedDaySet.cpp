@@ -18,6 +18,16 @@ constexpr int bitCount(std::uint64_t x) {
 
 } // namespace
 
+constinit const std::array<MarkedDaySet::Selection, 128> MarkedDaySet::Selections = [] {
+    std::array<Selection, 128> selections{};
+    for (std::uint32_t mask = 0; mask < 128; ++mask) {
+        for (std::size_t w = 0; w < 7; ++w)
+            selections[mask].keep[w] = (mask >> w) & 1u ? ~std::uint32_t{0} : 0;
+        selections[mask].pattern = mask * EveryWeek;
+    }
+    return selections;
+}();
+
 void MarkedDaySet::assign(const std::vector<TDate>& dates) {
     m_days.clear();
     m_days.reserve(dates.size());
@@ -69,10 +79,10 @@ void MarkedDaySet::rebuildIndex() {
         m_blocks[static_cast<std::size_t>(offset / BlockDays)].bits |= std::uint64_t{1}
                                                                        << (offset % BlockDays);
     }
-    std::array<std::uint32_t, 7> running{};
+    WeekdayCounts running{};
     for (Block& block : m_blocks) {
         block.before = running;
-        for (int w = 0; w < 7; ++w) {
+        for (std::size_t w = 0; w < 7; ++w) {
             running[w] += static_cast<std::uint32_t>(bitCount(block.bits & (EveryWeek << w)));
         }
     }
@@ -104,10 +114,10 @@ std::int64_t MarkedDaySet::rank(std::int64_t julian, const Selection& selection)
         return 0;
     const std::int64_t block = offset / BlockDays;
     const bool inside = block < static_cast<std::int64_t>(m_blocks.size());
-    const std::array<std::uint32_t, 7>& counts =
+    const WeekdayCounts& counts =
         inside ? m_blocks[static_cast<std::size_t>(block)].before : m_total;
     std::uint32_t sum = 0;
-    for (std::size_t w = 0; w < 7; ++w)
+    for (std::size_t w = 0; w < counts.size(); ++w)
         sum += counts[w] & selection.keep[w];
     if (inside) {
         const std::uint64_t below = (std::uint64_t{1} << (offset % BlockDays)) - 1;
@@ -120,10 +130,7 @@ std::int64_t MarkedDaySet::rank(std::int64_t julian, const Selection& selection)
 std::int64_t MarkedDaySet::countMarked(TDate first, TDate last, std::uint8_t weekdayMask) const {
     if (last < first || m_blocks.empty())
         return 0;
-    Selection selection{};
-    for (std::size_t w = 0; w < 7; ++w)
-        selection.keep[w] = (weekdayMask >> w) & 1u ? ~std::uint32_t{0} : 0;
-    selection.pattern = (weekdayMask & 0x7Fu) * EveryWeek;
+    const Selection& selection = Selections[weekdayMask & 0x7Fu];
     return rank(std::int64_t{last.julian()} + 1, selection) - rank(first.julian(), selection);
 }
 

@@ -34,25 +34,28 @@ private:
     // 56 days are eight whole weeks: with the first block starting on a Monday, bit i of every
     // block is weekday index i % 7 (Monday = 0).
     static constexpr std::int64_t BlockDays = 56;
+    // Eight counts, the last always 0, so that a masked sum of them is two vector operations.
+    using WeekdayCounts = std::array<std::uint32_t, 8>;
     struct Block {
-        std::array<std::uint32_t, 7> before{}; // marked days per weekday in earlier blocks
-        std::uint64_t bits = 0;                // bit i: day base + 56 * block + i is marked
+        WeekdayCounts before{}; // marked days per weekday in earlier blocks
+        std::uint64_t bits = 0; // bit i: day base + 56 * block + i is marked
     };
+    // A weekday mask in the forms rank() uses.
+    struct Selection {
+        WeekdayCounts keep;    // all ones for a weekday in the mask, else 0
+        std::uint64_t pattern; // the mask repeated over the eight weeks of a block
+    };
+    static const std::array<Selection, 128> Selections; // by mask
 
     void rebuildIndex();
     std::size_t lowerIndex(std::uint32_t julian) const;
-    // A weekday mask in the forms rank() uses.
-    struct Selection {
-        std::array<std::uint32_t, 7> keep; // all ones for a weekday in the mask, else 0
-        std::uint64_t pattern;             // the mask repeated over the eight weeks of a block
-    };
     // Marked days before `julian` whose weekday is selected.
     std::int64_t rank(std::int64_t julian, const Selection& selection) const;
 
     std::vector<std::uint32_t> m_days; // ascending, unique
     std::int64_t m_base = 0;           // a Monday on or before the first marked day
     std::vector<Block> m_blocks;
-    std::array<std::uint32_t, 7> m_total{}; // marked days per weekday
+    WeekdayCounts m_total{}; // marked days per weekday
 };
 
 } // namespace quorvel

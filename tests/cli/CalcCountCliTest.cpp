@@ -230,8 +230,8 @@ TEST_F(CalcCountCli, CalcBatch) {
                      "closest date chosen\n");
 }
 
-// A batch large enough to be answered in pieces on several threads and, through a stream, in
-// several blocks, must answer exactly as its lines answered one at a time.
+// A batch large enough to fill the answer buffer many times and, through a stream, to be read
+// in many blocks must answer exactly as its lines answered one at a time.
 TEST(CountBatchPieces, JoinInInputOrder) {
     std::mt19937_64 random(3999);
     const auto date = [&] {

@@ -144,6 +144,43 @@ TEST(DayEngineProperty, CountableDaysMatchTheLiteralCount) {
     }
 }
 
+// Copied marked days count as the set itself does, also over spans and holidays outside the
+// supported range (the invalid date, the first years, year 9999, the last day number).
+TEST(DayEngineProperty, CopiedHolidaysCountAsTheSetDoes) {
+    Random random(39991231);
+    constexpr std::int64_t LastDayOf9999 = TDate(31, 12, 9999).julian();
+    for (int round = 0; round < 200; ++round) {
+        const CountCriteria c = randomCriteria(random);
+        MarkedDaySet holidays = randomHolidays(random, randomStart(random));
+        if (random.chance(30))
+            holidays.insert(TDate(static_cast<std::uint32_t>(random.between(1, 7))));
+        if (random.chance(30))
+            holidays.insert(
+                TDate(static_cast<std::uint32_t>(LastDayOf9999 - random.between(0, 6))));
+        const CountableDays asked(c, holidays, CountableDays::MarkedDays::Asked);
+        const CountableDays copied(c, holidays, CountableDays::MarkedDays::Copied);
+        const auto day = [&]() -> TDate {
+            switch (random.between(0, 9)) {
+            case 0:
+                return TDate();
+            case 1:
+                return TDate(static_cast<std::uint32_t>(random.between(1, 20000)));
+            case 2:
+                return TDate(0xFFFFFFFFu - static_cast<std::uint32_t>(random.between(0, 20000)));
+            default:
+                return randomStart(random);
+            }
+        };
+        for (int i = 0; i < 200; ++i) {
+            const TDate a = day();
+            const TDate b = random.chance(50) ? day() : dayAt(a.julian() + random.between(-60, 60));
+            ASSERT_EQ(copied.between(a, b), asked.between(a, b))
+                << a.julian() << ".." << b.julian() << " days " << int(c.weekdayMask()) << " hol "
+                << c.hol << " early " << c.early << " late " << c.late;
+        }
+    }
+}
+
 // The searches under the engine, against brute force on small spans with dense holidays.
 TEST(DayEngineProperty, NthGoodDaySearches) {
     Random random(4000);
