@@ -92,20 +92,18 @@ bool prefixesOf(std::string_view path, std::vector<std::string>& prefixes) {
     }
 }
 
-// Reads the file's header mark. The statement ends here: one left stepping would hold a read
-// lock, and SQLite refuses (without waiting) to upgrade a held read lock while another
-// instance waits to write.
-LONG applicationId(SqlConnection& db, std::int64_t& id) {
-    SqlStatement identity(db, "PRAGMA application_id");
-    id = identity.step() ? identity.integer(0) : 0;
-    return statusOf(identity);
-}
-
-// Tables, indexes and the like already in the file.
-LONG schemaObjects(SqlConnection& db, std::int64_t& count) {
-    SqlStatement objects(db, "SELECT count(*) FROM sqlite_schema");
-    count = objects.step() ? objects.integer(0) : 0;
-    return statusOf(objects);
+// The file's header mark and how many tables, indexes and the like it holds, read in one
+// statement so both come from one snapshot: another instance may make the store in between
+// two separate reads, and a mark of 0 beside its tables would look like a foreign database.
+// The statement ends here: one left stepping would hold a read lock, and SQLite refuses
+// (without waiting) to upgrade a held read lock while another instance waits to write.
+LONG storeMark(SqlConnection& db, std::int64_t& id, std::int64_t& objects) {
+    SqlStatement mark(db, "SELECT (SELECT application_id FROM pragma_application_id),"
+                          " (SELECT count(*) FROM sqlite_schema)");
+    const bool found = mark.step();
+    id = found ? mark.integer(0) : 0;
+    objects = found ? mark.integer(1) : 0;
+    return statusOf(mark);
 }
 
 LONG statusOfDirectoryError(const std::error_code& error) {
@@ -164,16 +162,12 @@ LONG SettingsStore::openConnection(Intent intent) {
 
     // The first read of the file: garbage answers "not a database" here.
     std::int64_t id = 0;
-    if (LONG status = applicationId(m_db, id); status != ERROR_SUCCESS)
+    std::int64_t objects = 0;
+    if (LONG status = storeMark(m_db, id, objects); status != ERROR_SUCCESS)
         return status;
     if (id == ApplicationId)
         return ERROR_SUCCESS;
-    if (id != 0)
-        return ERROR_BADDB;
-    std::int64_t objects = 0;
-    if (LONG status = schemaObjects(m_db, objects); status != ERROR_SUCCESS)
-        return status;
-    if (objects != 0)
+    if (id != 0 || objects != 0)
         return ERROR_BADDB; // another program's database: not ours to change
     // An empty file holds no settings yet; only a write makes it a store.
     if (intent == Intent::Read)
@@ -192,13 +186,11 @@ LONG SettingsStore::initialise() {
         return status;
     // Another instance may have made the store while this one waited for the lock.
     std::int64_t id = 0;
-    if (LONG status = applicationId(m_db, id); status != ERROR_SUCCESS)
+    std::int64_t objects = 0;
+    if (LONG status = storeMark(m_db, id, objects); status != ERROR_SUCCESS)
         return status;
     if (id == ApplicationId)
         return ERROR_SUCCESS;
-    std::int64_t objects = 0;
-    if (LONG status = schemaObjects(m_db, objects); status != ERROR_SUCCESS)
-        return status;
     if (id != 0 || objects != 0)
         return ERROR_BADDB;
 

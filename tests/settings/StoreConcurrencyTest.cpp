@@ -60,10 +60,13 @@ int runWriter(const char* assignment) {
     RegCtl reg(file);
     for (int i = 0; i < ValuesPerWriter; ++i) {
         const std::string key = keyOf(i);
-        if (reg.CreateKey(HKEY_CURRENT_USER, key, KEY_ALL_ACCESS, nullptr) != 0 ||
-            reg.SetDwordValue(valueName(writer, i), valueData(writer, i)) != 0 ||
-            reg.CloseKey() != 0) {
-            std::printf("write %d failed\n", i);
+        const LONG created = reg.CreateKey(HKEY_CURRENT_USER, key, KEY_ALL_ACCESS, nullptr);
+        const LONG set = created == 0 ? reg.SetDwordValue(valueName(writer, i), valueData(writer, i)) : -1;
+        const LONG closed = reg.CloseKey();
+        if (created != 0 || set != 0 || closed != 0) {
+            std::printf("write %d failed: create %ld, set %ld, close %ld\n", i,
+                        static_cast<long>(created), static_cast<long>(set),
+                        static_cast<long>(closed));
             return 1;
         }
     }
