@@ -92,17 +92,23 @@ bool prefixesOf(std::string_view path, std::vector<std::string>& prefixes) {
     }
 }
 
-// The file's header mark and how many tables, indexes and the like it holds, read in one
-// statement so both come from one snapshot: another instance may make the store in between
-// two separate reads, and a mark of 0 beside its tables would look like a foreign database.
-// The statement ends here: one left stepping would hold a read lock, and SQLite refuses
-// (without waiting) to upgrade a held read lock while another instance waits to write.
-LONG storeMark(SqlConnection& db, std::int64_t& id, std::int64_t& objects) {
+// What a file holds: this program's store, nothing yet, or another program's database.
+enum class FileKind { Store, Empty, Foreign };
+
+// Reads the header mark and the number of tables, indexes and the like in one statement, so
+// both come from one snapshot: another instance may make the store in between two separate
+// reads, and a mark of 0 beside its tables would look like a foreign database. The statement
+// ends here: one left stepping would hold a read lock, and SQLite refuses (without waiting)
+// to upgrade a held read lock while another instance waits to write.
+LONG fileKind(SqlConnection& db, FileKind& kind) {
     SqlStatement mark(db, "SELECT (SELECT application_id FROM pragma_application_id),"
                           " (SELECT count(*) FROM sqlite_schema)");
     const bool found = mark.step();
-    id = found ? mark.integer(0) : 0;
-    objects = found ? mark.integer(1) : 0;
+    const std::int64_t id = found ? mark.integer(0) : 0;
+    const std::int64_t objects = found ? mark.integer(1) : 0;
+    kind = id == ApplicationId       ? FileKind::Store
+           : id == 0 && objects == 0 ? FileKind::Empty
+                                     : FileKind::Foreign;
     return statusOf(mark);
 }
 
@@ -161,14 +167,13 @@ LONG SettingsStore::openConnection(Intent intent) {
         return status;
 
     // The first read of the file: garbage answers "not a database" here.
-    std::int64_t id = 0;
-    std::int64_t objects = 0;
-    if (LONG status = storeMark(m_db, id, objects); status != ERROR_SUCCESS)
+    FileKind kind = FileKind::Empty;
+    if (LONG status = fileKind(m_db, kind); status != ERROR_SUCCESS)
         return status;
-    if (id == ApplicationId)
+    if (kind == FileKind::Store)
         return ERROR_SUCCESS;
-    if (id != 0 || objects != 0)
-        return ERROR_BADDB; // another program's database: not ours to change
+    if (kind == FileKind::Foreign)
+        return ERROR_BADDB; // not ours to change
     // An empty file holds no settings yet; only a write makes it a store.
     if (intent == Intent::Read)
         return ERROR_FILE_NOT_FOUND;
@@ -185,14 +190,11 @@ LONG SettingsStore::initialise() {
     if (LONG status = statusFromSqlite(transaction.resultCode()); status != ERROR_SUCCESS)
         return status;
     // Another instance may have made the store while this one waited for the lock.
-    std::int64_t id = 0;
-    std::int64_t objects = 0;
-    if (LONG status = storeMark(m_db, id, objects); status != ERROR_SUCCESS)
+    FileKind kind = FileKind::Empty;
+    if (LONG status = fileKind(m_db, kind); status != ERROR_SUCCESS)
         return status;
-    if (id == ApplicationId)
-        return ERROR_SUCCESS;
-    if (id != 0 || objects != 0)
-        return ERROR_BADDB;
+    if (kind != FileKind::Empty)
+        return kind == FileKind::Store ? ERROR_SUCCESS : ERROR_BADDB;
 
     if (LONG status = statusFromSqlite(m_db.exec(Schema)); status != ERROR_SUCCESS)
         return status;
