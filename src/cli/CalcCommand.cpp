@@ -101,8 +101,7 @@ std::optional<std::string> applyCriteria(const CommonOptions& options, CountCrit
         const std::string& days = *options.days;
         if (days.size() != 7 || days.find_first_not_of("01") != std::string::npos)
             return "--days needs seven flags 0 or 1, Monday first (for example 1111100)";
-        for (std::size_t i = 0; i < 7; ++i)
-            c.days[i] = days[i] == '1' ? 1 : 0;
+        c.setDaysText(days);
     }
     struct Flag {
         const std::optional<std::string>& value;

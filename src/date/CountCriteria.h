@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace quorvel {
 
@@ -40,6 +41,20 @@ struct CountCriteria {
     // allCount, exactly one end counted and no skip rule: counts equal plain day differences.
     bool isActual() const {
         return allCount == 1 && early != late && skipSatSunHol == 0 && skipSunHol == 0;
+    }
+
+    // The stored `days` form, Monday first: '1' includes a weekday; any other character, or a
+    // text ending before the seventh, excludes it.
+    void setDaysText(std::string_view text) {
+        for (std::size_t i = 0; i < days.size(); ++i)
+            days[i] = i < text.size() && text[i] == '1' ? 1 : 0;
+    }
+    // Seven '1'/'0' characters and the terminator.
+    std::array<char, 8> daysText() const {
+        std::array<char, 8> text{};
+        for (std::size_t i = 0; i < days.size(); ++i)
+            text[i] = days[i] == 1 ? '1' : '0';
+        return text;
     }
 
     // The stored forms: "1111111" Monday first, and skip 0 none, 1 Sat/Sun/hol, 2 Sun/hol.

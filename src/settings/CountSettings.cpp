@@ -3,6 +3,8 @@
 #include "settings/GroupAccess.h"
 
 #include <array>
+#include <cstring>
+#include <string_view>
 
 namespace quorvel {
 namespace {
@@ -18,11 +20,7 @@ CountCriteria readCount(RegCtl& reg) {
     if (group.isOpen()) {
         std::array<char, DaysBufferSize> days{};
         reg.QueryStringValue("days", days.data(), "1111111", DaysBufferSize);
-        bool ended = false; // positions past the text's end count as excluded
-        for (std::size_t i = 0; i < criteria.days.size(); ++i) {
-            ended = ended || days[i] == '\0';
-            criteria.days[i] = !ended && days[i] == '1' ? 1 : 0;
-        }
+        criteria.setDaysText(std::string_view(days.data(), strnlen(days.data(), days.size())));
         // Only 0 and 1 are meaningful; any other stored number counts as on.
         criteria.hol = group.flag("hol", true) ? 1 : 0;
         criteria.early = group.flag("early", false) ? 1 : 0;
@@ -37,9 +35,7 @@ bool writeCount(RegCtl& reg, const CountCriteria& criteria) {
     GroupWriter group(reg, CountGroup);
     if (!group.isOpen())
         return false;
-    std::array<char, DaysBufferSize> days{};
-    for (std::size_t i = 0; i < criteria.days.size(); ++i)
-        days[i] = criteria.days[i] == 1 ? '1' : '0';
+    const std::array<char, DaysBufferSize> days = criteria.daysText();
     group.text("days", days.data(), DaysBufferSize);
     group.number("hol", criteria.hol);
     group.number("early", criteria.early);

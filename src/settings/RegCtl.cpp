@@ -96,23 +96,29 @@ LONG RegCtl::SetDwordValue(std::string_view name, DWORD value) {
     return store().writeValue(m_key->id, name, REG_DWORD, bytes);
 }
 
+LONG RegCtl::readHeldValue(std::string_view name, DWORD type, DWORD bufferSize,
+                           std::vector<std::uint8_t>& data) {
+    m_valueType = type;
+    SettingsStore::Value value;
+    const LONG status = (m_key->access & KEY_QUERY_VALUE) == 0
+                            ? ERROR_ACCESS_DENIED
+                            : store().readValue(m_key->id, name, value);
+    data = std::move(value.data);
+    return status == ERROR_SUCCESS && data.size() > bufferSize ? ERROR_MORE_DATA : status;
+}
+
 LONG RegCtl::QueryStringValue(std::string_view name, char* buffer, const char* defaultText,
                               DWORD bufferSize) {
     if (!m_key)
         return m_lastStatus;
-    m_valueType = REG_SZ;
-    SettingsStore::Value value;
-    LONG status = (m_key->access & KEY_QUERY_VALUE) == 0
-                      ? ERROR_ACCESS_DENIED
-                      : store().readValue(m_key->id, name, value);
-    if (status == ERROR_SUCCESS && value.data.size() > bufferSize)
-        status = ERROR_MORE_DATA;
+    std::vector<std::uint8_t> data;
+    LONG status = readHeldValue(name, REG_SZ, bufferSize, data);
     if (status == ERROR_SUCCESS && !buffer && bufferSize > 0)
         status = ERROR_INVALID_PARAMETER;
     if (status == ERROR_SUCCESS) {
         if (bufferSize > 0) {
             std::memset(buffer, 0, bufferSize);
-            std::copy(value.data.begin(), value.data.end(), buffer);
+            std::copy(data.begin(), data.end(), buffer);
         }
     } else {
         copyDefaultText(buffer, defaultText, bufferSize);
@@ -124,18 +130,13 @@ LONG RegCtl::QueryStringValue(std::string_view name, char* buffer, const char* d
 LONG RegCtl::QueryDwordValue(std::string_view name, DWORD* out, DWORD defaultValue) {
     if (!m_key)
         return m_lastStatus;
-    m_valueType = REG_DWORD;
-    SettingsStore::Value value;
-    LONG status = (m_key->access & KEY_QUERY_VALUE) == 0
-                      ? ERROR_ACCESS_DENIED
-                      : store().readValue(m_key->id, name, value);
-    if (status == ERROR_SUCCESS && value.data.size() > DwordDataSize)
-        status = ERROR_MORE_DATA;
+    std::vector<std::uint8_t> data;
+    const LONG status = readHeldValue(name, REG_DWORD, DwordDataSize, data);
     DWORD number = defaultValue;
     if (status == ERROR_SUCCESS) {
         number = 0;
-        for (std::size_t i = 0; i < value.data.size(); ++i)
-            number |= static_cast<DWORD>(value.data[i]) << (8 * i);
+        for (std::size_t i = 0; i < data.size(); ++i)
+            number |= static_cast<DWORD>(data[i]) << (8 * i);
     }
     if (out)
         *out = number;

@@ -2,10 +2,12 @@
 
 #include "settings/RegDefs.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace quorvel {
 
@@ -55,6 +57,10 @@ private:
     };
 
     SettingsStore& store();
+    // Reads the data of the held key's value `name`: its status, ERROR_MORE_DATA when the
+    // data is larger than `bufferSize`. Records the value type of the query.
+    LONG readHeldValue(std::string_view name, DWORD type, DWORD bufferSize,
+                       std::vector<std::uint8_t>& data);
 
     std::optional<std::filesystem::path> m_storeFile;
     std::unique_ptr<SettingsStore> m_store;

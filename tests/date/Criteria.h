@@ -18,8 +18,7 @@ constexpr TDate ymd(int year, int month, int day) {
 // days: seven '0'/'1', Monday first; skip: 0 none, 1 Sat/Sun/holiday, 2 Sun/holiday.
 inline CountCriteria criteria(std::string_view days, int hol, int early, int late, int skip = 0) {
     CountCriteria c;
-    for (std::size_t i = 0; i < 7; ++i)
-        c.days[i] = days[i] == '1' ? 1 : 0;
+    c.setDaysText(days);
     c.hol = hol;
     c.early = early;
     c.late = late;
