@@ -1,0 +1,63 @@
+#include "app/IndicatorBitmaps.h"
+
+#include "app/FramePlacement.h"
+#include "date/CountCriteria.h"
+#include "res/Pictures.h"
+
+namespace quorvel {
+namespace {
+
+// The first-tier ids of the letters; the tiers follow at 509, 517 and 525 (508 is unused).
+enum Letter : int { E = 500, F = 501, H = 502, L = 503, M = 504, S = 505, T = 506, W = 507 };
+constexpr std::array<int, 4> TierOffsets{0, 9, 17, 25};
+constexpr std::array<int, IndicatorBitmaps::Count> Letters{S, M, T, W, T, F, S, E, L, H, S};
+
+} // namespace
+
+int IndicatorBitmaps::resourceId(int indicator, int tier) {
+    return Letters[static_cast<std::size_t>(indicator)] +
+           TierOffsets[static_cast<std::size_t>(tier)];
+}
+
+IndicatorBitmaps::IndicatorBitmaps(int dpi) {
+    const int tier = frame::indicatorTier(dpi);
+    for (int i = 0; i < Count; ++i) {
+        const QImage strip = bitmapResource(resourceId(i, tier));
+        const int cells = Letters[static_cast<std::size_t>(i)] == S ? 3 : 2;
+        if (strip.isNull()) {
+            m_complete = false;
+            continue;
+        }
+        const int width = strip.width() / cells;
+        for (int c = 0; c < cells; ++c)
+            m_cells[static_cast<std::size_t>(i)].push_back(
+                QPixmap::fromImage(strip.copy(c * width, 0, width, strip.height())));
+    }
+}
+
+const QPixmap& IndicatorBitmaps::cell(int indicator, int cell) const {
+    static const QPixmap none;
+    const auto& cells = m_cells[static_cast<std::size_t>(indicator)];
+    return cell >= 0 && cell < static_cast<int>(cells.size())
+               ? cells[static_cast<std::size_t>(cell)]
+               : none;
+}
+
+std::array<int, IndicatorBitmaps::Count> IndicatorBitmaps::cellsFor(const CountCriteria& c) {
+    // days[] is Monday first; the bar starts on Sunday.
+    return {c.days[6],
+            c.days[0],
+            c.days[1],
+            c.days[2],
+            c.days[3],
+            c.days[4],
+            c.days[5],
+            c.early,
+            c.late,
+            c.hol,
+            c.skipSunHol == 1      ? 2
+            : c.skipSatSunHol == 1 ? 1
+                                   : 0};
+}
+
+} // namespace quorvel

@@ -1,0 +1,71 @@
+#include "app/MainMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace quorvel {
+
+MainMenu::MainMenu(QMenuBar& bar) {
+    QMenu* file = bar.addMenu(QStringLiteral("&File"));
+    add(*file, CmdViewHolidayDefinitions, QStringLiteral("&View Holiday Definitions"));
+    file->addSeparator();
+    add(*file, CmdPageSetup, QStringLiteral("Page &Setup..."));
+    add(*file, CmdPrint, QStringLiteral("&Print..."), QStringLiteral("Ctrl+P"));
+    file->addSeparator();
+    add(*file, CmdExit, QStringLiteral("&Exit"));
+
+    QMenu* edit = bar.addMenu(QStringLiteral("&Edit"));
+    addSideSubmenu(*edit, CmdMarkSubmenu, QStringLiteral("&Mark as Holiday"));
+    addSideSubmenu(*edit, CmdUnmarkSubmenu, QStringLiteral("&Unmark as Holiday"));
+    edit->addSeparator();
+    addSideSubmenu(*edit, CmdCopySubmenu, QStringLiteral("&Copy Date"));
+    addSideSubmenu(*edit, CmdCopySpecialSubmenu, QStringLiteral("Copy Date &Special..."));
+    addSideSubmenu(*edit, CmdPasteSubmenu, QStringLiteral("&Paste Date"));
+    edit->addSeparator();
+    addSideSubmenu(*edit, CmdGoToSubmenu, QStringLiteral("&Go To..."));
+
+    QMenu* options = bar.addMenu(QStringLiteral("&Options"));
+    add(*options, CmdToggleStartWith, QStringLiteral("&Toggle 'Start With' After Calculation"))
+        ->setCheckable(true);
+    add(*options, CmdReturnToSystray, QStringLiteral("&Return to Systray"),
+        QStringLiteral("Ctrl+Z"));
+    options->addSeparator();
+    add(*options, CmdCount, QStringLiteral("&Count..."));
+    add(*options, CmdOther, QStringLiteral("&Other..."));
+
+    QMenu* help = bar.addMenu(QStringLiteral("&Help"));
+    add(*help, CmdHelp, QStringLiteral("&Help"), QStringLiteral("F1"));
+    help->addSeparator();
+    add(*help, CmdAbout, QStringLiteral("&About..."));
+
+    m_top = {{0, file}, {1, edit}, {2, options}, {3, help}};
+}
+
+QAction* MainMenu::add(QMenu& menu, int id, const QString& text, const QString& shortcutText) {
+    // The shortcut text shows right-aligned; the keys themselves are the accelerators'.
+    QAction* action = menu.addAction(shortcutText.isEmpty() ? text : text + u'\t' + shortcutText);
+    action->setData(id);
+    m_actions[id] = action;
+    return action;
+}
+
+void MainMenu::addSideSubmenu(QMenu& edit, int submenuId, const QString& title) {
+    QMenu* submenu = edit.addMenu(title);
+    submenu->menuAction()->setData(submenuId);
+    add(*submenu, submenuId + 1, QStringLiteral("&Left Calendar View"));
+    add(*submenu, submenuId + 2, QStringLiteral("&Right Calendar View"));
+    m_submenus[submenuId] = submenu;
+}
+
+QAction* MainMenu::action(int id) const {
+    const auto it = m_actions.find(id);
+    return it != m_actions.end() ? it->second : nullptr;
+}
+
+QMenu* MainMenu::submenu(int id) const {
+    const auto it = m_submenus.find(id);
+    return it != m_submenus.end() ? it->second : nullptr;
+}
+
+} // namespace quorvel

@@ -1,0 +1,139 @@
+#include "app/QuorvelApp.h"
+
+#include "app/MySplashWindow.h"
+#include "app/QuorvelFrame.h"
+#include "holidays/DbEngine.h"
+#include "holidays/Table.h"
+#include "platform/Clock.h"
+#include "platform/XdgPaths.h"
+#include "platform/qt/ScreenMetrics.h"
+#include "res/Pictures.h"
+#include "ui/QuorvelDlg.h"
+
+#include <QSessionManager>
+#include <QThread>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace quorvel {
+namespace {
+
+constexpr const char* NoEngineText =
+    "Borland Database Engine could not be initialized\nPlease install BDE v4.51 or higher & try "
+    "again";
+
+bool consoleMessagesWanted() {
+    const char* value = std::getenv("QUORVEL_MESSAGES");
+    return value && std::string_view(value) == "console";
+}
+
+} // namespace
+
+std::optional<WindowOptions> windowOptions(int argc, char** argv) {
+    WindowOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        std::string* target = word == "--db-dir"       ? &options.dbDir
+                              : word == "--config-dir" ? &options.configDir
+                                                       : nullptr;
+        if (!target || i + 1 >= argc || *argv[i + 1] == '\0')
+            return std::nullopt;
+        *target = argv[++i];
+    }
+    return options;
+}
+
+QuorvelApp::QuorvelApp(int& argc, char** argv, const WindowOptions& options)
+    : m_app(argc, argv), m_startTick(clock::tickCount()), m_limit(takeInstanceCount(m_semaphore)) {
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    installFontSubstitutes();
+    setMessageBoxService(consoleMessagesWanted() ? static_cast<MessageBoxService*>(&m_consoleBoxes)
+                                                 : &m_windowBoxes);
+    if (!options.configDir.empty())
+        xdg::setConfigDirOverride(options.configDir);
+
+    m_splash = std::make_unique<MySplashWindow>(namedBitmap("Splash_BMP"));
+    m_splash->showNow();
+
+    m_env.ownerWindow = nullptr;
+    m_env.directory = options.dbDir.empty() ? "." : options.dbDir;
+    m_env.name = "QUORVL25";
+    m_dbReady =
+        DbEngine::initialize() == StatusOk && DbEngine::openStandardDatabase(m_env) == StatusOk;
+}
+
+QuorvelApp::~QuorvelApp() {
+    m_frame.reset(); // the dialog closes the holiday table
+    m_splash.reset();
+    if (m_dbReady && DbEngine::shutdown() != StatusOk)
+        ReportDbError(DbEngine::shutdown());
+    setMessageBoxService(nullptr);
+    // The semaphore gives back the count it holds as it goes.
+}
+
+void QuorvelApp::closeSplash() {
+    if (!m_splash)
+        return;
+    const std::int64_t until = m_startTick + clock::splashHoldMs();
+    while (clock::tickCount() < until) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    m_splash.reset();
+}
+
+std::optional<int> QuorvelApp::start() {
+    if (m_limit == InstanceLimit::LimitReached) {
+        closeSplash();
+        showMaxInstancesExceeded();
+        return StartRefusedExitStatus;
+    }
+    if (!m_dbReady) {
+        closeSplash();
+        showMessage(NoEngineText, "BDE Error", MbIconStop);
+        return StartRefusedExitStatus;
+    }
+    measureScreenDpi();
+    std::string failure;
+    std::unique_ptr<QuorvelDlg> dialog = QuorvelDlg::create(
+        m_limit == InstanceLimit::Acquired ? &m_semaphore : nullptr, m_env, failure);
+    if (!dialog) {
+        closeSplash();
+        showMessage(failure, Name, MbIconStop);
+        return StartRefusedExitStatus;
+    }
+    QuorvelDlg* dlg = dialog.get();
+    m_frame = std::make_unique<QuorvelFrame>(std::move(dialog));
+    m_env.ownerWindow = dlg;
+    m_windowBoxes.setOwner(m_frame.get());
+    dlg->setUp();
+    m_frame->setUp();
+
+    // Shown behind the splash, which stays the active window.
+    m_frame->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_frame->show();
+    m_frame->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (m_splash) {
+        m_splash->raise();
+        m_splash->activateWindow();
+    }
+    QObject::connect(&m_app, &QGuiApplication::commitDataRequest, m_frame.get(),
+                     [frame = m_frame.get()](QSessionManager&) { frame->endSessionRequested(); });
+    dlg->initialHolidayLoad([this] { closeSplash(); });
+    m_frame->activateWindow();
+    return std::nullopt;
+}
+
+int QuorvelApp::run() {
+    if (const std::optional<int> refused = start())
+        return *refused;
+    return QApplication::exec();
+}
+
+int runWindow(int argc, char** argv, const WindowOptions& options) {
+    QuorvelApp app(argc, argv, options);
+    return app.run();
+}
+
+} // namespace quorvel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "holidays/DbEnvironment.h"
+#include "platform/InstanceLimit.h"
+#include "platform/InstanceSemaphore.h"
+#include "platform/MessageBox.h"
+#include "platform/qt/QtMessageBox.h"
+
+#include <QApplication>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quorvel {
+
+class MySplashWindow;
+class QuorvelFrame;
+
+// `quorvel [--db-dir DIR] [--config-dir DIR]`: where the window takes its holiday table and
+// its settings from.
+struct WindowOptions {
+    std::string dbDir = ".";
+    std::string configDir; // empty: the usual place
+};
+
+// The options when argv asks for the window, else nothing (a subcommand, or other words).
+std::optional<WindowOptions> windowOptions(int argc, char** argv);
+
+// The application: the instance limit, the splash, the database, the frame with the main
+// dialog, the first holiday load, the event loop and a clean shutdown.
+class QuorvelApp {
+public:
+    static constexpr const char* Name = "Quorvel v2.5";
+
+    QuorvelApp(int& argc, char** argv, const WindowOptions& options);
+    ~QuorvelApp();
+    QuorvelApp(const QuorvelApp&) = delete;
+    QuorvelApp& operator=(const QuorvelApp&) = delete;
+
+    // Start-up and the event loop; the process's exit status.
+    int run();
+    // Holds the splash until its minimum time has passed since start, then closes it.
+    void closeSplash();
+
+    QuorvelFrame* frame() const { return m_frame.get(); }
+
+private:
+    // Start-up up to the event loop; an exit status when it is refused.
+    std::optional<int> start();
+
+    QApplication m_app;
+    std::int64_t m_startTick;
+    InstanceSemaphore m_semaphore;
+    InstanceLimit m_limit;
+    bool m_dbReady = true;
+    DbEnvironment m_env;
+    QtMessageBox m_windowBoxes;
+    ConsoleMessageBox m_consoleBoxes{ConsoleMessageBox::Answering::Agree};
+    std::unique_ptr<MySplashWindow> m_splash;
+    std::unique_ptr<QuorvelFrame> m_frame;
+};
+
+// The window's entry: runs QuorvelApp for `options`.
+int runWindow(int argc, char** argv, const WindowOptions& options);
+
+} // namespace quorvel

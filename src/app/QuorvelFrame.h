@@ -1,0 +1,73 @@
+#pragma once
+
+#include "settings/FrameSettings.h"
+#include "settings/RegCtl.h"
+#include "ui/StatusSink.h"
+
+#include <QMainWindow>
+#include <memory>
+
+namespace quorvel {
+
+class MainMenu;
+class QuorvelDlg;
+class StatusBar;
+
+// The main window: the main dialog as its client, the menu bar, the status bar with the date
+// and the count-criteria indicators. It keeps the settings accessor, its own placement and the
+// size limits that never show more than the dialog nor hide the left calendar.
+class QuorvelFrame : public QMainWindow, public StatusSink {
+    Q_OBJECT
+public:
+    static constexpr const char* Title = "Quorvel v2.5";
+
+    explicit QuorvelFrame(std::unique_ptr<QuorvelDlg> dialog);
+    ~QuorvelFrame() override;
+
+    RegCtl& registry() { return m_reg; }
+    QuorvelDlg& dialog() { return *m_dialog; }
+    StatusBar& bar() { return *m_bar; }
+    MainMenu& menu() { return *m_menu; }
+
+    // Default size, stored placement, always-on-top and the indicators; call once the dialog
+    // is set up.
+    void setUp();
+    QSize defaultSize() const;
+    QSize smallestSize() const;
+    bool fullMenuTitles() const { return m_fullMenuTitles; }
+    // The placement as last seen in the normal state.
+    const LocationSettings& placement() const { return m_normal; }
+    bool isOnTop() const { return m_onTop; }
+    void SaveWindowPlacement();
+
+    // StatusSink
+    void SetStatusText(const std::string& text) override;
+    void BlinkStatusText(bool show, int mode, bool startingUp) override;
+    void ShowCountCriteria(const CountCriteria& criteria) override;
+
+    // The session manager asks whether the program may end.
+    void endSessionRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void createMenus();
+    void ShortenMenuTitles(bool shortForm);
+    void applyOnTop();
+    void rememberNormalPlacement();
+
+    RegCtl m_reg;
+    std::unique_ptr<QuorvelDlg> m_dialog;
+    StatusBar* m_bar = nullptr;
+    std::unique_ptr<MainMenu> m_menu;
+    QWidget* m_client = nullptr;
+    LocationSettings m_normal;
+    bool m_onTop = false;
+    bool m_fullMenuTitles = true;
+    bool m_endSessionPending = false;
+};
+
+} // namespace quorvel

@@ -1,0 +1,105 @@
+#include "app/StatusBar.h"
+
+#include "date/CountCriteria.h"
+#include "platform/qt/DialogUnits.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace quorvel {
+namespace {
+
+const std::array<const char*, IndicatorBitmaps::Count> IndicatorNames{
+    "Sunday counted",     "Monday counted",   "Tuesday counted",      "Wednesday counted",
+    "Thursday counted",   "Friday counted",   "Saturday counted",     "Earlier date counted",
+    "Later date counted", "Holidays counted", "Calculation skip rule"};
+
+QLabel* recessed(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    return label;
+}
+
+} // namespace
+
+StatusBar::StatusBar(int dpi, QWidget* parent) : QStatusBar(parent), m_bitmaps(dpi) {
+    setSizeGripEnabled(false);
+    setFont(DialogUnits::templateFont());
+    auto* strip = new QWidget(this);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(2, 1, 2, 1);
+    row->setSpacing(0);
+
+    m_date = recessed(strip);
+    m_date->setAccessibleName(QStringLiteral("Date"));
+    m_date->setContentsMargins(3, 0, 3, 0);
+    m_date->setFixedWidth(
+        QFontMetrics(font()).horizontalAdvance(QStringLiteral("Wed, Sep 29, 2000")) + 10 + 6 +
+        2 * m_date->frameWidth());
+    row->addWidget(m_date);
+    row->addWidget(separator(5));
+
+    auto addLabel = [&](const char* text) {
+        QLabel* label = recessed(strip);
+        label->setText(QString::fromLatin1(text));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setContentsMargins(2, 0, 2, 0);
+        row->addWidget(label);
+    };
+    auto addIndicator = [&](int i) {
+        QLabel* label = recessed(strip);
+        label->setAccessibleName(QString::fromLatin1(IndicatorNames[static_cast<std::size_t>(i)]));
+        m_indicators[static_cast<std::size_t>(i)] = label;
+        row->addWidget(label);
+    };
+    addLabel("Incl:");
+    for (int i = 0; i < 7; ++i)
+        addIndicator(i);
+    row->addWidget(separator(3));
+    for (int i = 7; i < 10; ++i)
+        addIndicator(i);
+    row->addWidget(separator(3));
+    addLabel("Calc:");
+    addIndicator(10);
+    row->addStretch(1);
+    addWidget(strip, 1);
+    for (int i = 0; i < IndicatorBitmaps::Count; ++i) {
+        m_indicators[static_cast<std::size_t>(i)]->setPixmap(m_bitmaps.cell(i, 0));
+        m_indicators[static_cast<std::size_t>(i)]->setAccessibleDescription(QStringLiteral("off"));
+    }
+}
+
+QLabel* StatusBar::separator(int width) {
+    auto* gap = new QLabel(this);
+    gap->setFixedWidth(width);
+    return gap;
+}
+
+void StatusBar::setDateText(const QString& text) {
+    m_date->setText(text);
+    m_date->setAccessibleDescription(text);
+    m_date->repaint();
+}
+
+QString StatusBar::dateText() const {
+    return m_date->text();
+}
+
+void StatusBar::showCriteria(const CountCriteria& criteria) {
+    m_shown = IndicatorBitmaps::cellsFor(criteria);
+    for (int i = 0; i < IndicatorBitmaps::Count; ++i) {
+        QLabel* label = m_indicators[static_cast<std::size_t>(i)];
+        const int cell = m_shown[static_cast<std::size_t>(i)];
+        label->setPixmap(m_bitmaps.cell(i, cell));
+        QString state = cell == 1 ? QStringLiteral("on") : QStringLiteral("off");
+        if (i == 10 && cell != 0)
+            state = cell == 2 ? QStringLiteral("skips Sunday and holidays")
+                              : QStringLiteral("skips Saturday, Sunday and holidays");
+        label->setAccessibleDescription(state);
+        label->repaint();
+    }
+}
+
+} // namespace quorvel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/IndicatorBitmaps.h"
+
+#include <QStatusBar>
+#include <array>
+
+class QLabel;
+
+namespace quorvel {
+
+struct CountCriteria;
+
+// The frame's bar: the date field (today or a busy text), then "Incl:" with the seven weekday
+// letters and E L H, then "Calc:" with the skip S.
+class StatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    StatusBar(int dpi, QWidget* parent = nullptr);
+
+    void setDateText(const QString& text);
+    QString dateText() const;
+    void showCriteria(const CountCriteria& criteria);
+    // The image cell each indicator shows now.
+    const std::array<int, IndicatorBitmaps::Count>& shownCells() const { return m_shown; }
+    QLabel* indicator(int i) const { return m_indicators[static_cast<std::size_t>(i)]; }
+
+private:
+    QLabel* separator(int width);
+
+    IndicatorBitmaps m_bitmaps;
+    QLabel* m_date = nullptr;
+    std::array<QLabel*, IndicatorBitmaps::Count> m_indicators{};
+    std::array<int, IndicatorBitmaps::Count> m_shown{};
+};
+
+} // namespace quorvel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/qt/MaskedPicture.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QPushButton;
+
+namespace quorvel {
+
+class RegCtl;
+
+// A caution prompt with "Don't show this again". Button 1 ("Yes", or "Close" for a notice)
+// stores the tick under Tips and accepts; "No" and Escape reject and store nothing.
+class TipsDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum class Buttons { Close, YesNo };
+
+    // The prompt texts by index; "Unrecognizable tip value" for any other.
+    static const char* promptText(int tip);
+
+    TipsDlg(QWidget* parent, int tip, RegCtl* reg, int captionId, Buttons buttons);
+
+    QCheckBox* dontShowAgain() const { return m_dontShow; }
+    QPushButton* yesButton() const { return m_yes; }
+    QPushButton* noButton() const { return m_no; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void yes();
+
+    RegCtl* m_reg;
+    int m_tip;
+    QCheckBox* m_dontShow = nullptr;
+    QPushButton* m_yes = nullptr;
+    QPushButton* m_no = nullptr;
+    MaskedPicture m_picture;
+    QRect m_pictureRect;
+};
+
+} // namespace quorvel

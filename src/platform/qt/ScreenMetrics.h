@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace quorvel {
+
+// The screen's horizontal logical pixels per inch, measured once at start-up (96 before), and
+// that figure over 96. Fonts, pictures and indicator sizes scale by it.
+int screenDpi();
+float dpiScale();
+void setScreenDpi(int dpi);
+// Reads the primary screen; keeps 96 when there is none.
+void measureScreenDpi();
+
+// n × DpiScale as a pixel count: the integer part, plus 1 only when the fraction exceeds 0.5
+// (15 × 1.5 = 22.5 gives 22; 15 × 1.25 = 18.75 gives 19).
+int scaledRounded(int n);
+// n × DpiScale truncated toward zero, for picture sizes.
+int scaledTruncated(int n);
+
+// A font of `family` whose character cell (ascent + descent) is `cellHeight` pixels, the way
+// a positive font height is meant where the program's fonts are specified.
+QFont fontWithCellHeight(const QString& family, int cellHeight);
+
+// The program names Windows fonts; these are their metric twins on a free desktop.
+void installFontSubstitutes();
+
+// Left = (screen width − width) / 2, top likewise, truncating; size and stacking unchanged.
+void centreOnScreen(QWidget& window);
+
+} // namespace quorvel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace quorvel {
+
+// What Print reproduces: the kind of the last successful action and, for a calculation, the
+// state of its inputs at that moment.
+struct LastAction {
+    enum class Kind { None, SelectedDates, Calculation };
+
+    Kind kind = Kind::None;
+    int startLeft = 0; // '<--' checked (0 or 1)
+    int startRight = 0;
+    int plus = 0;
+    int minus = 0;
+    std::string unitText; // at most 6 characters
+    int unitIndex = 0;
+    std::string amountText; // at most 6 characters
+};
+
+} // namespace quorvel

@@ -1,0 +1,163 @@
+#include "res/Pictures.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <array>
+
+namespace quorvel {
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Green(0, 255, 0);
+const QColor Ink(24, 48, 96);
+
+struct LetterResource {
+    char letter;
+    std::array<int, 4> ids; // by DPI tier
+};
+
+// clang-format off
+constexpr std::array<LetterResource, 8> Letters{{
+    {'E', {500, 509, 517, 525}}, {'F', {501, 510, 518, 526}}, {'H', {502, 511, 519, 527}},
+    {'L', {503, 512, 520, 528}}, {'M', {504, 513, 521, 529}}, {'S', {505, 514, 522, 530}},
+    {'T', {506, 515, 523, 531}}, {'W', {507, 516, 524, 532}},
+}};
+constexpr std::array<QSize, 4> CellSizes{{{11, 13}, {14, 17}, {17, 21}, {20, 25}}};
+// clang-format on
+
+void drawLetter(QPainter& painter, const QRect& cell, char letter) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    font.setPixelSize(cell.height() * 3 / 4);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(cell, Qt::AlignCenter, QString(QLatin1Char(letter)));
+}
+
+QImage letterStrip(char letter, QSize cell) {
+    const int cells = letter == 'S' ? 3 : 2;
+    QImage image(cell.width() * cells, cell.height(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (int i = 0; i < cells; ++i) {
+        const QRect area(i * cell.width(), 0, cell.width(), cell.height());
+        if (i == 2) {
+            painter.fillRect(area, Red);
+            QPainterPath below; // under the diagonal from lower left to upper right
+            below.moveTo(area.bottomLeft() + QPoint(0, 1));
+            below.lineTo(area.topRight() + QPoint(1, 0));
+            below.lineTo(area.bottomRight() + QPoint(1, 1));
+            below.closeSubpath();
+            painter.fillPath(below, Green);
+        } else {
+            painter.fillRect(area, i == 0 ? Red : Green);
+        }
+        drawLetter(painter, area, letter);
+    }
+    return image;
+}
+
+QImage iconInfo(bool mask) {
+    QImage image(36, 35, QImage::Format_RGB32);
+    image.fill(mask ? Qt::black : Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, !mask);
+    const QRectF circle(2, 1.5, 32, 32);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(mask ? QColor(Qt::white) : QColor(30, 90, 200));
+    painter.drawEllipse(circle);
+    if (!mask) {
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(15.5, 7, 5, 5));
+        painter.drawRoundedRect(QRectF(15.5, 14, 5, 14), 1.5, 1.5);
+    }
+    return image;
+}
+
+void drawCalendarPage(QPainter& painter, const QRectF& page, bool detailed) {
+    painter.setPen(QPen(Ink, page.width() / 48.0));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(page, page.width() / 12.0, page.width() / 12.0);
+    const QRectF band(page.left(), page.top(), page.width(), page.height() * 0.26);
+    QPainterPath top;
+    top.addRoundedRect(band, page.width() / 12.0, page.width() / 12.0);
+    painter.fillPath(top, QColor(200, 40, 40));
+    if (!detailed)
+        return;
+    // A small month grid with one highlighted day.
+    const double cellW = page.width() / 7.6;
+    const double cellH = (page.height() - band.height()) / 6.0;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 7; ++c) {
+            const QRectF cell(page.left() + cellW * (0.3 + c), band.bottom() + cellH * (0.4 + r),
+                              cellW * 0.8, cellH * 0.7);
+            const bool marked = r == 2 && c == 4;
+            painter.fillRect(cell, marked ? QColor(0, 0, 255) : QColor(225, 228, 235));
+        }
+}
+
+QImage splash() {
+    QImage image(360, 180, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 180);
+    sky.setColorAt(0, QColor(238, 242, 250));
+    sky.setColorAt(1, QColor(196, 208, 232));
+    painter.fillRect(image.rect(), sky);
+    drawCalendarPage(painter, QRectF(24, 34, 104, 112), true);
+
+    QFont title(QStringLiteral("Liberation Serif"));
+    title.setPixelSize(46);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.setPen(Ink);
+    painter.drawText(QRect(146, 36, 200, 56), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Quorvel"));
+    QFont body(QStringLiteral("Liberation Sans"));
+    body.setPixelSize(15);
+    painter.setFont(body);
+    painter.drawText(QRect(148, 94, 200, 20), Qt::AlignLeft, QStringLiteral("Version 2.5"));
+    body.setPixelSize(12);
+    painter.setFont(body);
+    painter.drawText(
+        QRect(148, 118, 200, 36), Qt::AlignLeft | Qt::TextWordWrap,
+        QStringLiteral("Calendar and date arithmetic:\nworking days, deadlines, holidays"));
+    painter.setPen(QPen(Ink, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    return image;
+}
+
+} // namespace
+
+QImage namedBitmap(std::string_view name) {
+    if (name == "Splash_BMP")
+        return splash();
+    if (name == "IconInfo_BMP")
+        return iconInfo(false);
+    if (name == "IconInfo_Mask_BMP")
+        return iconInfo(true);
+    return {};
+}
+
+QImage bitmapResource(int id) {
+    for (const LetterResource& letter : Letters)
+        for (std::size_t tier = 0; tier < letter.ids.size(); ++tier)
+            if (letter.ids[tier] == id)
+                return letterStrip(letter.letter, CellSizes[tier]);
+    return {};
+}
+
+QImage applicationIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double margin = size / 16.0;
+    drawCalendarPage(painter, QRectF(margin, margin, size - 2 * margin, size - 2 * margin),
+                     size >= 32);
+    return image;
+}
+
+} // namespace quorvel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <string_view>
+
+namespace quorvel {
+
+// The program's pictures, drawn by the program itself (the artwork is ours) and looked up like
+// resources: by name or by number. A name or number the program does not have gives a null
+// image, which callers report as a picture that could not be loaded.
+
+// "Splash_BMP" (360 × 180), "IconInfo_BMP" and "IconInfo_Mask_BMP" (36 × 35).
+QImage namedBitmap(std::string_view name);
+
+// The status-bar letters, 500..532: a strip of image cells side by side, the letter in black
+// on red (cell 0, off) and on green (cell 1, on); S has a third cell split along the diagonal
+// from the lower left to the upper right, red above and green below.
+QImage bitmapResource(int id);
+
+// The program's icon, `size` pixels square.
+QImage applicationIcon(int size);
+
+} // namespace quorvel

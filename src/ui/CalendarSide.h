@@ -1,0 +1,78 @@
+#pragma once
+
+#include "date/TDate.h"
+
+#include <string_view>
+
+namespace quorvel {
+
+// Sides of the main dialog, numbered as the operations that take a side number them.
+enum class Side : int { Left = 1, Right = 2 };
+
+constexpr Side otherSide(Side side) {
+    return side == Side::Left ? Side::Right : Side::Left;
+}
+
+// One calendar side without widgets: the month it shows and the day selected in its day list.
+// Every navigation rule of the side lives here. Refusals and corrections show their messages
+// through the message-box seam (caption "Error") before the call returns; the answer tells the
+// dialog what to refresh.
+class CalendarSide {
+public:
+    enum class Outcome {
+        Unchanged,     // nothing to refresh
+        Moved,         // month or selection changed: refresh the side
+        RefusedSelect, // a typed value was refused: select the field's whole text
+        Beep,          // an unusable character: the exclamation sound, nothing else
+    };
+
+    // Starts on the month of `date` with its day selected.
+    explicit CalendarSide(TDate date);
+
+    TDate month() const { return m_month; } // the 1st of the shown month
+    int year() const { return m_month.year(); }
+    int monthNumber() const { return m_month.month(); }
+    int firstColumn() const { return m_month.weekdayColumn(); } // 0 = Sunday
+    int daysInMonth() const { return TDate::daysInMonth(monthNumber(), year()); }
+    // The shown month is September 1752, whose days before the 14th cannot be chosen.
+    bool isFirstMonth() const { return year() == 1752 && monthNumber() == 9; }
+    int firstSelectableDay() const { return isFirstMonth() ? 14 : -1; }
+
+    bool hasSelectedDay() const { return m_selectedDay > 0; }
+    int selectedDay() const { return m_selectedDay; } // 0 when none
+    TDate selectedDate() const;                       // invalid when none
+
+    // "<<" and ">>".
+    Outcome previousMonth();
+    Outcome nextMonth();
+    // Today: the current month with today selected.
+    void showToday(TDate today) { select(today); }
+    // The month list chose `month` (1..12) of the shown year. `correctedMonth` receives the
+    // month the list must show when the choice was refused (September 1752), else `month`.
+    Outcome chooseMonth(int month, int& correctedMonth);
+    // The day list chose `day`; answers the day actually selected (14 for 1..13 Sept 1752).
+    int chooseDay(int day);
+    // The year field's text changed by the user.
+    Outcome typeYear(std::string_view text);
+    // The year spin: +1 for the upper arrow, −1 for the lower.
+    Outcome spinYear(int delta);
+    // The day-of-year field's text changed by the user. `replacementText` receives a text the
+    // field must show instead (empty when it keeps the user's).
+    Outcome typeDayOfYear(std::string_view text, const char*& replacementText);
+    // A click selected `day` of the shown month.
+    void clickDay(int day) { m_selectedDay = day; }
+    // Shows the month of `date` with its day selected (go to, paste, a calculation's result).
+    void select(TDate date);
+    void deselect() { m_selectedDay = 0; }
+
+private:
+    // Moves to the 1st of month/year and keeps the selected day where that month has it.
+    void moveTo(int month, int year);
+    // The day list refilled for the shown month, its remembered day selected again.
+    void reselectDay();
+
+    TDate m_month;
+    int m_selectedDay = 0;
+};
+
+} // namespace quorvel

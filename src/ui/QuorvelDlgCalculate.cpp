@@ -1,0 +1,136 @@
+// Calculate: the checks in their order, the cautions, the busy state and the result.
+#include "date/CalcEngine.h"
+#include "date/CalcValidation.h"
+#include "platform/MessageBox.h"
+#include "res/StringTable.h"
+#include "ui/EscapeEdit.h"
+#include "ui/QuorvelDlg.h"
+#include "ui/RepeatButton.h"
+#include "ui/StatusSink.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace quorvel {
+
+void QuorvelDlg::calculate() {
+    KillHint();
+    const std::string amountText = m_amount->text().toStdString();
+    CalcRequest request;
+    request.startWith = m_startLeft->isChecked()    ? StartWith::Left
+                        : m_startRight->isChecked() ? StartWith::Right
+                                                    : StartWith::None;
+    request.plusMinus = m_plus->isChecked()    ? PlusMinus::Plus
+                        : m_minus->isChecked() ? PlusMinus::Minus
+                                               : PlusMinus::None;
+    request.unit = m_unit->currentIndex();
+    request.amountText = amountText;
+    const Side start = request.startWith == StartWith::Right ? Side::Right : Side::Left;
+    request.startHasSelectedDay = side(start).hasSelectedDay();
+
+    const CalcCheck check = validateCalculation(request, m_criteria);
+    if (!check.passed()) {
+        if (check.messageId != 0)
+            messageBoxById(check.messageId, IdsErrorCaption, static_cast<unsigned>(check.icon));
+        switch (check.focus) {
+        case CalcFocus::StartWithLeft:
+            m_startLeft->setFocus();
+            break;
+        case CalcFocus::Plus:
+            m_plus->setFocus();
+            break;
+        case CalcFocus::Amount:
+            m_amount->setFocus();
+            break;
+        case CalcFocus::AmountSelectAll:
+            m_amount->setFocus();
+            m_amount->selectAll();
+            break;
+        case CalcFocus::None:
+            break;
+        }
+        return;
+    }
+
+    m_pendingTip = -1;
+    if (check.calc1Caution && IsTipEnabled(TipCalc1))
+        RunTip(IdsCaution, false);
+
+    setBusy(true, StatusWorking);
+    const Direction direction =
+        request.plusMinus == PlusMinus::Minus ? Direction::Minus : Direction::Plus;
+    const CalcResult result = runCalcEngine(side(start).selectedDate(), check.amount, direction,
+                                            request.unit, m_criteria, m_holidays.holidaySet());
+    if (result.calc2Pending)
+        IsTipEnabled(TipCalc2);
+    if (result.ok()) {
+        recordCalculation();
+        showCalcResult(otherSide(start), result.date);
+    } else {
+        // The blinking stops before the message so that the bar does not blink behind it.
+        m_busyTimer.stop();
+        if (m_status)
+            m_status->SetStatusText(TodayText());
+        if (result.messageId != 0)
+            messageBoxById(result.messageId, IdsErrorCaption, result.messageFlags());
+        else
+            showMessage(result.programControlText(), ProgramControlCaption, MbOk);
+    }
+    UpdateCounts();
+    setBusy(false, 0);
+    m_amount->setFocus();
+    m_amount->selectAll();
+    if (m_pendingTip == TipCalc2)
+        RunTip(IdsCaution, false);
+    m_pendingTip = -1;
+}
+
+void QuorvelDlg::recordCalculation() {
+    m_lastAction.startLeft = m_startLeft->isChecked() ? 1 : 0;
+    m_lastAction.startRight = m_startRight->isChecked() ? 1 : 0;
+    m_lastAction.plus = m_plus->isChecked() ? 1 : 0;
+    m_lastAction.minus = m_minus->isChecked() ? 1 : 0;
+    m_lastAction.unitText = m_unit->currentText().left(6).toStdString();
+    m_lastAction.unitIndex = m_unit->currentIndex();
+    m_lastAction.amountText = m_amount->text().left(6).toStdString();
+}
+
+void QuorvelDlg::showCalcResult(Side target, TDate result) {
+    state(target).model.select(result);
+    refreshSide(target);
+    m_lastAction.kind = LastAction::Kind::Calculation; // the refresh said Selected Dates
+    if (m_toggleStartWith) {
+        // 'Start With' follows the result to the calendar that shows it.
+        if (target == Side::Right)
+            m_startRight->setChecked(true);
+        else
+            m_startLeft->setChecked(true);
+    }
+}
+
+void QuorvelDlg::setBusy(bool busy, int mode) {
+    for (SideState& s : m_sides) {
+        for (QWidget* w : std::initializer_list<QWidget*>{s.previous, s.today, s.next, s.month,
+                                                          s.day, s.year, s.dayOfYear, s.spin})
+            w->setEnabled(!busy);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{m_unit, m_amount, m_startLeft, m_startRight,
+                                                      m_plus, m_minus})
+        w->setEnabled(!busy);
+    m_busy = busy;
+    if (busy) {
+        m_calculate->setEnabled(false);
+        m_statusMode = mode;
+        m_blinkShow = true;
+        m_busyTimer.start();
+    } else {
+        m_busyTimer.stop();
+        amountChanged(m_amount->text());
+        if (m_status)
+            m_status->SetStatusText(TodayText());
+    }
+}
+
+} // namespace quorvel

@@ -1,0 +1,137 @@
+// The navigation controls of both sides: each handler asks CalendarSide and refreshes.
+#include "platform/Clock.h"
+#include "ui/EscapeEdit.h"
+#include "ui/QuorvelDlg.h"
+#include "ui/RepeatButton.h"
+#include "ui/StatusSink.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace quorvel {
+namespace {
+
+// Selecting a field's text must wait until the message box that refused it has gone.
+void selectAllLater(QLineEdit* field) {
+    QTimer::singleShot(0, field, [field] {
+        field->setFocus();
+        field->selectAll();
+    });
+}
+
+} // namespace
+
+void QuorvelDlg::previousMonth(Side which) {
+    KillHint();
+    if (state(which).model.previousMonth() == CalendarSide::Outcome::Moved)
+        refreshSide(which);
+}
+
+void QuorvelDlg::nextMonth(Side which) {
+    KillHint();
+    if (state(which).model.nextMonth() == CalendarSide::Outcome::Moved)
+        refreshSide(which);
+}
+
+void QuorvelDlg::today(Side which) {
+    KillHint();
+    const clock::LocalDate now = clock::today();
+    m_today = TDate(now.day, now.month, now.year);
+    if (m_status)
+        m_status->SetStatusText(TodayText());
+    state(which).model.showToday(m_today);
+    refreshSide(which);
+    // The other side keeps its month; rebuilt, its today mark follows the new date.
+    const Side other = otherSide(which);
+    monthChosen(other, state(other).model.monthNumber() - 1);
+}
+
+void QuorvelDlg::monthChosen(Side which, int index) {
+    KillHint();
+    SideState& s = state(which);
+    int corrected = index + 1;
+    s.model.chooseMonth(index + 1, corrected);
+    if (corrected != index + 1)
+        s.month->setCurrentIndex(corrected - 1);
+    refreshSide(which, KeepMonthList);
+}
+
+void QuorvelDlg::dayChosen(Side which, int index) {
+    KillHint();
+    state(which).model.chooseDay(index + 1);
+    refreshSide(which);
+}
+
+void QuorvelDlg::yearEdited(Side which, const QString& text) {
+    KillHint();
+    SideState& s = state(which);
+    switch (s.model.typeYear(text.toStdString())) {
+    case CalendarSide::Outcome::Moved:
+        refreshSide(which, KeepYear);
+        break;
+    case CalendarSide::Outcome::RefusedSelect:
+        selectAllLater(s.year);
+        break;
+    default:
+        break;
+    }
+}
+
+void QuorvelDlg::yearSpun(Side which, int action) {
+    SideState& s = state(which);
+    // The upper arrow (a step toward the minimum) adds a year, the lower one takes one away.
+    const int delta = action == QAbstractSlider::SliderSingleStepSub   ? 1
+                      : action == QAbstractSlider::SliderSingleStepAdd ? -1
+                                                                       : 0;
+    QTimer::singleShot(0, s.spin, [spin = s.spin] { spin->setValue(1); });
+    if (delta == 0)
+        return;
+    KillHint();
+    s.model.spinYear(delta);
+    refreshSide(which);
+}
+
+void QuorvelDlg::dayOfYearEdited(Side which, const QString& text) {
+    KillHint();
+    SideState& s = state(which);
+    const CalendarSide before = s.model;
+    const char* replacement = nullptr;
+    const auto outcome = s.model.typeDayOfYear(text.toStdString(), replacement);
+    if (outcome == CalendarSide::Outcome::Beep) {
+        QApplication::beep();
+        return;
+    }
+    if (replacement)
+        s.dayOfYear->setText(QString::fromLatin1(replacement));
+    const bool changed =
+        before.month() != s.model.month() || before.selectedDay() != s.model.selectedDay();
+    if (changed || outcome == CalendarSide::Outcome::Moved)
+        refreshSide(which, KeepDayOfYear);
+    if (outcome == CalendarSide::Outcome::RefusedSelect)
+        selectAllLater(s.dayOfYear);
+}
+
+void QuorvelDlg::amountChanged(const QString& text) {
+    // Enter presses Calculate only while there is an amount.
+    m_calculate->setEnabled(!text.isEmpty() && !m_busy);
+    m_calculate->setDefault(!text.isEmpty());
+}
+
+void QuorvelDlg::daySelectedByClick(Side which, int day) {
+    SideState& s = state(which);
+    s.model.clickDay(day);
+    s.day->setCurrentIndex(day - 1);
+    s.year->setText(QString::number(s.model.year()));
+    const TDate date = s.model.selectedDate();
+    s.dayOfYear->setText(QStringLiteral("%1").arg(date.dayOfYear(), 3, 10, QChar(u'0')));
+    setResult(s.week, QStringLiteral("%1").arg(date.weekNumber(), 2, 10, QChar(u'0')));
+    m_lastAction.kind = LastAction::Kind::SelectedDates;
+    UpdateCounts();
+    updateAccess(which);
+    update(s.rect);
+}
+
+} // namespace quorvel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace quorvel {
+
+struct CountCriteria;
+
+// The busy texts by StatusMode; a load during start-up is "Loading", a later one "Reloading".
+const char* busyStatusText(int mode, bool startingUp);
+
+// What the main dialog needs of the frame's status bar.
+class StatusSink {
+public:
+    virtual ~StatusSink() = default;
+    virtual void SetStatusText(const std::string& text) = 0;
+    // One blink step of the busy text: a blank when `show` is false, else the text of `mode`
+    // (1 working, 2 loading holidays, anything else initialising).
+    virtual void BlinkStatusText(bool show, int mode, bool startingUp) = 0;
+    virtual void ShowCountCriteria(const CountCriteria& criteria) = 0;
+};
+
+} // namespace quorvel
