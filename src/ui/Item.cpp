@@ -49,7 +49,12 @@ void Rect::Draw(QPainter& painter, const CalendarPalette& palette) const {
         painter.fillRect(area.adjusted(1, 1, 0, 0), *fill);
         painter.setPen(palette.dotted);
         painter.setBrush(Qt::NoBrush);
+        // The gaps of the dots take the device's background colour, white, as the outline of
+        // a selected day always has.
+        painter.setBackgroundMode(Qt::OpaqueMode);
+        painter.setBackground(Qt::white);
         painter.drawRect(area);
+        painter.setBackgroundMode(Qt::TransparentMode);
     } else {
         painter.fillRect(area, *fill);
     }

@@ -1,0 +1,256 @@
+#include "DialogDriver.h"
+
+#include "settings/CountSettings.h"
+#include "settings/OptionsSettings.h"
+#include "settings/TipsSettings.h"
+#include "settings/WindowSelsSettings.h"
+#include "ui/MyHint.h"
+#include "ui/QuorvelTemplate.h"
+
+#include <QRadioButton>
+
+namespace quorvel::testing {
+namespace {
+
+class QuorvelDlgTest : public DialogFixture {};
+
+TEST_F(QuorvelDlgTest, StartsOnTodayInBothViewsWithTheCountsShown) {
+    open();
+    EXPECT_EQ(text(IdLeftTitle), "July, 2024");
+    EXPECT_EQ(text(IdRightYear), "2024");
+    EXPECT_EQ(text(IdLeftDay), "4");
+    EXPECT_EQ(text(IdLeftDayOfYear), "186");
+    EXPECT_EQ(text(IdRightWeek), "27");
+    EXPECT_EQ(text(IdCountable), "0");
+    EXPECT_EQ(text(IdActual), "0 Days");
+    EXPECT_EQ(text(IdUnit), "Days");
+    EXPECT_EQ(text(IdActualUnit), "Days Between");
+    EXPECT_EQ(m_dlg->TodayText(), "Thu, Jul 4, 2024");
+    EXPECT_EQ(m_dlg->viewDescription(Side::Left),
+              "July 2024, selected Thursday 4 July 2024, 2024-07-04");
+    EXPECT_EQ(m_dlg->lastAction().kind, LastAction::Kind::SelectedDates);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(QuorvelDlgTest, NextMonthAfterJanuary31stLeavesTheSideWithoutADay) {
+    open();
+    type(IdLeftDayOfYear, "31");
+    EXPECT_EQ(text(IdLeftTitle), "January, 2024");
+    EXPECT_EQ(text(IdLeftDayOfYear), "31"); // the field keeps what was typed
+    EXPECT_EQ(text(IdCountable), "155");
+    click(IdLeftNext);
+    EXPECT_EQ(text(IdLeftTitle), "February, 2024");
+    EXPECT_EQ(get<QComboBox>(IdLeftDay)->currentIndex(), -1);
+    EXPECT_EQ(text(IdLeftDayOfYear), "");
+    EXPECT_EQ(text(IdLeftWeek), "");
+    EXPECT_EQ(text(IdCountable), "");
+    EXPECT_EQ(text(IdActual), "");
+    click(IdLeftNext);
+    EXPECT_EQ(text(IdLeftTitle), "March, 2024");
+    EXPECT_EQ(get<QComboBox>(IdLeftDay)->currentIndex(), -1);
+    // A click brings a day back, and the counts with it.
+    QTest::mouseClick(m_dlg.get(), Qt::LeftButton, {}, cellOf(Side::Left, 4));
+    EXPECT_EQ(text(IdLeftDayOfYear), "064");
+    EXPECT_EQ(text(IdCountable), "122");
+}
+
+TEST_F(QuorvelDlgTest, TypedYearAndDayOfYearIn1752) {
+    open();
+    click(IdLeftNext);
+    type(IdLeftDayOfYear, "340"); // 5 December 2024
+    type(IdLeftYear, "175");
+    EXPECT_TRUE(messages().empty()); // still typing
+    QTest::keyClicks(get<QLineEdit>(IdLeftYear), "1");
+    EXPECT_EQ(messages(), std::vector<std::string>{
+                              "Invalid year - Earliest Gregorian date is Sept. 14, 1752"});
+    EXPECT_EQ(text(IdLeftTitle), "December, 2024");
+    m_boxes.clear();
+    type(IdLeftYear, "1752");
+    EXPECT_EQ(text(IdLeftTitle), "December, 1752");
+    type(IdLeftDayOfYear, "100");
+    EXPECT_EQ(messages(), std::vector<std::string>{"Earliest Gregorian date is Sept. 14, 1752"});
+    EXPECT_EQ(text(IdLeftDayOfYear), "258");
+    EXPECT_EQ(text(IdLeftTitle), "September, 1752");
+    EXPECT_EQ(text(IdLeftDay), "14");
+    // Days 1 to 13 cannot be clicked.
+    m_boxes.clear();
+    QTest::mouseClick(m_dlg.get(), Qt::LeftButton, {}, cellOf(Side::Left, 3));
+    EXPECT_EQ(messages(), std::vector<std::string>{"Earliest Gregorian date is Sept. 14, 1752"});
+    EXPECT_EQ(text(IdLeftDay), "14");
+}
+
+TEST_F(QuorvelDlgTest, EnterPressesCalculateOnlyWithAnAmount) {
+    open();
+    auto* calculate = get<QPushButton>(IdCalculate);
+    EXPECT_FALSE(calculate->isEnabled());
+    get<QLineEdit>(IdAmount)->setFocus();
+    QTest::keyClick(get<QLineEdit>(IdAmount), Qt::Key_Return);
+    QTest::keyClick(get<QLineEdit>(IdAmount), Qt::Key_Escape);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(m_dlg->isVisible());
+    type(IdAmount, "5");
+    EXPECT_TRUE(calculate->isEnabled());
+    QTest::keyClick(get<QLineEdit>(IdAmount), Qt::Key_Return);
+    EXPECT_EQ(messages(), std::vector<std::string>{
+                              "Please select '<--' or '-->'\nunder 'Start With' option"});
+}
+
+TEST_F(QuorvelDlgTest, CalculateChecksInOrderThenShowsTheResultOnTheOtherSide) {
+    open();
+    type(IdAmount, "0");
+    click(IdCalculate);
+    EXPECT_TRUE(get<QRadioButton>(IdStartLeft)->hasFocus());
+    get<QRadioButton>(IdStartLeft)->setChecked(true);
+    click(IdCalculate);
+    EXPECT_TRUE(get<QRadioButton>(IdPlus)->hasFocus());
+    get<QRadioButton>(IdPlus)->setChecked(true);
+    click(IdCalculate);
+    get<QRadioButton>(IdMinus)->setChecked(true);
+    get<QComboBox>(IdUnit)->setCurrentIndex(3);
+    click(IdCalculate);
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{"Please select '<--' or '-->'\nunder 'Start With' option",
+                                        "Please select '+' or '-'\nunder 'Plus/Minus' option",
+                                        "Days to add/subtract must be greater than zero",
+                                        "Years to add/subtract must be greater than zero"}));
+    EXPECT_EQ(get<QLineEdit>(IdAmount)->selectedText(), "0");
+
+    m_boxes.clear();
+    get<QRadioButton>(IdPlus)->setChecked(true);
+    get<QComboBox>(IdUnit)->setCurrentIndex(0);
+    type(IdAmount, "10");
+    click(IdCalculate);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(14, 7, 2024));
+    EXPECT_EQ(m_dlg->side(Side::Left).selectedDate(), TDate(4, 7, 2024));
+    EXPECT_EQ(text(IdCountable), "10");
+    EXPECT_EQ(text(IdActual), "10 Days");
+    EXPECT_EQ(m_dlg->lastAction().kind, LastAction::Kind::Calculation);
+    EXPECT_EQ(m_dlg->lastAction().unitText, "Days");
+    EXPECT_EQ(m_dlg->lastAction().amountText, "10");
+    EXPECT_EQ(m_dlg->lastAction().startLeft, 1);
+    EXPECT_EQ(get<QLineEdit>(IdAmount)->selectedText(), "10");
+}
+
+TEST_F(QuorvelDlgTest, ARangeFailureChangesNeitherCalendarNorTheLastAction) {
+    open();
+    type(IdRightYear, "3999");
+    type(IdRightDayOfYear, "365");
+    get<QRadioButton>(IdStartRight)->setChecked(true);
+    get<QRadioButton>(IdPlus)->setChecked(true);
+    type(IdAmount, "2");
+    click(IdCalculate);
+    EXPECT_EQ(messages(), std::vector<std::string>{
+                              "Calculation invalid!\n\nAnswer exceeds maximum date of:\n\nDec. 31, 3999"});
+    EXPECT_EQ(m_dlg->side(Side::Left).selectedDate(), TDate(4, 7, 2024));
+    EXPECT_EQ(m_dlg->lastAction().kind, LastAction::Kind::SelectedDates);
+    EXPECT_TRUE(get<QPushButton>(IdLeftToday)->isEnabled()); // the busy state ended
+}
+
+TEST_F(QuorvelDlgTest, BothCautionsForOneCalculationAndDontShowAgain) {
+    {
+        CountCriteria both;
+        both.early = 1; // both ends count: not the Actual criteria
+        both.refresh();
+        writeCount(m_reg, both);
+    }
+    open();
+    type(IdLeftYear, "2001");
+    type(IdLeftDayOfYear, "31");
+    get<QRadioButton>(IdStartLeft)->setChecked(true);
+    get<QRadioButton>(IdPlus)->setChecked(true);
+    get<QComboBox>(IdUnit)->setCurrentIndex(2);
+    type(IdAmount, "1");
+    {
+        PromptAnswerer answerer(PromptAnswerer::Press::YesTicked);
+        click(IdCalculate);
+        EXPECT_EQ(answerer.texts(),
+                  (std::vector<std::string>{
+                      "Caution: Calculation by weeks/months/years ALWAYS based on Actual count "
+                      "criteria",
+                      "Caution: Calculation by months/years resulted in non-existent date - "
+                      "closest date chosen"}));
+    }
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(28, 2, 2001));
+    EXPECT_TRUE(isTipSwitchedOff(m_reg, "calc1"));
+    PromptAnswerer again;
+    click(IdCalculate);
+    EXPECT_TRUE(again.texts().empty());
+}
+
+TEST_F(QuorvelDlgTest, TheHintShowsADescriptionAfterOneTickAndGoesAfterTwenty) {
+    addHoliday(2024, 7, 15, "Team offsite");
+    open();
+    EXPECT_TRUE(m_dlg->view(Side::Left).cells()[15]->holiday); // 15 July: row 2, Monday
+    QTest::mouseMove(m_dlg.get(), cellOf(Side::Left, 15));
+    EXPECT_TRUE(m_dlg->hintTimerRunning());
+    EXPECT_EQ(m_dlg->hint(), nullptr);
+    m_dlg->hintTimerTick();
+    ASSERT_NE(m_dlg->hint(), nullptr);
+    EXPECT_EQ(m_dlg->hint()->text(), "Team offsite");
+    for (int tick = 2; tick <= 20; ++tick)
+        m_dlg->hintTimerTick();
+    EXPECT_NE(m_dlg->hint(), nullptr);
+    m_dlg->hintTimerTick();
+    EXPECT_EQ(m_dlg->hint(), nullptr);
+    EXPECT_FALSE(m_dlg->hintTimerRunning());
+    // Resting on the same cell shows nothing more; a non-holiday never starts the timer.
+    QTest::mouseMove(m_dlg.get(), cellOf(Side::Left, 15) + QPoint(1, 0));
+    EXPECT_FALSE(m_dlg->hintTimerRunning());
+    QTest::mouseMove(m_dlg.get(), cellOf(Side::Left, 16));
+    EXPECT_FALSE(m_dlg->hintTimerRunning());
+}
+
+TEST_F(QuorvelDlgTest, CloseAsksFirstAndSavesTheSelections) {
+    open();
+    type(IdLeftDayOfYear, "100");
+    get<QRadioButton>(IdStartRight)->setChecked(true);
+    type(IdAmount, "42");
+    m_boxes.answer(MessageBoxAnswer::Cancel);
+    EXPECT_FALSE(m_dlg->closeRequest(false));
+    EXPECT_EQ(messages(), std::vector<std::string>{"Exit Quorvel?"});
+    EXPECT_EQ(m_boxes.shown()[0].caption, "Close");
+    EXPECT_EQ(m_boxes.shown()[0].flags, MbOkCancel | MbIconQuestion);
+    m_boxes.answer(MessageBoxAnswer::Ok);
+    EXPECT_TRUE(m_dlg->closeRequest(false));
+    EXPECT_TRUE(m_dlg->closeRequest(true)); // a session ending never asks
+    EXPECT_EQ(m_boxes.shown().size(), 2u);
+    const WindowSelsSettings sels = readWindowSels(m_reg);
+    EXPECT_EQ(sels.startWith, 2);
+    EXPECT_EQ(sels.calcAmt, 42);
+    EXPECT_EQ(savedDate(sels.calDateLeft), TDate(9, 4, 2024));
+    EXPECT_EQ(savedDate(sels.calDateRight), TDate(4, 7, 2024));
+}
+
+TEST_F(QuorvelDlgTest, RetainedSelectionsReopenWhereTheyWere) {
+    OptionsSettings options;
+    toggleOption(m_reg, OptionId::RetWinSels, options);
+    WindowSelsSettings sels;
+    toggleOption(m_reg, WindowSelOption::CurDateLeft, sels); // the left view keeps its date
+    sels.calDateLeft = 100;
+    sels.startWith = 1;
+    sels.plusMinus = 2;
+    sels.calcAmt = 7;
+    writeWindowSelsOnClose(m_reg, sels);
+    open();
+    EXPECT_EQ(m_dlg->side(Side::Left).selectedDate(), TDate(23, 12, 1752));
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(4, 7, 2024));
+    EXPECT_TRUE(get<QRadioButton>(IdStartLeft)->isChecked());
+    EXPECT_TRUE(get<QRadioButton>(IdMinus)->isChecked());
+    EXPECT_EQ(text(IdAmount), "7");
+    EXPECT_TRUE(get<QPushButton>(IdCalculate)->isEnabled());
+}
+
+TEST_F(QuorvelDlgTest, TodayFollowsTheClock) {
+    open();
+    type(IdLeftYear, "2030");
+    clock::setTodayOverride(clock::LocalDate{2024, 7, 5});
+    click(IdRightToday);
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(5, 7, 2024));
+    EXPECT_EQ(m_dlg->TodayText(), "Fri, Jul 5, 2024");
+    EXPECT_TRUE(m_dlg->view(Side::Right).cells()[5]->today); // Friday 5 July, first row
+    EXPECT_EQ(text(IdLeftTitle), "July, 2030");
+}
+
+} // namespace
+} // namespace quorvel::testing
