@@ -14,7 +14,9 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace quorvel {
 
@@ -26,14 +28,23 @@ QuorvelFrame::QuorvelFrame(std::unique_ptr<QuorvelDlg> dialog) : m_dialog(std::m
         icon.addPixmap(QPixmap::fromImage(applicationIcon(size)));
     setWindowIcon(icon);
 
-    m_bar = new StatusBar(screenDpi(), this);
-    setStatusBar(m_bar);
-    // The client keeps the dialog at its template size; a narrower window cuts it off.
-    m_client = new QWidget(this);
+    // The client keeps the dialog at its template size; a narrower window cuts it off. The
+    // status bar sits under it at the frame's bottom edge.
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_client = new QWidget(central);
     m_client->setObjectName(QStringLiteral("Client"));
+    m_client->setMinimumSize(m_dialog->compactRect().size());
+    m_client->setMaximumSize(m_dialog->templateSize());
     m_dialog->setParent(m_client);
     m_dialog->move(0, 0);
-    setCentralWidget(m_client);
+    m_bar = new StatusBar(screenDpi(), central);
+    m_bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    column->addWidget(m_client, 1);
+    column->addWidget(m_bar);
+    setCentralWidget(central);
     createMenus();
 
     m_dialog->setStatusSink(this);
@@ -69,15 +80,19 @@ QSize QuorvelFrame::defaultSize() const {
 }
 
 QSize QuorvelFrame::smallestSize() const {
-    const QRect compact = m_dialog->compactRect();
+    const QSize compact = m_dialog->compactRect().size();
     return {compact.width(),
             compact.height() + menuBar()->sizeHint().height() + m_bar->sizeHint().height()};
 }
 
+void QuorvelFrame::applySizeLimits() {
+    setMinimumSize(smallestSize());
+    setMaximumSize(defaultSize());
+}
+
 void QuorvelFrame::setUp() {
     const QSize full = defaultSize();
-    setMinimumSize(smallestSize());
-    setMaximumSize(full);
+    applySizeLimits();
     m_normal = readLocation(m_reg, screenDpi(), full.width(), full.height());
     m_onTop = readOptions(m_reg).onTop;
     const QSize size(m_normal.w > 0 ? m_normal.w : full.width(),
@@ -133,7 +148,7 @@ void QuorvelFrame::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     rememberNormalPlacement();
     const int edge = m_dialog->viewRect(Side::Right).left();
-    const int width = m_client->width();
+    const int width = event->size().width(); // the frame's client is as wide as the frame
     if (width < edge && m_fullMenuTitles) {
         ShortenMenuTitles(true);
         m_fullMenuTitles = false;

@@ -55,6 +55,7 @@ protected:
 
 private:
     void createMenus();
+    void applySizeLimits();
     void ShortenMenuTitles(bool shortForm);
     void applyOnTop();
     void rememberNormalPlacement();

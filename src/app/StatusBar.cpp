@@ -24,10 +24,10 @@ QLabel* recessed(QWidget* parent) {
 
 } // namespace
 
-StatusBar::StatusBar(int dpi, QWidget* parent) : QStatusBar(parent), m_bitmaps(dpi) {
-    setSizeGripEnabled(false);
+StatusBar::StatusBar(int dpi, QWidget* parent) : QWidget(parent), m_bitmaps(dpi) {
+    setObjectName(QStringLiteral("StatusBar"));
     setFont(DialogUnits::templateFont());
-    auto* strip = new QWidget(this);
+    QWidget* strip = this;
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(2, 1, 2, 1);
     row->setSpacing(0);
@@ -64,7 +64,6 @@ StatusBar::StatusBar(int dpi, QWidget* parent) : QStatusBar(parent), m_bitmaps(d
     addLabel("Calc:");
     addIndicator(10);
     row->addStretch(1);
-    addWidget(strip, 1);
     for (int i = 0; i < IndicatorBitmaps::Count; ++i) {
         m_indicators[static_cast<std::size_t>(i)]->setPixmap(m_bitmaps.cell(i, 0));
         m_indicators[static_cast<std::size_t>(i)]->setAccessibleDescription(QStringLiteral("off"));

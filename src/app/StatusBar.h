@@ -2,7 +2,7 @@
 
 #include "app/IndicatorBitmaps.h"
 
-#include <QStatusBar>
+#include <QWidget>
 #include <array>
 
 class QLabel;
@@ -13,7 +13,7 @@ struct CountCriteria;
 
 // The frame's bar: the date field (today or a busy text), then "Incl:" with the seven weekday
 // letters and E L H, then "Calc:" with the skip S.
-class StatusBar : public QStatusBar {
+class StatusBar : public QWidget {
     Q_OBJECT
 public:
     StatusBar(int dpi, QWidget* parent = nullptr);

@@ -39,10 +39,10 @@ public:
 
     // Counts this object holds, 0 to MaximumCount.
     int heldCount() const { return static_cast<int>(m_held.size()); }
+    // Counts no process holds; -1 when the free slots could not be told.
+    long freeCount() const;
 
 private:
-    // -1 when the free slots could not be told.
-    long freeCount() const;
     bool holds(int slot) const;
 
     std::array<int, MaximumCount> m_slotFds;

@@ -27,13 +27,22 @@ inline std::string slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs the real program (its path in QUORVEL_BINARY, set by ctest) with `input` on standard
+// A started program: its pid and the files its standard output and error go to.
+struct StartedQuorvel {
+    pid_t pid = -1;
+    std::string outFile;
+    std::string errFile;
+};
+
+// Starts the real program (its path in QUORVEL_BINARY, set by ctest) with `input` on standard
 // input. Everything it could touch of the user's is moved into `home`: HOME, XDG_CONFIG_HOME,
 // the settings store (QUORVEL_CONFIG_DIR) and the instance slots (QUORVEL_RUNTIME_DIR). Then
-// `environment` is applied; an empty value there unsets the variable.
-inline ProcessOutcome runQuorvel(const std::filesystem::path& home, std::vector<std::string> args,
-                                 const std::string& input = "",
-                                 const std::map<std::string, std::string>& environment = {}) {
+// `environment` is applied; an empty value there unsets the variable. `name` keeps the output
+// files of several programs running at once apart.
+inline StartedQuorvel startQuorvel(const std::filesystem::path& home, std::vector<std::string> args,
+                                   const std::string& input = "",
+                                   const std::map<std::string, std::string>& environment = {},
+                                   const std::string& name = "") {
     const char* binary = std::getenv("QUORVEL_BINARY");
     if (!binary) {
         ADD_FAILURE() << "QUORVEL_BINARY is not set";
@@ -49,15 +58,15 @@ inline ProcessOutcome runQuorvel(const std::filesystem::path& home, std::vector<
     variables["XDG_CONFIG_HOME"] = (home / "xdg").string();
     variables["QUORVEL_CONFIG_DIR"] = (home / "config").string();
     variables["QUORVEL_RUNTIME_DIR"] = (home / "runtime").string();
-    for (const auto& [name, value] : environment) {
+    for (const auto& [key, value] : environment) {
         if (value.empty())
-            variables.erase(name);
+            variables.erase(key);
         else
-            variables[name] = value;
+            variables[key] = value;
     }
     std::vector<std::string> envText;
-    for (const auto& [name, value] : variables)
-        envText.push_back(name + "=" + value);
+    for (const auto& [key, value] : variables)
+        envText.push_back(key + "=" + value);
     args.insert(args.begin(), binary);
     const auto pointers = [](std::vector<std::string>& texts) {
         std::vector<char*> p;
@@ -69,15 +78,15 @@ inline ProcessOutcome runQuorvel(const std::filesystem::path& home, std::vector<
     std::vector<char*> envp = pointers(envText);
     std::vector<char*> argv = pointers(args);
 
-    const std::string inFile = (home / "stdin").string();
-    const std::string outFile = (home / "stdout").string();
-    const std::string errFile = (home / "stderr").string();
+    const std::string inFile = (home / ("stdin" + name)).string();
+    StartedQuorvel started{-1, (home / ("stdout" + name)).string(),
+                           (home / ("stderr" + name)).string()};
     std::ofstream(inFile, std::ios::binary) << input;
-    const pid_t pid = fork();
-    if (pid == 0) {
+    started.pid = fork();
+    if (started.pid == 0) {
         const int in = open(inFile.c_str(), O_RDONLY);
-        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int out = open(started.outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(started.errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (in < 0 || out < 0 || err < 0)
             _exit(127);
         dup2(in, STDIN_FILENO);
@@ -86,9 +95,24 @@ inline ProcessOutcome runQuorvel(const std::filesystem::path& home, std::vector<
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
+    return started;
+}
+
+// Waits for a started program to end.
+inline ProcessOutcome finish(const StartedQuorvel& started) {
+    if (started.pid <= 0)
+        return {}; // never started: waiting would take any child
     int status = 0;
-    waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(outFile), slurp(errFile)};
+    waitpid(started.pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(started.outFile),
+            slurp(started.errFile)};
+}
+
+// Runs the real program to its end (see startQuorvel).
+inline ProcessOutcome runQuorvel(const std::filesystem::path& home, std::vector<std::string> args,
+                                 const std::string& input = "",
+                                 const std::map<std::string, std::string>& environment = {}) {
+    return finish(startQuorvel(home, std::move(args), input, environment));
 }
 
 } // namespace quorvel::testing

@@ -1,10 +1,10 @@
-#include "ui/CalendarPalette.h"
 #include "ui/CalendarWindow.h"
+
+#include "ui/CalendarPalette.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace quorvel {
@@ -66,9 +66,9 @@ TEST(CalendarWindowTest, ClicksSelectAvailableDaysOnly) {
     // September 1752: the 1st is a Friday, days before the 14th cannot be chosen.
     CalendarWindow window = view(&owner, {5, 30, -1, 14, 20});
     const auto& cells = window.cells();
-    EXPECT_EQ(window.HitSelect(centre(*cells[5])), -1); // the 1st
-    EXPECT_TRUE(cells[5 + 19]->selected);                // the 20th stays selected
-    EXPECT_EQ(window.HitSelect(centre(*cells[0])), 0);  // blank
+    EXPECT_EQ(window.HitSelect(centre(*cells[5])), -1);      // the 1st
+    EXPECT_TRUE(cells[5 + 19]->selected);                    // the 20th stays selected
+    EXPECT_EQ(window.HitSelect(centre(*cells[0])), 0);       // blank
     EXPECT_EQ(window.HitSelect(QPoint(10 + 7 * 14, 25)), 0); // the leftover strip
     EXPECT_EQ(window.HitSelect(centre(*cells[5 + 13])), 14);
     EXPECT_TRUE(cells[5 + 13]->selected);

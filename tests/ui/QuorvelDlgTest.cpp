@@ -1,5 +1,4 @@
 #include "DialogDriver.h"
-
 #include "settings/CountSettings.h"
 #include "settings/OptionsSettings.h"
 #include "settings/TipsSettings.h"
@@ -61,8 +60,8 @@ TEST_F(QuorvelDlgTest, TypedYearAndDayOfYearIn1752) {
     type(IdLeftYear, "175");
     EXPECT_TRUE(messages().empty()); // still typing
     QTest::keyClicks(get<QLineEdit>(IdLeftYear), "1");
-    EXPECT_EQ(messages(), std::vector<std::string>{
-                              "Invalid year - Earliest Gregorian date is Sept. 14, 1752"});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Invalid year - Earliest Gregorian date is Sept. 14, 1752"});
     EXPECT_EQ(text(IdLeftTitle), "December, 2024");
     m_boxes.clear();
     type(IdLeftYear, "1752");
@@ -91,8 +90,8 @@ TEST_F(QuorvelDlgTest, EnterPressesCalculateOnlyWithAnAmount) {
     type(IdAmount, "5");
     EXPECT_TRUE(calculate->isEnabled());
     QTest::keyClick(get<QLineEdit>(IdAmount), Qt::Key_Return);
-    EXPECT_EQ(messages(), std::vector<std::string>{
-                              "Please select '<--' or '-->'\nunder 'Start With' option"});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"Please select '<--' or '-->'\nunder 'Start With' option"});
 }
 
 TEST_F(QuorvelDlgTest, CalculateChecksInOrderThenShowsTheResultOnTheOtherSide) {
@@ -140,8 +139,9 @@ TEST_F(QuorvelDlgTest, ARangeFailureChangesNeitherCalendarNorTheLastAction) {
     get<QRadioButton>(IdPlus)->setChecked(true);
     type(IdAmount, "2");
     click(IdCalculate);
-    EXPECT_EQ(messages(), std::vector<std::string>{
-                              "Calculation invalid!\n\nAnswer exceeds maximum date of:\n\nDec. 31, 3999"});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{
+                  "Calculation invalid!\n\nAnswer exceeds maximum date of:\n\nDec. 31, 3999"});
     EXPECT_EQ(m_dlg->side(Side::Left).selectedDate(), TDate(4, 7, 2024));
     EXPECT_EQ(m_dlg->lastAction().kind, LastAction::Kind::SelectedDates);
     EXPECT_TRUE(get<QPushButton>(IdLeftToday)->isEnabled()); // the busy state ended

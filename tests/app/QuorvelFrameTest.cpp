@@ -1,0 +1,125 @@
+#include "app/QuorvelFrame.h"
+
+#include "ScriptedMessageBox.h"
+#include "WindowFixture.h"
+#include "app/FramePlacement.h"
+#include "app/IndicatorBitmaps.h"
+#include "app/StatusBar.h"
+#include "res/Pictures.h"
+#include "settings/FrameSettings.h"
+#include "ui/QuorvelDlg.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+
+namespace quorvel::testing {
+namespace {
+
+class QuorvelFrameTest : public WindowFixture {
+protected:
+    std::unique_ptr<QuorvelFrame> open() {
+        std::string failure;
+        auto dialog = QuorvelDlg::create(nullptr, m_env, failure);
+        EXPECT_TRUE(dialog) << failure;
+        auto frame = std::make_unique<QuorvelFrame>(std::move(dialog));
+        frame->dialog().setUp();
+        frame->setUp();
+        frame->show();
+        return frame;
+    }
+    std::vector<std::string> menuTitles(QuorvelFrame& frame) {
+        std::vector<std::string> titles;
+        for (QAction* action : frame.menuBar()->actions())
+            titles.push_back(action->text().toStdString());
+        return titles;
+    }
+    ScriptedMessageBox m_boxes;
+};
+
+TEST_F(QuorvelFrameTest, IndicatorsShowTheCountCriteria) {
+    auto frame = open();
+    // Every day and holidays count, the later date only, no skip rule.
+    EXPECT_EQ(frame->bar().shownCells(), (std::array<int, 11>{1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 0}));
+    CountCriteria workdays;
+    workdays.setDaysText("1111100");
+    workdays.setSkipCode(2);
+    frame->ShowCountCriteria(workdays);
+    EXPECT_EQ(frame->bar().shownCells(), (std::array<int, 11>{0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 2}));
+    EXPECT_EQ(frame->bar().indicator(10)->accessibleDescription(), "skips Sunday and holidays");
+    EXPECT_EQ(frame->bar().dateText(), "Thu, Jul 4, 2024");
+}
+
+TEST_F(QuorvelFrameTest, BusyTextsBlink) {
+    auto frame = open();
+    frame->BlinkStatusText(true, 2, true);
+    EXPECT_EQ(frame->bar().dateText(), "Loading holidays. . .");
+    frame->BlinkStatusText(false, 2, true);
+    EXPECT_EQ(frame->bar().dateText(), " ");
+    frame->BlinkStatusText(true, 2, false);
+    EXPECT_EQ(frame->bar().dateText(), "Reloading holidays. . .");
+    frame->BlinkStatusText(true, 1, false);
+    EXPECT_EQ(frame->bar().dateText(), "Working . . .");
+    frame->BlinkStatusText(true, 3, false);
+    EXPECT_EQ(frame->bar().dateText(), "Initializing . . .");
+}
+
+TEST_F(QuorvelFrameTest, NarrowingPastTheRightCalendarShortensTheMenuTitles) {
+    auto frame = open();
+    EXPECT_EQ(frame->size(), frame->defaultSize());
+    EXPECT_EQ(frame->maximumSize(), frame->defaultSize());
+    const int edge = frame->dialog().viewRect(Side::Right).left();
+    frame->resize(edge - 1, frame->height());
+    EXPECT_EQ(menuTitles(*frame), (std::vector<std::string>{"&Fi", "&Ed", "&Op", "&Hp"}));
+    frame->resize(edge, frame->height());
+    EXPECT_EQ(menuTitles(*frame),
+              (std::vector<std::string>{"&File", "&Edit", "&Options", "&Help"}));
+    frame->resize(10, 10);
+    EXPECT_EQ(frame->size(), frame->smallestSize()); // the left calendar stays whole
+}
+
+TEST_F(QuorvelFrameTest, PlacementIsKeptOnlyAtTheSameDpi) {
+    {
+        RegCtl reg;
+        writeLocation(reg, {300, 200, 0, 0});
+        writeDisplay(reg, {120});
+    }
+    auto frame = open();
+    EXPECT_EQ(frame->pos(), QPoint(20, 20));
+    {
+        RegCtl reg;
+        writeDisplay(reg, {96});
+    }
+    auto again = open();
+    EXPECT_EQ(again->pos(), QPoint(300, 200));
+}
+
+TEST(FramePlacementTest, PositionsOffTheScreenAreCentred) {
+    const QSize window(400, 300), screen(1280, 1024);
+    EXPECT_EQ(frame::restoredPosition(20, 20, window, screen), QPoint(20, 20));
+    EXPECT_EQ(frame::restoredPosition(-5, 20, window, screen), QPoint(440, 362));
+    EXPECT_EQ(frame::restoredPosition(20, 2000, window, screen), QPoint(440, 362));
+    EXPECT_EQ(frame::restoredPosition(1280, 1024, window, screen), QPoint(1280, 1024));
+}
+
+TEST(FramePlacementTest, IndicatorTiersAndTheirLetters) {
+    // clang-format off
+    const std::pair<int, int> tiers[] = {{72, 0}, {96, 0}, {97, 1}, {120, 1}, {121, 2}, {144, 2}, {145, 3}};
+    // clang-format on
+    for (const auto& [dpi, tier] : tiers)
+        EXPECT_EQ(frame::indicatorTier(dpi), tier) << dpi;
+    EXPECT_EQ(IndicatorBitmaps::resourceId(0, 0), 505);  // S
+    EXPECT_EQ(IndicatorBitmaps::resourceId(7, 1), 509);  // E
+    EXPECT_EQ(IndicatorBitmaps::resourceId(9, 3), 527);  // H
+    EXPECT_EQ(IndicatorBitmaps::resourceId(10, 2), 522); // S
+    const QImage s = bitmapResource(530);
+    EXPECT_EQ(s.size(), QSize(60, 25)); // three 20 × 25 cells
+    EXPECT_EQ(QColor(s.pixel(1, 1)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(s.pixel(21, 1)), QColor(0, 255, 0));
+    EXPECT_EQ(QColor(s.pixel(41, 1)), QColor(255, 0, 0));  // split: red above the diagonal
+    EXPECT_EQ(QColor(s.pixel(58, 23)), QColor(0, 255, 0)); // green below
+    EXPECT_TRUE(bitmapResource(508).isNull());
+}
+
+} // namespace
+} // namespace quorvel::testing
