@@ -12,6 +12,8 @@
 
 #include <QSessionManager>
 #include <QThread>
+#include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -22,6 +24,49 @@ namespace {
 constexpr const char* NoEngineText =
     "Borland Database Engine could not be initialized\nPlease install BDE v4.51 or higher & try "
     "again";
+
+// QUORVEL_QUIT_AFTER_FIRST_PAINT=1: report the time from start to the frame's first paint
+// and the resident memory then on standard error, and quit; for start-up benchmarks.
+class FirstPaintProbe : public QObject {
+public:
+    explicit FirstPaintProbe(std::int64_t startTick) : m_startTick(startTick) {}
+
+    static bool wanted() {
+        const char* value = std::getenv("QUORVEL_QUIT_AFTER_FIRST_PAINT");
+        return value && *value && std::string_view(value) != "0";
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_seen &&
+            watched->objectName() == QLatin1String("QuorvelDlg")) {
+            m_seen = true;
+            QTimer::singleShot(0, [this] { report(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    // Reported already: the event loop need not start.
+    bool reported() const { return m_reported; }
+
+private:
+    void report() {
+        m_reported = true;
+        long residentKb = 0;
+        if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, status))
+                if (std::sscanf(line, "VmRSS: %ld", &residentKb) == 1)
+                    break;
+            std::fclose(status);
+        }
+        std::fprintf(stderr, "first paint after %lld ms, resident %ld kB\n",
+                     static_cast<long long>(clock::tickCount() - m_startTick), residentKb);
+        QCoreApplication::quit();
+    }
+
+    std::int64_t m_startTick;
+    bool m_seen = false;
+    bool m_reported = false;
+};
 
 bool consoleMessagesWanted() {
     const char* value = std::getenv("QUORVEL_MESSAGES");
@@ -45,7 +90,7 @@ std::optional<WindowOptions> windowOptions(int argc, char** argv) {
 }
 
 QuorvelApp::QuorvelApp(int& argc, char** argv, const WindowOptions& options)
-    : m_app(argc, argv), m_startTick(clock::tickCount()), m_limit(takeInstanceCount(m_semaphore)) {
+    : m_startTick(clock::tickCount()), m_app(argc, argv), m_limit(takeInstanceCount(m_semaphore)) {
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     installFontSubstitutes();
     setMessageBoxService(consoleMessagesWanted() ? static_cast<MessageBoxService*>(&m_consoleBoxes)
@@ -126,8 +171,13 @@ std::optional<int> QuorvelApp::start() {
 }
 
 int QuorvelApp::run() {
+    FirstPaintProbe probe(m_startTick);
+    if (FirstPaintProbe::wanted())
+        m_app.installEventFilter(&probe);
     if (const std::optional<int> refused = start())
         return *refused;
+    if (probe.reported())
+        return 0; // painted during the holiday load
     return QApplication::exec();
 }
 

@@ -49,8 +49,8 @@ private:
     // Start-up up to the event loop; an exit status when it is refused.
     std::optional<int> start();
 
+    std::int64_t m_startTick; // before the toolkit starts: the splash hold counts from here
     QApplication m_app;
-    std::int64_t m_startTick;
     InstanceSemaphore m_semaphore;
     InstanceLimit m_limit;
     bool m_dbReady = true;
