@@ -1,6 +1,6 @@
 #include "cli/CalcBatch.h"
 
-#include "cli/IsoDate.h"
+#include "date/IsoDate.h"
 #include "date/CalcEngine.h"
 
 namespace quorvel::cli {

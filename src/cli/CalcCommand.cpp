@@ -2,7 +2,7 @@
 #include "cli/CalcBatch.h"
 #include "cli/Commands.h"
 #include "cli/CountBatch.h"
-#include "cli/IsoDate.h"
+#include "date/IsoDate.h"
 #include "cli/SettingsCommand.h"
 #include "cli/Sources.h"
 #include "date/ActualText.h"

@@ -1,6 +1,6 @@
 #include "cli/CountBatch.h"
 
-#include "cli/IsoDate.h"
+#include "date/IsoDate.h"
 #include "date/ActualText.h"
 #include "date/DecimalDigits.h"
 

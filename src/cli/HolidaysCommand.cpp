@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/HolidayTable.h"
-#include "cli/IsoDate.h"
+#include "date/IsoDate.h"
 #include "holidays/DefinitionColumns.h"
 #include "holidays/HolidayEntry.h"
 #include "holidays/HolidayMarking.h"

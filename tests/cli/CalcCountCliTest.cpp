@@ -1,7 +1,7 @@
 #include "QuorvelProcess.h"
 #include "TempDir.h"
 #include "cli/CountBatch.h"
-#include "cli/IsoDate.h"
+#include "date/IsoDate.h"
 #include "date/MarkedDaySet.h"
 
 #include <algorithm>
@@ -257,11 +257,11 @@ TEST(CountBatchPieces, JoinInInputOrder) {
         else if (i % 501 == 0)
             line = "2000-02-30 2000-03-01";
         else
-            line = cli::isoDate(date()) +
+            line = isoDate(date()) +
                    (i % 3 == 0   ? ", "
                     : i % 3 == 1 ? " "
                                  : "\t") +
-                   cli::isoDate(date()) + (i % 11 == 0 ? "\r" : "");
+                   isoDate(date()) + (i % 11 == 0 ? "\r" : "");
         input += line;
         input += '\n';
         lines.push_back(std::move(line));
