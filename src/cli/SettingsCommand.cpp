@@ -150,12 +150,8 @@ std::string dataText(const SettingsStore::Value& value) {
         std::string text(value.data.begin(), value.data.end());
         return text.substr(0, text.find('\0'));
     }
-    if (value.type == REG_DWORD && value.data.size() == 4) {
-        std::uint32_t number = 0;
-        for (std::size_t i = 0; i < 4; ++i)
-            number |= static_cast<std::uint32_t>(value.data[i]) << (8 * i);
-        return std::to_string(number);
-    }
+    if (value.type == REG_DWORD && value.data.size() == 4)
+        return std::to_string(dwordOf(value.data));
     static constexpr char Digits[] = "0123456789abcdef";
     std::string hex = "hex:";
     for (std::size_t i = 0; i < value.data.size(); ++i) {
@@ -314,10 +310,7 @@ int runSettings(Args& args, CommandIo io) {
         const auto number = parseDword(*dword);
         if (!number)
             return usageError(io, "--dword needs a number from -2147483648 to 4294967295");
-        const std::array<std::uint8_t, 4> bytes = {
-            static_cast<std::uint8_t>(*number), static_cast<std::uint8_t>(*number >> 8),
-            static_cast<std::uint8_t>(*number >> 16), static_cast<std::uint8_t>(*number >> 24)};
-        return cli.set(*key, *value, REG_DWORD, bytes, force);
+        return cli.set(*key, *value, REG_DWORD, dwordBytes(*number), force);
     }
     if (*action == "delete") {
         if (!key)

@@ -1,5 +1,6 @@
 #include "holidays/HolidayEntry.h"
 
+#include "date/DecimalDigits.h"
 #include "holidays/Day.h"
 #include "holidays/Feasts.h"
 #include "holidays/RecurrenceRules.h"
@@ -11,16 +12,9 @@
 namespace quorvel {
 namespace {
 
-// A year edit's value: the digits its first 4 characters start with (the edit admits nothing
-// else).
+// A year edit's value: the digits its first 4 characters start with.
 int yearValue(const std::string& text) {
-    int value = 0;
-    for (char c : text.substr(0, 4)) {
-        if (c < '0' || c > '9')
-            break;
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    return leadingNumber(text, 4);
 }
 
 // The smaller and larger of the two years, and which edit holds each.

@@ -87,14 +87,6 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The number a 32-bit query makes of the data: its bytes, the lowest first.
-std::int32_t numberOf(std::span<const std::uint8_t> data) {
-    std::uint32_t number = 0;
-    for (std::size_t i = 0; i < data.size() && i < 4; ++i)
-        number |= std::uint32_t{data[i]} << (8 * i);
-    return static_cast<std::int32_t>(number);
-}
-
 bool isDaysText(std::span<const std::uint8_t> data) {
     std::size_t length = 0;
     while (length < data.size() && data[length] != 0)
@@ -127,7 +119,7 @@ ValueReading readingOf(const ValueLayout& layout, DWORD type, std::span<const st
     if (data.size() > 4)
         return {false, true};
     const bool dword = type == REG_DWORD && data.size() == 4;
-    const std::int32_t value = numberOf(data);
+    const auto value = static_cast<std::int32_t>(dwordOf(data)); // as the readers take it
     switch (layout.form) {
     case Form::Flag:
         return {dword && (value == 0 || value == 1), false};

@@ -57,11 +57,9 @@ TEST_F(SettingsLayoutTest, TheLayoutKnowsWhichNumbersReadAsTheDefault) {
                      std::to_string(row.stored));
         const ValueLayout* layout = findValueLayout(row.group.key, row.name);
         ASSERT_NE(layout, nullptr);
-        const auto number = static_cast<std::uint32_t>(row.stored);
-        const std::uint8_t bytes[] = {
-            static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(number >> 8),
-            static_cast<std::uint8_t>(number >> 16), static_cast<std::uint8_t>(number >> 24)};
-        EXPECT_EQ(readingOf(*layout, REG_DWORD, bytes).readsAsDefault, row.readsAsDefault);
+        const auto number = static_cast<DWORD>(row.stored);
+        EXPECT_EQ(readingOf(*layout, REG_DWORD, dwordBytes(number)).readsAsDefault,
+                  row.readsAsDefault);
 
         putDword(row.group.key, "placeholder", 0); // the key exists, the value not yet
         const std::int64_t unset = row.read(reg);
