@@ -1,8 +1,6 @@
 #include "cli/EngineSetup.h"
 
-#include "cli/BatchLines.h"
 #include "cli/Sources.h"
-#include "date/IsoDate.h"
 
 namespace quorvel::cli {
 

@@ -3,7 +3,6 @@
 #include "date/DecimalDigits.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 
