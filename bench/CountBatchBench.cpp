@@ -2,7 +2,7 @@
 // holidays and hol 0, the Actual text, printing) in under 150 ms.
 
 #include "cli/CountBatch.h"
-#include "cli/IsoDate.h"
+#include "date/IsoDate.h"
 #include "date/MarkedDaySet.h"
 
 #include <algorithm>
@@ -29,9 +29,9 @@ const std::string& millionLines() {
         std::string text;
         text.reserve(22'000'000);
         for (int i = 0; i < 1'000'000; ++i) {
-            text += cli::isoDate(randomDate(random));
+            text += isoDate(randomDate(random));
             text += ' ';
-            text += cli::isoDate(randomDate(random));
+            text += isoDate(randomDate(random));
             text += '\n';
         }
         return text;

@@ -3,7 +3,6 @@
 #include "date/CalcValidation.h"
 #include "res/StringTable.h"
 
-#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -48,35 +47,27 @@ const char* textById(int id) {
     return found ? found : "";
 }
 
-std::string readAll(std::istream& in) {
-    constexpr std::size_t Block = 1 << 20;
-    std::string data;
-    std::streambuf* buffer = in.rdbuf();
-    if (!buffer)
-        return data;
-    // A seekable source (a file on standard input) tells its size: then one allocation does.
-    const std::streampos here = buffer->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
-    if (here != std::streampos(-1)) {
-        const std::streampos end = buffer->pubseekoff(0, std::ios_base::end, std::ios_base::in);
-        buffer->pubseekpos(here, std::ios_base::in);
-        if (end != std::streampos(-1) && end > here)
-            data.reserve(static_cast<std::size_t>(end - here));
+BlockReader::BlockReader(std::streambuf& source)
+    : m_source(source), m_buffer(std::make_unique_for_overwrite<char[]>(m_capacity)) {}
+
+InputEnd BlockReader::read() {
+    if (m_capacity - m_held < Block) {
+        m_capacity *= 2;
+        auto larger = std::make_unique_for_overwrite<char[]>(m_capacity);
+        std::memcpy(larger.get(), m_buffer.get(), m_held);
+        m_buffer = std::move(larger);
     }
-    for (;;) {
-        if (data.capacity() == data.size()) {
-            if (std::char_traits<char>::eq_int_type(buffer->sgetc(), std::char_traits<char>::eof()))
-                break;
-            data.reserve(std::max(2 * data.capacity(), data.size() + Block));
-        }
-        const std::size_t old = data.size();
-        data.resize(data.capacity());
-        const std::streamsize got =
-            buffer->sgetn(data.data() + old, static_cast<std::streamsize>(data.size() - old));
-        data.resize(old + static_cast<std::size_t>(got > 0 ? got : 0));
-        if (got <= 0)
-            break;
-    }
-    return data;
+    const std::streamsize got =
+        m_source.sgetn(m_buffer.get() + m_held, static_cast<std::streamsize>(Block));
+    if (got <= 0)
+        return InputEnd::Here;
+    m_held += static_cast<std::size_t>(got);
+    return InputEnd::Later;
+}
+
+void BlockReader::keep(const char* rest) {
+    m_held = static_cast<std::size_t>(end() - rest);
+    std::memmove(m_buffer.get(), rest, m_held);
 }
 
 Fields splitFields(std::string_view line) {

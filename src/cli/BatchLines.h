@@ -3,6 +3,9 @@
 #include <array>
 #include <cstring>
 #include <iosfwd>
+#include <istream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,9 +29,6 @@ std::string oneLine(std::string_view message);
 // The string-table text of `id`; empty for an unknown id.
 const char* textById(int id);
 
-// Everything left on the stream, with one allocation when the stream can tell its size.
-std::string readAll(std::istream& in);
-
 // Up to three fields of a batch line, separated by blanks or by one comma with optional blanks
 // around it. No fields and not malformed: a blank line.
 struct Fields {
@@ -40,17 +40,68 @@ struct Fields {
 };
 Fields splitFields(std::string_view line);
 
-// Calls answer(line, number) for each line, numbered from 1; the final line break is optional.
-template <typename Answer> void forEachLine(std::string_view input, Answer&& answer) {
-    std::size_t pos = 0;
-    long number = 0;
-    while (pos < input.size()) {
-        const void* found = std::memchr(input.data() + pos, '\n', input.size() - pos);
-        const std::size_t end =
-            found ? static_cast<std::size_t>(static_cast<const char*>(found) - input.data())
-                  : input.size();
-        answer(input.substr(pos, end - pos), ++number);
-        pos = end + 1;
+// Whether the bytes at hand end the input or more may follow.
+enum class InputEnd { Later, Here };
+
+// The line at `at` (before its line break, if any) and where the next one begins; nothing
+// when [at, end) holds no whole line: empty, or unfinished while more input is to come.
+struct NextLine {
+    std::string_view line;
+    const char* rest;
+};
+inline std::optional<NextLine> nextLine(const char* at, const char* end, InputEnd inputEnd) {
+    if (at == end)
+        return std::nullopt;
+    const auto* lineEnd =
+        static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+    if (!lineEnd && inputEnd == InputEnd::Later)
+        return std::nullopt;
+    return NextLine{std::string_view(at, static_cast<std::size_t>((lineEnd ? lineEnd : end) - at)),
+                    lineEnd ? lineEnd + 1 : end};
+}
+
+// Calls answer(line) for each whole line of [at, end); returns where the unanswered rest
+// begins.
+template <typename Answer>
+const char* forEachLine(const char* at, const char* end, InputEnd inputEnd, Answer&& answer) {
+    while (const std::optional<NextLine> next = nextLine(at, end, inputEnd)) {
+        answer(next->line);
+        at = next->rest;
+    }
+    return at;
+}
+
+// Reads a stream a block at a time after the unanswered rest of the blocks before.
+class BlockReader {
+public:
+    static constexpr std::size_t Block = std::size_t{256} * 1024;
+
+    explicit BlockReader(std::streambuf& source);
+
+    // Appends up to a block to what is held; Here when nothing more came.
+    InputEnd read();
+    const char* begin() const { return m_buffer.get(); }
+    const char* end() const { return m_buffer.get() + m_held; }
+    // Keeps what is held from `rest` on, for the next read to append to.
+    void keep(const char* rest);
+
+private:
+    std::streambuf& m_source;
+    std::size_t m_capacity = 2 * Block; // grows only for a line longer than a block
+    std::unique_ptr<char[]> m_buffer;   // left uninitialised: only what was read is looked at
+    std::size_t m_held = 0;
+};
+
+// Hands everything on `in` to answer(at, end, inputEnd) a block at a time; answer answers the
+// lines it can and returns where the rest begins, which comes again with the next block.
+// Memory stays at two blocks whatever the input's size, unless one line is longer.
+template <typename Answer> void answerBlocks(std::istream& in, Answer&& answer) {
+    if (!in.rdbuf())
+        return;
+    BlockReader reader(*in.rdbuf());
+    for (InputEnd inputEnd = InputEnd::Later; inputEnd == InputEnd::Later;) {
+        inputEnd = reader.read();
+        reader.keep(answer(reader.begin(), reader.end(), inputEnd));
     }
 }
 

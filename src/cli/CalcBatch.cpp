@@ -1,7 +1,9 @@
 #include "cli/CalcBatch.h"
 
-#include "cli/IsoDate.h"
 #include "date/CalcEngine.h"
+#include "date/IsoDate.h"
+
+#include <ostream>
 
 namespace quorvel::cli {
 namespace {
@@ -39,55 +41,57 @@ CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_vi
     return answer;
 }
 
-BatchStatus calcBatch(std::string_view input, const CountCriteria& criteria,
-                      const HolidaySet& holidays, std::string& output, std::string& notes,
-                      CautionNotes wanted) {
-    AnswerWriter writer(output);
-    bool failed = false;
-    bool calc1Noted = false;
-    forEachLine(input, [&](std::string_view line, long number) {
-        const Fields fields = splitFields(line);
-        if (fields.blank()) {
-            writer.write("\n");
-            return;
-        }
-        const std::string_view amount = fields.count == 3 ? fields.field[1] : std::string_view();
-        if (fields.malformed || fields.count != 3 || (amount[0] != '+' && amount[0] != '-')) {
-            failed = true;
-            writer.error(CalcLineText);
-            return;
-        }
-        const TDate start = parseIsoDate(fields.field[0]);
-        const int unit = unitFromWord(fields.field[2]);
-        if (!start.isValid() || unit < 0) {
-            failed = true;
-            writer.error(!start.isValid() ? textById(InvalidDateId) : UnknownUnitText);
-            return;
-        }
-        const PlusMinus direction = amount[0] == '+' ? PlusMinus::Plus : PlusMinus::Minus;
-        const CalcAnswer answer =
-            answerCalc(start, direction, unit, amount.substr(1), criteria, holidays);
-        if (wanted.calc1 && answer.calc1Caution && !calc1Noted) {
-            calc1Noted = true;
-            notes += "note: ";
-            notes += textById(Calc1CautionId);
-            notes += '\n';
-        }
-        if (answer.answered()) {
-            char* out = writeIsoDate(writer.room(11), answer.date);
-            *out++ = '\n';
-            writer.commit(out);
-        } else {
-            failed = true;
-            writer.error(answer.error);
-        }
-        if (wanted.calc2 && answer.calc2Caution) {
-            notes += "note: line " + std::to_string(number) + ": ";
-            notes += textById(Calc2CautionId);
-            notes += '\n';
-        }
+CalcBatch::CalcBatch(const CountCriteria& criteria, const HolidaySet& holidays, CautionNotes wanted)
+    : m_criteria(criteria), m_holidays(holidays), m_wanted(wanted) {}
+
+BatchStatus CalcBatch::answer(std::istream& in, std::ostream& out, std::ostream& notes) {
+    AnswerWriter writer(out);
+    answerBlocks(in, [&](const char* at, const char* end, InputEnd inputEnd) {
+        const char* rest = forEachLine(
+            at, end, inputEnd, [&](std::string_view line) { answerLine(line, writer, notes); });
+        writer.flush(); // a block's answers go out before the next block is waited for
+        return rest;
     });
-    return failed ? BatchStatus::SomeFailed : BatchStatus::AllAnswered;
+    return m_failed ? BatchStatus::SomeFailed : BatchStatus::AllAnswered;
+}
+
+void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ostream& notes) {
+    ++m_lineNumber;
+    const Fields fields = splitFields(line);
+    if (fields.blank()) {
+        writer.write("\n");
+        return;
+    }
+    const std::string_view amount = fields.count == 3 ? fields.field[1] : std::string_view();
+    if (fields.malformed || fields.count != 3 || (amount[0] != '+' && amount[0] != '-')) {
+        m_failed = true;
+        writer.error(CalcLineText);
+        return;
+    }
+    const TDate start = parseIsoDate(fields.field[0]);
+    const int unit = unitFromWord(fields.field[2]);
+    if (!start.isValid() || unit < 0) {
+        m_failed = true;
+        writer.error(!start.isValid() ? textById(InvalidDateId) : UnknownUnitText);
+        return;
+    }
+    const PlusMinus direction = amount[0] == '+' ? PlusMinus::Plus : PlusMinus::Minus;
+    const CalcAnswer answer =
+        answerCalc(start, direction, unit, amount.substr(1), m_criteria, m_holidays);
+    if (m_wanted.calc1 && answer.calc1Caution && !m_calc1Noted) {
+        m_calc1Noted = true;
+        notes << "note: " << textById(Calc1CautionId) << '\n';
+    }
+    if (answer.answered()) {
+        char* out = writeIsoDate(writer.room(11), answer.date);
+        *out++ = '\n';
+        writer.commit(out);
+    } else {
+        m_failed = true;
+        writer.error(answer.error);
+    }
+    if (m_wanted.calc2 && answer.calc2Caution)
+        notes << "note: line " << m_lineNumber << ": " << textById(Calc2CautionId) << '\n';
 }
 
 } // namespace quorvel::cli

@@ -6,6 +6,7 @@
 #include "date/HolidaySet.h"
 #include "date/TDate.h"
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -32,11 +33,27 @@ struct CautionNotes {
     bool calc2 = true;
 };
 
-// Each line is "START +N UNIT" or "START -N UNIT" (blanks or commas between); appends the
-// result date, "error: <message>" or a bare line break (blank line) per line to `output`, and
-// the cautions as "note: ..." lines to `notes`: calc1 once, calc2 for each line it concerns.
-BatchStatus calcBatch(std::string_view input, const CountCriteria& criteria,
-                      const HolidaySet& holidays, std::string& output, std::string& notes,
-                      CautionNotes wanted = {});
+// Answers lines "START +N UNIT" or "START -N UNIT" (blanks or commas between) with the result
+// date, "error: <message>" or a bare line break for a blank line, and notes the cautions as
+// "note: ..." lines: calc1 once, calc2 for each line it concerns. The holidays are asked for
+// each line, so they must outlive the batch.
+class CalcBatch {
+public:
+    CalcBatch(const CountCriteria& criteria, const HolidaySet& holidays, CautionNotes wanted);
+
+    // Everything on `in`, answered on `out` block by block as it is read, so the first
+    // answers go out before the input ends and memory stays small whatever its size.
+    BatchStatus answer(std::istream& in, std::ostream& out, std::ostream& notes);
+
+private:
+    void answerLine(std::string_view line, AnswerWriter& writer, std::ostream& notes);
+
+    const CountCriteria& m_criteria;
+    const HolidaySet& m_holidays;
+    CautionNotes m_wanted;
+    long m_lineNumber = 0; // of the line being answered, from 1
+    bool m_calc1Noted = false;
+    bool m_failed = false;
+};
 
 } // namespace quorvel::cli

@@ -1,8 +1,8 @@
 #include "cli/CountBatch.h"
 
-#include "cli/IsoDate.h"
 #include "date/ActualText.h"
 #include "date/DecimalDigits.h"
+#include "date/IsoDate.h"
 
 #include <array>
 #include <cstring>
@@ -13,9 +13,6 @@ namespace quorvel::cli {
 namespace {
 
 constexpr int InvalidDateId = 402;
-
-// What the stream form reads at a time.
-constexpr std::size_t ReadBlock = std::size_t{256} * 1024;
 
 // An answer line: the count, a tab, the Actual text, a line break.
 constexpr std::size_t LineRoom = 10 + 1 + ActualText::Room + 1;
@@ -53,15 +50,13 @@ const char* CountBatch::answerLines(const char* at, const char* end, InputEnd in
             answerUsualLines(run, writer);
         if (run.size == RunLines || at == end)
             continue;
-        const auto* lineEnd =
-            static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-        if (!lineEnd && inputEnd == InputEnd::Later)
+        // One line of another form, then usual ones again.
+        const std::optional<NextLine> next = nextLine(at, end, inputEnd);
+        if (!next)
             break;
-        if (!answerLine(
-                std::string_view(at, static_cast<std::size_t>((lineEnd ? lineEnd : end) - at)),
-                writer))
+        if (!answerLine(next->line, writer))
             failed = true;
-        at = lineEnd ? lineEnd + 1 : end;
+        at = next->rest;
     }
     return at;
 }
@@ -127,33 +122,13 @@ BatchStatus CountBatch::answer(std::string_view input, std::string& output) cons
 }
 
 BatchStatus CountBatch::answer(std::istream& in, std::ostream& out) const {
-    std::streambuf* source = in.rdbuf();
-    if (!source)
-        return BatchStatus::AllAnswered;
     AnswerWriter writer(out);
     bool failed = false;
-    // Left uninitialised: only what was read is looked at. Grows only for a line longer than
-    // a block.
-    std::size_t capacity = 2 * ReadBlock;
-    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
-    std::size_t carried = 0; // bytes of an unfinished last line kept from the previous block
-    for (;;) {
-        if (capacity - carried < ReadBlock) {
-            capacity *= 2;
-            auto larger = std::make_unique_for_overwrite<char[]>(capacity);
-            std::memcpy(larger.get(), buffer.get(), carried);
-            buffer = std::move(larger);
-        }
-        const std::streamsize got =
-            source->sgetn(buffer.get() + carried, static_cast<std::streamsize>(ReadBlock));
-        const InputEnd inputEnd = got > 0 ? InputEnd::Later : InputEnd::Here;
-        const char* end = buffer.get() + carried + (got > 0 ? got : 0);
-        const char* rest = answerLines(buffer.get(), end, inputEnd, writer, failed);
-        carried = static_cast<std::size_t>(end - rest);
-        std::memmove(buffer.get(), rest, carried);
-        if (inputEnd == InputEnd::Here)
-            break;
-    }
+    answerBlocks(in, [&](const char* at, const char* end, InputEnd inputEnd) {
+        const char* rest = answerLines(at, end, inputEnd, writer, failed);
+        writer.flush(); // a block's answers go out before the next block is waited for
+        return rest;
+    });
     return failed ? BatchStatus::SomeFailed : BatchStatus::AllAnswered;
 }
 

@@ -30,7 +30,6 @@ public:
     BatchStatus answer(std::istream& in, std::ostream& out) const;
 
 private:
-    enum class InputEnd { Later, Here };
     // Usual lines are answered a run at a time, each step over the whole run (read, count,
     // write), so that the processor overlaps neighbouring lines rather than each waiting on
     // its own long chain of dependent steps.

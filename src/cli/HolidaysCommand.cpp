@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/HolidayTable.h"
-#include "cli/IsoDate.h"
+#include "date/IsoDate.h"
 #include "holidays/DefinitionColumns.h"
 #include "holidays/HolidayEntry.h"
 #include "holidays/HolidayMarking.h"
@@ -128,17 +128,17 @@ int listMarked(const HolidayCalendar& calendar, TDate from, TDate to, CommandIo 
     return ExitOk;
 }
 
-std::optional<EntryRule> ruleNamed(const std::string& name) {
+std::optional<RecurType> ruleNamed(const std::string& name) {
     if (name == "same-date")
-        return EntryRule::SameDate;
+        return RecurType::SameDate;
     if (name == "same-week-day")
-        return EntryRule::SameWeekDay;
+        return RecurType::SameWeekDay;
     if (name == "good-friday")
-        return EntryRule::GoodFriday;
+        return RecurType::GoodFriday;
     if (name == "easter")
-        return EntryRule::Easter;
+        return RecurType::Easter;
     if (name == "victoria-day")
-        return EntryRule::VictoriaDay;
+        return RecurType::VictoriaDay;
     return std::nullopt;
 }
 
@@ -185,19 +185,19 @@ int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
         if (!rule)
             return usageError(io, "unknown --recur rule '" + *recur + "'");
         entry.recurring = true;
-        entry.selectRule(*rule);
+        entry.rule = *rule;
         if ((from && !isYearText(*from)) || (thru && !isYearText(*thru)))
             return usageError(io, "--from and --thru take years of up to four digits");
         entry.fromYear = from.value_or("");
         entry.thruYear = thru.value_or("");
         if (shift) {
-            if (*rule != EntryRule::SameDate || (*shift != "1" && *shift != "2"))
+            if (*rule != RecurType::SameDate || (*shift != "1" && *shift != "2"))
                 return usageError(io, "--shift takes 1 or 2, with --recur same-date");
             entry.satSunShift = *shift == "1";
             entry.friWeekendShift = *shift == "2";
         }
         if (lastWeek) {
-            if (*rule != EntryRule::SameWeekDay)
+            if (*rule != RecurType::SameWeekDay)
                 return usageError(io, "--last-week goes with --recur same-week-day");
             if (!setup.lastWeekAllowed && !entry.lastWeek) {
                 io.err << isoDate(*date) << " is not the last such weekday of its month\n";

@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "platform/XdgPaths.h"
 #include "settings/SettingsKeys.h"
+#include "settings/SettingsLayout.h"
 #include "settings/SettingsStore.h"
 
 #include <array>
@@ -10,18 +11,32 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 
 namespace quorvel::cli {
 
-const char* const SettingsUsage =
-    "  quorvel settings list [KEY]          a key's values (type and data) and its subkeys\n"
+namespace {
+
+const std::string Usage =
+    "  quorvel settings list [KEY]          a key's values (type and data) and its subkeys;\n"
+    "               a value the program reads as its default, or in another form than it\n"
+    "               writes, is marked\n"
     "  quorvel settings get KEY VALUE\n"
-    "  quorvel settings set KEY VALUE (--dword N | --string TEXT)\n"
+    "  quorvel settings set KEY VALUE (--dword N | --string TEXT) [--force]\n"
+    "               a value the program reads must have its type and form (days seven 0/1\n"
+    "               characters, flags 0 or 1, numbers in the range read); --force stores it\n"
+    "               anyway\n"
     "  quorvel settings delete KEY [VALUE]  a value, or the key with all below it\n"
-    "               KEY lies below Software\\Quorvel\\Version 2.5, for example Count or\n"
+    "               KEY lies below " +
+    std::string(ProductKey) +
+    ", for example Count or\n"
     "               Options/WindowSels; [--config-dir DIR] moves the settings store (also for\n"
     "               calc and count)\n";
+
+} // namespace
+
+const char* const SettingsUsage = Usage.c_str();
 
 bool applyConfigDirOption(Args& args) {
     const auto dir = args.value("--config-dir");
@@ -45,8 +60,10 @@ public:
 
     int list(const std::string& key);
     int get(const std::string& key, const std::string& value);
-    int setDword(const std::string& key, const std::string& value, std::uint32_t number);
-    int setString(const std::string& key, const std::string& value, const std::string& text);
+    // Stores `data` of `type`; a value the program reads must have the form it expects unless
+    // `force` is set.
+    int set(const std::string& key, const std::string& value, DWORD type,
+            std::span<const std::uint8_t> data, bool force);
     int remove(const std::string& key, const std::optional<std::string>& value);
 
 private:
@@ -133,12 +150,8 @@ std::string dataText(const SettingsStore::Value& value) {
         std::string text(value.data.begin(), value.data.end());
         return text.substr(0, text.find('\0'));
     }
-    if (value.type == REG_DWORD && value.data.size() == 4) {
-        std::uint32_t number = 0;
-        for (std::size_t i = 0; i < 4; ++i)
-            number |= static_cast<std::uint32_t>(value.data[i]) << (8 * i);
-        return std::to_string(number);
-    }
+    if (value.type == REG_DWORD && value.data.size() == 4)
+        return std::to_string(dwordOf(value.data));
     static constexpr char Digits[] = "0123456789abcdef";
     std::string hex = "hex:";
     for (std::size_t i = 0; i < value.data.size(); ++i) {
@@ -166,8 +179,17 @@ int SettingsCli::list(const std::string& key) {
         return refuse(status, "key " + path);
 
     m_io.out << "[" << storedPath << "]\n";
-    for (const auto& value : values)
-        m_io.out << value.name << "\t" << typeName(value.type) << "\t" << dataText(value) << "\n";
+    for (const auto& value : values) {
+        m_io.out << value.name << "\t" << typeName(value.type) << "\t" << dataText(value);
+        if (const ValueLayout* layout = findValueLayout(storedPath, value.name)) {
+            const ValueReading reading = readingOf(*layout, value.type, value.data);
+            if (reading.readsAsDefault)
+                m_io.out << "\t(read as the default)";
+            else if (!reading.expectedForm)
+                m_io.out << "\t(expected " << expectedFormText(*layout) << ")";
+        }
+        m_io.out << "\n";
+    }
     for (const auto& subkey : subkeys)
         m_io.out << subkey << "\\\n";
     return ExitOk;
@@ -185,31 +207,21 @@ int SettingsCli::get(const std::string& key, const std::string& name) {
     return ExitOk;
 }
 
-int SettingsCli::setDword(const std::string& key, const std::string& name, std::uint32_t number) {
+int SettingsCli::set(const std::string& key, const std::string& name, DWORD type,
+                     std::span<const std::uint8_t> data, bool force) {
     const std::string path = fullPath(key);
+    if (const ValueLayout* layout = findValueLayout(path, name);
+        layout && !force && !readingOf(*layout, type, data).expectedForm) {
+        m_io.err << "quorvel settings: " << path.substr(sizeof ProductKey) << " " << layout->name
+                 << " takes " << expectedFormText(*layout)
+                 << "; nothing was stored (--force stores it anyway)\n";
+        return ExitRefused;
+    }
     SettingsStore::KeyId id = 0;
     DWORD disposition = 0;
     if (const LONG status = m_store.createKey(path, id, disposition); status != ERROR_SUCCESS)
         return refuse(status, "key " + path);
-    const std::array<std::uint8_t, 4> bytes = {
-        static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(number >> 8),
-        static_cast<std::uint8_t>(number >> 16), static_cast<std::uint8_t>(number >> 24)};
-    if (const LONG status = m_store.writeValue(id, name, REG_DWORD, bytes); status != ERROR_SUCCESS)
-        return refuse(status, "key " + path);
-    return ExitOk;
-}
-
-int SettingsCli::setString(const std::string& key, const std::string& name,
-                           const std::string& text) {
-    const std::string path = fullPath(key);
-    SettingsStore::KeyId id = 0;
-    DWORD disposition = 0;
-    if (const LONG status = m_store.createKey(path, id, disposition); status != ERROR_SUCCESS)
-        return refuse(status, "key " + path);
-    // Stored as the program stores text: its bytes and the terminator.
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.c_str());
-    if (const LONG status = m_store.writeValue(id, name, REG_SZ, {bytes, text.size() + 1});
-        status != ERROR_SUCCESS)
+    if (const LONG status = m_store.writeValue(id, name, type, data); status != ERROR_SUCCESS)
         return refuse(status, "key " + path);
     return ExitOk;
 }
@@ -263,6 +275,7 @@ int runSettings(Args& args, CommandIo io) {
         return usageError(io, "--config-dir needs a folder");
     const auto dword = args.value("--dword");
     const auto text = args.value("--string");
+    const bool force = args.flag("--force");
     const auto action = args.positional();
     if (!action)
         return usageError(io, "missing action (list, get, set or delete)");
@@ -270,8 +283,8 @@ int runSettings(Args& args, CommandIo io) {
     const auto value = args.positional();
     if (const std::string problem = args.error(); !problem.empty())
         return usageError(io, problem);
-    if (*action != "set" && (dword || text))
-        return usageError(io, "--dword and --string belong to set");
+    if (*action != "set" && (dword || text || force))
+        return usageError(io, "--dword, --string and --force belong to set");
 
     SettingsCli cli(io);
     if (*action == "list") {
@@ -289,12 +302,15 @@ int runSettings(Args& args, CommandIo io) {
             return usageError(io, "set needs KEY and VALUE");
         if (dword.has_value() == text.has_value())
             return usageError(io, "set needs exactly one of --dword N and --string TEXT");
-        if (text)
-            return cli.setString(*key, *value, *text);
+        if (text) {
+            // Stored as the program stores text: its bytes and the terminator.
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(text->c_str());
+            return cli.set(*key, *value, REG_SZ, {bytes, text->size() + 1}, force);
+        }
         const auto number = parseDword(*dword);
         if (!number)
             return usageError(io, "--dword needs a number from -2147483648 to 4294967295");
-        return cli.setDword(*key, *value, *number);
+        return cli.set(*key, *value, REG_DWORD, dwordBytes(*number), force);
     }
     if (*action == "delete") {
         if (!key)

@@ -16,17 +16,9 @@ CautionNotes storedCautionNotes() {
     return {!isTipSwitchedOff(reg, "calc1"), !isTipSwitchedOff(reg, "calc2")};
 }
 
-std::optional<std::vector<TDate>> storedHolidays(const std::string& dbDir, std::ostream& err) {
+bool loadStoredHolidays(const std::string& dbDir, HolidayCalendar& calendar, std::ostream& err) {
     HolidayTable table;
-    HolidayCalendar calendar;
-    if (!table.open(dbDir, HolidayTable::Creation::ExistingOnly, err) || !table.load(calendar))
-        return std::nullopt;
-    const DayArray& days = calendar.days();
-    std::vector<TDate> dates;
-    dates.reserve(days.size());
-    for (std::size_t i = 0; i < days.size(); ++i)
-        dates.push_back(days.dateAt(i));
-    return dates;
+    return table.open(dbDir, HolidayTable::Creation::ExistingOnly, err) && table.load(calendar);
 }
 
 } // namespace quorvel::cli

@@ -2,12 +2,10 @@
 
 #include "cli/CalcBatch.h"
 #include "date/CountCriteria.h"
-#include "date/TDate.h"
+#include "holidays/HolidayCalendar.h"
 
 #include <iosfwd>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace quorvel::cli {
 
@@ -16,7 +14,8 @@ namespace quorvel::cli {
 CountCriteria storedCountCriteria();
 // The calculation cautions the user has not switched off.
 CautionNotes storedCautionNotes();
-// Nullopt, with the reason already on `err`, when the table could not be read whole.
-std::optional<std::vector<TDate>> storedHolidays(const std::string& dbDir, std::ostream& err);
+// Loads the table's holidays into `calendar` as the window loads them; false, with the reason
+// already on `err`, when the table could not be read whole.
+bool loadStoredHolidays(const std::string& dbDir, HolidayCalendar& calendar, std::ostream& err);
 
 } // namespace quorvel::cli

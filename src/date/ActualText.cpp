@@ -3,7 +3,6 @@
 #include "date/DecimalDigits.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -44,16 +43,6 @@ char* signedCount(char* out, std::int64_t value, const Label& plural) {
     *out++ = '-';
     out = writeDecimal(out, static_cast<std::uint32_t>(-value));
     return label(out, 0, plural);
-}
-
-// TDate::daysInMonth without a branch on February, which random dates would mispredict; the
-// fields of invalid dates go TDate's way (two-digit years included).
-int monthLength(int month, int year) {
-    constexpr std::array<int, 13> lengths{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (year < 100 || month < 1 || month > 12)
-        return TDate::daysInMonth(month, year);
-    const bool leap = ((year % 4 == 0) & (year % 100 != 0)) | (year % 400 == 0);
-    return lengths[static_cast<std::size_t>(month)] + ((month == 2) & leap);
 }
 
 char* separator(char* out) {
@@ -97,7 +86,7 @@ char* ActualText::write(char* out, const CivilDate& a, const CivilDate& b, int i
     // before L. Comparisons as numbers: each is a coin toss for random dates.
     const int yearShort = (l.month < e.month) | ((l.month == e.month) & (l.day < e.day));
     const int monthShort = l.day < e.day;
-    const std::int64_t rest = l.day - e.day + monthShort * monthLength(e.month, e.year);
+    const std::int64_t rest = l.day - e.day + monthShort * TDate::daysInMonth(e.month, e.year);
     std::int64_t years = 0;
     std::int64_t months = 0;
     if (index == ActualMonths) {

@@ -55,15 +55,6 @@ std::optional<std::int64_t> countedEnd(std::int64_t start, std::int64_t amount, 
     return end;
 }
 
-bool isLeap(std::int64_t year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int monthLength(int month, std::int64_t year) {
-    constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeap(year) ? 29 : lengths[month - 1];
-}
-
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     const std::int64_t q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
@@ -102,7 +93,7 @@ PeriodDay lowerToExistingDay(int day, int month, std::int64_t year) {
     PeriodDay result;
     if (month < 1 || month > 12)
         return result;
-    const int length = monthLength(month, year);
+    const int length = TDate::monthLength(month, year);
     for (int lowered = 0; lowered <= 4; ++lowered) {
         if (day - lowered >= 1 && day - lowered <= length) {
             result.day = day - lowered;

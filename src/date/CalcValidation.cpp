@@ -1,5 +1,7 @@
 #include "date/CalcValidation.h"
 
+#include "date/DecimalDigits.h"
+
 namespace quorvel {
 namespace {
 
@@ -18,13 +20,7 @@ CalcCheck refusal(int messageId, CalcIcon icon, CalcFocus focus) {
 } // namespace
 
 std::int32_t amountValue(std::string_view amountText) {
-    std::int32_t value = 0;
-    for (char c : amountText.substr(0, 6)) {
-        if (c < '0' || c > '9')
-            break;
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    return leadingNumber(amountText, 6);
 }
 
 bool needsCalc1Caution(int unit, const CountCriteria& criteria) {

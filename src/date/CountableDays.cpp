@@ -7,10 +7,7 @@ CountableDays::CountableDays(const CountCriteria& criteria, const HolidaySet& ho
     : m_mask(static_cast<std::uint8_t>(criteria.weekdayMask() & 0x7Fu)),
       m_allCount(criteria.allCount == 1), m_excludeMarked(criteria.hol == 0),
       m_firstShift(criteria.early == 1 ? 0 : 1), m_endShift(criteria.late == 1 ? 1 : 0),
-      m_perWeek(0), m_holidays(marked == MarkedDays::Asked ? &holidays : nullptr) {
-    for (std::size_t w = 0; w < 7; ++w)
-        m_weekPrefix[w + 1] = m_weekPrefix[w] + ((m_mask >> w) & 1u);
-    m_perWeek = m_weekPrefix[7];
+      m_weekdays(m_mask), m_holidays(marked == MarkedDays::Asked ? &holidays : nullptr) {
     if (marked == MarkedDays::Copied && m_excludeMarked && !m_allCount)
         m_copied = MarkedWeekdays(holidays, m_mask);
 }

@@ -4,8 +4,8 @@
 #include "date/HolidaySet.h"
 #include "date/MarkedWeekdays.h"
 #include "date/TDate.h"
+#include "date/WeekdayCount.h"
 
-#include <array>
 #include <cstdint>
 
 namespace quorvel {
@@ -42,9 +42,9 @@ public:
             return 0;
         if (m_allCount)
             return static_cast<std::int64_t>(end - first);
-        // Now first < end <= 2^32: 32-bit day numbers from here on.
-        const std::int64_t weekdays = countedThrough(static_cast<std::uint32_t>(end - 1)) -
-                                      countedBefore(static_cast<std::uint32_t>(first));
+        // Now first < end <= 2^32.
+        const std::int64_t weekdays =
+            m_weekdays.between(static_cast<std::int64_t>(first), static_cast<std::int64_t>(end));
         if (!m_excludeMarked)
             return weekdays;
         if (m_holidays == nullptr)
@@ -56,22 +56,13 @@ public:
     }
 
 private:
-    // Counted weekdays among day numbers [0, day) and [0, day]; day number 0 is a Monday.
-    std::int64_t countedBefore(std::uint32_t day) const {
-        return m_perWeek * (day / 7) + m_weekPrefix[day % 7];
-    }
-    std::int64_t countedThrough(std::uint32_t day) const {
-        return m_perWeek * (day / 7) + m_weekPrefix[day % 7 + 1];
-    }
-
     std::uint8_t m_mask; // bit (weekdayNumber - 1) for each counted weekday
     bool m_allCount;
     bool m_excludeMarked;
-    std::uint32_t m_firstShift;                 // 1 when the earlier date is left out
-    std::uint32_t m_endShift;                   // 1 when the later date counts
-    std::int64_t m_perWeek;                     // counted weekdays, [0, 7]
-    std::array<std::int64_t, 8> m_weekPrefix{}; // counted among weekday indexes below i
-    const HolidaySet* m_holidays;               // null when the marked days were copied
+    std::uint32_t m_firstShift; // 1 when the earlier date is left out
+    std::uint32_t m_endShift;   // 1 when the later date counts
+    WeekdayCount m_weekdays;
+    const HolidaySet* m_holidays; // null when the marked days were copied
     MarkedWeekdays m_copied;
 };
 

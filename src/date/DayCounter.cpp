@@ -14,11 +14,8 @@ constexpr std::int64_t HighestJulian = std::numeric_limits<std::uint32_t>::max()
 } // namespace
 
 DayCounter::DayCounter(std::uint8_t weekdayMask, MarkedDays marked, const HolidaySet& holidays)
-    : m_mask(static_cast<std::uint8_t>(weekdayMask & 0x7Fu)), m_included(0), m_marked(marked),
+    : m_mask(static_cast<std::uint8_t>(weekdayMask & 0x7Fu)), m_weekdays(m_mask), m_marked(marked),
       m_holidays(holidays) {
-    for (int i = 0; i < 14; ++i)
-        m_prefix[i + 1] = static_cast<std::uint8_t>(m_prefix[i] + ((m_mask >> (i % 7)) & 1u));
-    m_included = m_prefix[7];
     for (int s = 0; s < 7; ++s) {
         int forward = 0, backward = 0;
         for (int t = 0; t < 7; ++t) {
@@ -43,12 +40,7 @@ bool DayCounter::isGood(std::int64_t day) const {
 }
 
 std::int64_t DayCounter::weekdaysBetween(std::int64_t first, std::int64_t last) const {
-    if (last < first)
-        return 0;
-    const std::int64_t total = last - first + 1;
-    const int start = weekdayIndex(first);
-    const int rest = static_cast<int>(total % 7);
-    return m_included * (total / 7) + m_prefix[start + rest] - m_prefix[start];
+    return m_weekdays.between(first, last + 1);
 }
 
 std::int64_t DayCounter::markedBetween(std::int64_t first, std::int64_t last) const {
@@ -65,15 +57,17 @@ std::int64_t DayCounter::goodBetween(std::int64_t first, std::int64_t last) cons
 }
 
 std::int64_t DayCounter::nthWeekdayAfter(std::int64_t from, std::int64_t k) const {
-    const std::int64_t weeks = (k - 1) / m_included;
-    const auto rest = static_cast<std::size_t>(k - weeks * m_included); // [1, m_included]
+    const std::int64_t included = m_weekdays.perWeek();
+    const std::int64_t weeks = (k - 1) / included;
+    const auto rest = static_cast<std::size_t>(k - weeks * included); // [1, included]
     const std::int64_t first = from + 1;
     return first + 7 * weeks + m_forward[weekdayIndex(first)][rest];
 }
 
 std::int64_t DayCounter::nthWeekdayBefore(std::int64_t from, std::int64_t k) const {
-    const std::int64_t weeks = (k - 1) / m_included;
-    const auto rest = static_cast<std::size_t>(k - weeks * m_included);
+    const std::int64_t included = m_weekdays.perWeek();
+    const std::int64_t weeks = (k - 1) / included;
+    const auto rest = static_cast<std::size_t>(k - weeks * included);
     const std::int64_t first = from - 1;
     return first - 7 * weeks - m_backward[weekdayIndex(first)][rest];
 }
@@ -82,7 +76,7 @@ std::int64_t DayCounter::nthWeekdayBefore(std::int64_t from, std::int64_t k) con
 // (k + marked)-th one (every marked day of the span in the way); bisect between them.
 std::optional<std::int64_t> DayCounter::nthGoodAfter(std::int64_t from, std::int64_t k,
                                                      std::int64_t bound) const {
-    if (m_included == 0 || k < 1 || bound <= from)
+    if (m_weekdays.perWeek() == 0 || k < 1 || bound <= from)
         return std::nullopt;
     std::int64_t lo = nthWeekdayAfter(from, k);
     if (lo > bound)
@@ -106,7 +100,7 @@ std::optional<std::int64_t> DayCounter::nthGoodAfter(std::int64_t from, std::int
 
 std::optional<std::int64_t> DayCounter::nthGoodBefore(std::int64_t from, std::int64_t k,
                                                       std::int64_t bound) const {
-    if (m_included == 0 || k < 1 || bound >= from)
+    if (m_weekdays.perWeek() == 0 || k < 1 || bound >= from)
         return std::nullopt;
     std::int64_t hi = nthWeekdayBefore(from, k);
     if (hi < bound)

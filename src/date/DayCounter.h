@@ -2,6 +2,7 @@
 
 #include "date/CountCriteria.h"
 #include "date/HolidaySet.h"
+#include "date/WeekdayCount.h"
 
 #include <array>
 #include <cstdint>
@@ -50,11 +51,9 @@ private:
     std::int64_t nthWeekdayBefore(std::int64_t from, std::int64_t k) const;
 
     std::uint8_t m_mask;
-    int m_included; // weekdays in the mask, [0, 7]
+    WeekdayCount m_weekdays;
     MarkedDays m_marked;
     const HolidaySet& m_holidays;
-    // m_prefix[i]: counted weekdays among indices 0 .. i-1 of two weeks laid end to end.
-    std::array<std::uint8_t, 15> m_prefix{};
     // m_forward[s][r]: offset in [0, 6] of the r-th counted weekday from weekday index s on;
     // m_backward[s][r] the same walking back from s.
     std::array<std::array<std::uint8_t, 8>, 7> m_forward{};

@@ -4,8 +4,21 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace quorvel {
+
+// The decimal value of the digits that the first `width` characters of `text` start with, as
+// an edit field that admits only digits holds its number; 0 when there are none.
+constexpr std::int32_t leadingNumber(std::string_view text, std::size_t width) {
+    std::int32_t value = 0;
+    for (char c : text.substr(0, width)) {
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
 
 // "00" .. "99".
 inline constexpr std::array<char, 200> DigitPairs = [] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace quorvel {
@@ -33,8 +34,15 @@ public:
     constexpr int dayOfYear() const;                                          // [1, 366]
     constexpr int weekNumber() const;                                         // [1, 54]
 
-    static constexpr bool isLeapYear(int year);
-    static constexpr int daysInMonth(int month, int year); // 28..31; 0 for a month not 1..12
+    // The calendar rules, for the full year (no two-digit reading) and any sign. Without a
+    // branch on February or on the year, which random dates would mispredict.
+    static constexpr bool isLeapYear(std::int64_t year);
+    static constexpr int monthLength(int month, std::int64_t year); // 28..31; 0 unless 1..12
+    // monthLength with the constructor's reading of years 0..99 as 1900..1999.
+    static constexpr int daysInMonth(int month, int year);
+    // The day number of a real date given with its full year (Algorithm 199); the one formula
+    // every reader of dates uses once it has checked the fields.
+    static constexpr std::uint32_t dayNumber(int day, int month, int year);
     // 1 January of year plus n - 1 days; the invalid date when n is not a day of that year.
     static constexpr TDate fromDayOfYear(int n, int year);
 
@@ -66,29 +74,26 @@ public:
 
 private:
     static constexpr std::uint32_t julianFrom(int day, int month, int year);
-    // Algorithm 199 on a triple already checked (and with the full year).
-    static constexpr std::uint32_t julianOf(int day, int month, int year);
 
     std::uint32_t m_julian = 0;
 };
 
-// ACM Algorithm 199: the year starts in March so that the leap day ends it.
 constexpr std::uint32_t TDate::julianFrom(int day, int month, int year) {
     if (year >= 0 && year <= 99)
         year += 1900;
-    if (year < MinYear || year > MaxYear || month < 1 || month > 12 || day < 1 ||
-        day > daysInMonth(month, year))
+    if (year < MinYear || year > MaxYear || day < 1 || day > monthLength(month, year))
         return 0;
-    return julianOf(day, month, year);
+    return dayNumber(day, month, year);
 }
 
-constexpr std::uint32_t TDate::julianOf(int day, int month, int year) {
-    const std::int64_t mp = month > 2 ? month - 3 : month + 9; // [0, 11], March = 0
-    const std::int64_t yp = month > 2 ? year : year - 1;       // [0, 9999] for years [1, 9999]
-    const std::int64_t c = yp / 100;                           // [0, 99]
-    const std::int64_t a = yp - 100 * c;                       // [0, 99]
-    return static_cast<std::uint32_t>((146097 * c) / 4 + (1461 * a) / 4 + (153 * mp + 2) / 5 + day +
-                                      1721119);
+// ACM Algorithm 199: the year starts in March so that the leap day ends it; then 365 days a
+// year and a leap day every fourth year, less every hundredth, plus every four-hundredth.
+constexpr std::uint32_t TDate::dayNumber(int day, int month, int year) {
+    const auto fromMarch = static_cast<std::uint32_t>(month > 2 ? month - 3 : month + 9); // [0, 11]
+    const auto y = static_cast<std::uint32_t>(month > 2 ? year : year - 1); // [0, 9999]
+    const std::uint32_t c = y / 100;                                        // [0, 99]
+    return 365 * y + y / 4 - c + c / 4 + (153 * fromMarch + 2) / 5 +
+           static_cast<std::uint32_t>(day) + 1721119;
 }
 
 // The inverse of Algorithm 199: 146097-day centuries, 1461-day four-year cycles, 153-day
@@ -114,21 +119,26 @@ constexpr TDate::Civil TDate::civil() const {
     return {static_cast<int>(d), static_cast<int>(m), static_cast<int>(y)};
 }
 
-constexpr bool TDate::isLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+// Divisible by 4, and by 25 only when by 16 too: the same as by 100 only when by 400 too, with
+// one division. The masks take negative years modulo 4 and 16 as well.
+constexpr bool TDate::isLeapYear(std::int64_t year) {
+    return ((year & 3) == 0) & ((year % 25 != 0) | ((year & 15) == 0));
+}
+
+constexpr int TDate::monthLength(int month, std::int64_t year) {
+    constexpr std::array<std::int8_t, 13> lengths{0,  31, 28, 31, 30, 31, 30,
+                                                  31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    return lengths[static_cast<std::size_t>(month)] + ((month == 2) & isLeapYear(year));
 }
 
 constexpr int TDate::daysInMonth(int month, int year) {
-    if (year >= 0 && year <= 99)
-        year += 1900;
-    constexpr std::array<int, 12> lengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 0;
-    return month == 2 && isLeapYear(year) ? 29 : lengths[month - 1];
+    return monthLength(month, year >= 0 && year <= 99 ? year + 1900 : year);
 }
 
 constexpr int TDate::dayOfYear() const {
-    return static_cast<int>(m_julian - julianOf(31, 12, year() - 1));
+    return static_cast<int>(m_julian - dayNumber(31, 12, year() - 1));
 }
 
 // Weeks begin on Sunday; week 1 is the week holding 1 January.

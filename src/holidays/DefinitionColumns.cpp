@@ -1,41 +1,37 @@
 #include "holidays/DefinitionColumns.h"
 
-#include <cstdlib>
+#include "holidays/RecurrenceRules.h"
 
 namespace quorvel {
 
 const std::array<const char*, DefinitionColumnCount> DefinitionHeadings{
     "Description", "Recur", "Base Date", "From Yr", "Thru Yr", "Recur Type", "Recur Rules"};
 
-int ruleCode(const std::string& field) {
-    return std::atoi(field.c_str());
-}
-
 namespace {
 
-const char* recurTypeText(int type) {
+const char* recurTypeText(RecurType type) {
     switch (type) {
-    case 1:
+    case RecurType::SameDate:
         return "Same Date";
-    case 2:
+    case RecurType::SameWeekDay:
         return "Same Wk/Day";
-    case 3:
+    case RecurType::GoodFriday:
         return "Good Friday";
-    case 4:
+    case RecurType::Easter:
         return "Easter";
-    case 5:
+    case RecurType::VictoriaDay:
         return "Victoria Day";
     default:
         return "";
     }
 }
 
-const char* recurRulesText(int type, int parm) {
-    if (type == 1 && parm == 1)
+const char* recurRulesText(RecurType type, int parm) {
+    if (type == RecurType::SameDate && parm == static_cast<int>(WeekendShift::SatToFriSunToMon))
         return "Falls on: Sat, mrk Fri .. Sun, mrk Mon";
-    if (type == 1 && parm == 2)
+    if (type == RecurType::SameDate && parm == static_cast<int>(WeekendShift::FriToThuWeekendToFri))
         return "Falls on: Fri, mrk Thu .. Sat/Sun, mrk Fri";
-    if (type == 2 && parm == 1)
+    if (type == RecurType::SameWeekDay && parm == static_cast<int>(LastWeek::Always))
         return "Always mark last week of month";
     return "";
 }
@@ -43,11 +39,12 @@ const char* recurRulesText(int type, int parm) {
 } // namespace
 
 std::array<std::string, DefinitionColumnCount> definitionColumns(const HolidayRow& row) {
-    const int type = ruleCode(row.recurType);
-    const int parm = ruleCode(row.recurParm);
+    const int code = parseRuleCode(row.recurType);
+    const RecurType type = recurTypeOf(code);
+    const int parm = parseRuleCode(row.recurParm);
     std::array<std::string, DefinitionColumnCount> columns;
     columns[ColumnDescription] = row.description;
-    columns[ColumnRecur] = type >= 1 ? "Yes" : "No";
+    columns[ColumnRecur] = code >= 1 ? "Yes" : "No";
     columns[ColumnBaseDate] =
         std::to_string(row.year) + "/" + std::to_string(row.month) + "/" + std::to_string(row.day);
     columns[ColumnFromYear] = row.fromYear > 0 ? std::to_string(row.fromYear) : "";

@@ -21,9 +21,6 @@ enum DefinitionColumn {
 
 extern const std::array<const char*, DefinitionColumnCount> DefinitionHeadings;
 
-// A rule code field read as a decimal number; empty or non-numeric text reads as 0.
-int ruleCode(const std::string& field);
-
 // The texts a stored definition shows in the definitions list.
 std::array<std::string, DefinitionColumnCount> definitionColumns(const HolidayRow& row);
 

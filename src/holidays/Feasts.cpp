@@ -17,4 +17,17 @@ MonthDay VictoriaDayDate(int year) {
     return {5, d.day()};
 }
 
+std::optional<MonthDay> feastDate(RecurType kind, int year) {
+    switch (kind) {
+    case RecurType::GoodFriday:
+        return GoodFridayDate(year);
+    case RecurType::Easter:
+        return EasterDate(year);
+    case RecurType::VictoriaDay:
+        return VictoriaDayDate(year);
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace quorvel

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "holidays/RecurrenceRules.h"
+
 #include <cstdint>
+#include <optional>
 
 namespace quorvel {
 
@@ -49,5 +52,8 @@ constexpr MonthDay GoodFridayDate(int year) {
 
 // The Monday before 25 May: 18..24 May.
 MonthDay VictoriaDayDate(int year);
+
+// The feast of a kind in `year`: Good Friday, Easter or Victoria Day; none for the other kinds.
+std::optional<MonthDay> feastDate(RecurType kind, int year);
 
 } // namespace quorvel

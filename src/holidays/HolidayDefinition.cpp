@@ -6,16 +6,9 @@
 #include <algorithm>
 
 namespace quorvel {
-namespace {
-
-TDate feastIn(MonthDay md, int year) {
-    return TDate(md.day, md.month, year);
-}
-
-} // namespace
 
 HolidayDefinition::HolidayDefinition(const HolidayRow& row)
-    : m_month(row.month), m_day(row.day), m_rule(parseRuleCode(row.recurType)),
+    : m_month(row.month), m_day(row.day), m_rule(recurTypeOf(parseRuleCode(row.recurType))),
       m_parm(parseRuleCode(row.recurParm)) {
     const int from = row.fromYear != 0 ? row.fromYear : row.year;
     const int thru = row.fromYear != 0 ? row.thruYear : row.year;
@@ -24,12 +17,12 @@ HolidayDefinition::HolidayDefinition(const HolidayRow& row)
 
     // Years 0..99 would be read as 19xx by the date type; no base date of ours has one.
     const TDate base = row.year >= 100 ? TDate(row.day, row.month, row.year) : TDate();
-    if (m_rule == static_cast<int>(RecurType::SameWeekDay) && base.isValid()) {
+    if (m_rule == RecurType::SameWeekDay && base.isValid()) {
         m_week = weekOfMonth(row.day);
         m_weekday = base.weekdayColumn();
     }
 
-    if (m_rule != static_cast<int>(RecurType::Single)) {
+    if (m_rule != RecurType::Single) {
         m_template.baseYear = row.year;
         m_template.baseMonth = row.month;
         m_template.baseDay = row.day;
@@ -38,24 +31,24 @@ HolidayDefinition::HolidayDefinition(const HolidayRow& row)
 }
 
 TDate HolidayDefinition::occurrence(int year) const {
-    switch (static_cast<RecurType>(m_rule)) {
+    switch (m_rule) {
     case RecurType::SameDate: {
+        // A RECURPARM that is no shift moves nothing.
         const TDate date(m_day, m_month, year);
-        if (date.isValid() && (m_parm == 1 || m_parm == 2))
-            return observedDay(date, static_cast<WeekendShift>(m_parm));
-        return date;
+        return date.isValid() ? observedDay(date, static_cast<WeekendShift>(m_parm)) : date;
     }
     case RecurType::SameWeekDay:
         if (m_weekday < 0)
             return {};
         return sameWeekAndDay(year, m_month, m_week, m_weekday,
-                              m_parm == 1 ? LastWeek::Always : LastWeek::ByBaseDate);
+                              m_parm == static_cast<int>(LastWeek::Always) ? LastWeek::Always
+                                                                           : LastWeek::ByBaseDate);
     case RecurType::GoodFriday:
-        return feastIn(GoodFridayDate(year), year);
     case RecurType::Easter:
-        return feastIn(EasterDate(year), year);
-    case RecurType::VictoriaDay:
-        return feastIn(VictoriaDayDate(year), year);
+    case RecurType::VictoriaDay: {
+        const MonthDay feast = *feastDate(m_rule, year);
+        return TDate(feast.day, feast.month, year);
+    }
     case RecurType::Single:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "holidays/Day.h"
 #include "holidays/HolidayRow.h"
+#include "holidays/RecurrenceRules.h"
 
 namespace quorvel {
 
@@ -33,7 +34,7 @@ public:
 private:
     int m_month;
     int m_day;
-    int m_rule;         // RECURTYPE as a number
+    RecurType m_rule;   // RECURTYPE as a number, possibly none of the kinds
     int m_parm;         // RECURPARM as a number
     int m_week = 0;     // [1, 5] for a same-week rule with a real base date
     int m_weekday = -1; // base date's weekday column 0 = Sunday .. 6; -1 without a real one

@@ -1,5 +1,6 @@
 #include "holidays/HolidayEntry.h"
 
+#include "date/DecimalDigits.h"
 #include "holidays/Day.h"
 #include "holidays/Feasts.h"
 #include "holidays/RecurrenceRules.h"
@@ -11,16 +12,9 @@
 namespace quorvel {
 namespace {
 
-// A year edit's value: the digits its first 4 characters start with (the edit admits nothing
-// else).
+// A year edit's value: the digits its first 4 characters start with.
 int yearValue(const std::string& text) {
-    int value = 0;
-    for (char c : text.substr(0, 4)) {
-        if (c < '0' || c > '9')
-            break;
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    return leadingNumber(text, 4);
 }
 
 // The smaller and larger of the two years, and which edit holds each.
@@ -39,21 +33,20 @@ YearRange yearRangeOf(const HolidayEntry& entry) {
     return {thru, from, IdcThruYear, IdcFromYear};
 }
 
-struct RuleCodes {
-    std::string_view type;
-    std::string_view parm;
-};
+// RECURPARM of an entry: the option its rule has chosen, 0 for none.
+int ruleOption(const HolidayEntry& entry) {
+    if (entry.rule == RecurType::SameDate && entry.satSunShift)
+        return static_cast<int>(WeekendShift::SatToFriSunToMon);
+    if (entry.rule == RecurType::SameDate && entry.friWeekendShift)
+        return static_cast<int>(WeekendShift::FriToThuWeekendToFri);
+    if (entry.rule == RecurType::SameWeekDay && entry.lastWeek)
+        return static_cast<int>(LastWeek::Always);
+    return 0;
+}
 
-RuleCodes ruleCodesOf(const HolidayEntry& entry) {
-    if (entry.sameDate)
-        return {"1", entry.satSunShift ? "1" : entry.friWeekendShift ? "2" : ""};
-    if (entry.sameWeekDay)
-        return {"2", entry.lastWeek ? "1" : ""};
-    if (entry.goodFriday)
-        return {"3", ""};
-    if (entry.easter)
-        return {"4", ""};
-    return {"5", ""};
+// Messages 486..488, "Selected date is not Good Friday / Easter / Victoria Day ...".
+int notTheFeastMessage(RecurType feast) {
+    return 486 + ruleCode(feast) - ruleCode(RecurType::GoodFriday);
 }
 
 EntryCheck refuse(const char* message, int control, TextSelection selection) {
@@ -61,14 +54,6 @@ EntryCheck refuse(const char* message, int control, TextSelection selection) {
 }
 
 } // namespace
-
-void HolidayEntry::selectRule(EntryRule rule) {
-    sameDate = rule == EntryRule::SameDate;
-    sameWeekDay = rule == EntryRule::SameWeekDay;
-    goodFriday = rule == EntryRule::GoodFriday;
-    easter = rule == EntryRule::Easter;
-    victoriaDay = rule == EntryRule::VictoriaDay;
-}
 
 HolidayEntrySetup prepareHolidayEntry(HolidayEntry& entry, TDate date) {
     entry.reset();
@@ -101,7 +86,7 @@ EntryCheck checkHolidayEntry(const HolidayEntry& entry, TDate date) {
         return refuse("Valid years to mark are 1752 thru 3999",
                       years.lo < 1752 ? years.loControl : years.hiControl,
                       TextSelection::SelectAll);
-    if (entry.victoriaDay && years.lo <= 1952)
+    if (entry.rule == RecurType::VictoriaDay && years.lo <= 1952)
         return refuse("Earliest year for marking recurring Victoria Day is 1953", years.loControl,
                       TextSelection::SelectAll);
     return {};
@@ -112,58 +97,21 @@ void showEntryError(const EntryCheck& check) {
         showMessage(check.message, stringById(IdsErrorCaption), MbIconStop);
 }
 
-bool IsSpecialDate(SpecialDay special, int month, int day, int year) {
-    const MonthDay md{month, day};
-    switch (special) {
-    case SpecialDay::GoodFriday:
-        return md == GoodFridayDate(year);
-    case SpecialDay::Easter:
-        return md == EasterDate(year);
-    case SpecialDay::VictoriaDay:
-        return md == VictoriaDayDate(year);
-    case SpecialDay::None:
-        break;
-    }
-    return false;
-}
-
-SpecialDay specialDayOf(const HolidayEntry& entry) {
-    if (!entry.recurring)
-        return SpecialDay::None;
-    if (entry.goodFriday)
-        return SpecialDay::GoodFriday;
-    if (entry.easter)
-        return SpecialDay::Easter;
-    if (entry.victoriaDay)
-        return SpecialDay::VictoriaDay;
-    return SpecialDay::None;
+bool IsSpecialDate(RecurType special, int month, int day, int year) {
+    const std::optional<MonthDay> feast = feastDate(special, year);
+    return feast && *feast == MonthDay{month, day};
 }
 
 std::optional<TDate> correctedBaseDate(const HolidayEntry& entry, TDate date) {
-    const SpecialDay special = specialDayOf(entry);
     const int year = date.year();
-    if (special == SpecialDay::None || IsSpecialDate(special, date.month(), date.day(), year))
+    const std::optional<MonthDay> feast =
+        entry.recurring ? feastDate(entry.rule, year) : std::nullopt;
+    if (!feast || *feast == MonthDay{date.month(), date.day()})
         return date;
-    MonthDay feast{};
-    int message = 0;
-    switch (special) {
-    case SpecialDay::GoodFriday:
-        feast = GoodFridayDate(year);
-        message = 486;
-        break;
-    case SpecialDay::Easter:
-        feast = EasterDate(year);
-        message = 487;
-        break;
-    case SpecialDay::VictoriaDay:
-    case SpecialDay::None:
-        feast = VictoriaDayDate(year);
-        message = 488;
-        break;
-    }
-    if (messageBoxById(message, IdsCaution, MbYesNo | MbIconQuestion) != MessageBoxAnswer::Yes)
+    if (messageBoxById(notTheFeastMessage(entry.rule), IdsCaution, MbYesNo | MbIconQuestion) !=
+        MessageBoxAnswer::Yes)
         return std::nullopt;
-    return TDate(feast.day, feast.month, year);
+    return TDate(feast->day, feast->month, year);
 }
 
 std::string storedDescription(const HolidayEntry& entry) {
@@ -183,9 +131,8 @@ HolidayRow holidayRowFor(const HolidayEntry& entry, int year, int month, int day
     const YearRange years = yearRangeOf(entry);
     row.fromYear = years.lo;
     row.thruYear = years.hi;
-    const auto [type, parm] = ruleCodesOf(entry);
-    row.recurType = std::string(type);
-    row.recurParm = std::string(parm);
+    row.recurType = ruleCodeText(ruleCode(entry.rule));
+    row.recurParm = ruleCodeText(ruleOption(entry));
     return row;
 }
 

@@ -2,7 +2,9 @@
 
 #include "date/TDate.h"
 #include "holidays/HolidayRow.h"
+#include "holidays/RecurrenceRules.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -14,32 +16,44 @@ enum HolidayDlgControl : int {
     IdcRecurring = 211,
     IdcFromYear = 213,
     IdcThruYear = 215,
+    IdcSameDate = 217,
+    IdcSatSunShift = 218,
+    IdcFriWeekendShift = 221,
+    IdcSameWeekDay = 224,
+    IdcLastWeek = 225,
+    IdcGoodFriday = 263,
+    IdcEaster = 264,
+    IdcVictoriaDay = 265,
 };
 
 inline constexpr const char* UnnamedHoliday = "Unnamed holiday";
 
-// The recurring rules, one of which the dialog's radio group selects.
-enum class EntryRule { SameDate, SameWeekDay, GoodFriday, Easter, VictoriaDay };
+// The dialog's radio group of recurring rules: each button and the kind it selects.
+struct RuleButton {
+    int control;
+    RecurType rule;
+};
+inline constexpr std::array<RuleButton, 5> RuleButtons{{
+    {IdcSameDate, RecurType::SameDate},
+    {IdcSameWeekDay, RecurType::SameWeekDay},
+    {IdcGoodFriday, RecurType::GoodFriday},
+    {IdcEaster, RecurType::Easter},
+    {IdcVictoriaDay, RecurType::VictoriaDay},
+}};
 
 // The Mark Holiday dialog's record: what its controls start from and what OK hands back. The
 // defaults are the values every new dialog starts with.
 struct HolidayEntry {
-    std::string description;      // edit 210, at most 40 characters
-    bool recurring = false;       // 211
-    std::string fromYear;         // edit 213, at most 4 digits
-    std::string thruYear;         // edit 215, at most 4 digits
-    bool sameDate = true;         // 217
-    bool satSunShift = false;     // 218: Saturday -> Friday, Sunday -> Monday
-    bool friWeekendShift = false; // 221: Friday -> Thursday, weekend -> Friday
-    bool sameWeekDay = false;     // 224
-    bool lastWeek = false;        // 225
-    bool goodFriday = false;      // 263
-    bool easter = false;          // 264
-    bool victoriaDay = false;     // 265
+    std::string description;              // edit 210, at most 40 characters
+    bool recurring = false;               // 211
+    std::string fromYear;                 // edit 213, at most 4 digits
+    std::string thruYear;                 // edit 215, at most 4 digits
+    RecurType rule = RecurType::SameDate; // the radio group, RuleButtons
+    bool satSunShift = false;             // 218: Saturday -> Friday, Sunday -> Monday
+    bool friWeekendShift = false;         // 221: Friday -> Thursday, weekend -> Friday
+    bool lastWeek = false;                // 225
 
     void reset() { *this = HolidayEntry(); }
-    // What a click on a rule's radio button does: that rule's flag alone is set.
-    void selectRule(EntryRule rule);
 };
 
 // The dialog's view of the date being marked.
@@ -70,13 +84,9 @@ EntryCheck checkHolidayEntry(const HolidayEntry& entry, TDate date);
 // Shows a refused check's message through the message-box service.
 void showEntryError(const EntryCheck& check);
 
-enum class SpecialDay : int { None = 0, GoodFriday = 1, Easter = 2, VictoriaDay = 3 };
-
-// True when month/day is `special` in `year`.
-bool IsSpecialDate(SpecialDay special, int month, int day, int year);
-// The feast a recurring entry is bound to (Good Friday, Easter, Victoria Day, looked at in that
-// order); None for a single holiday or another rule.
-SpecialDay specialDayOf(const HolidayEntry& entry);
+// True when month/day is the feast of `special` (Good Friday, Easter, Victoria Day) in `year`;
+// false for the other kinds.
+bool IsSpecialDate(RecurType special, int month, int day, int year);
 
 // The base date to store for marking `date`: `date` itself, or, when a recurring feast rule is
 // chosen and `date` is not that feast, the feast of the same year once the user agrees to the

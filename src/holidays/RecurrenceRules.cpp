@@ -22,6 +22,10 @@ int parseRuleCode(std::string_view text) {
     return static_cast<int>(negative ? -value : value);
 }
 
+std::string ruleCodeText(int code) {
+    return code == 0 ? std::string() : std::to_string(code);
+}
+
 TDate sameWeekAndDay(int year, int month, int week, int weekdayColumn, LastWeek lastWeek) {
     const TDate firstOfMonth(1, month, year);
     if (!firstOfMonth.isValid() || weekdayColumn < 0 || weekdayColumn > 6 || week < 1 || week > 5)

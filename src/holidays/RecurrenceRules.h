@@ -2,12 +2,13 @@
 
 #include "date/TDate.h"
 
+#include <string>
 #include <string_view>
 
 namespace quorvel {
 
-// The stored RECURTYPE codes. Rows written elsewhere may hold any other number, which marks
-// the base month and day unchanged.
+// The kinds of holiday, numbered by their stored RECURTYPE codes. Rows written elsewhere may
+// hold any other number, which marks the base month and day unchanged.
 enum class RecurType : int {
     Single = 0,
     SameDate = 1,
@@ -24,11 +25,21 @@ enum class WeekendShift : int {
     FriToThuWeekendToFri = 2, // Friday -> Thursday, Saturday or Sunday -> Friday before
 };
 
-enum class LastWeek { ByBaseDate, Always };
+// RECURPARM of a SameWeekDay definition.
+enum class LastWeek : int { ByBaseDate = 0, Always = 1 };
 
-// A rule code as a decimal number: leading digits after optional blanks and sign, as a C
-// reader takes them; no digits reads as 0. Saturates instead of overflowing.
+// A stored rule code (RECURTYPE or RECURPARM) as a decimal number: leading digits after
+// optional blanks and sign, as a C reader takes them; no digits reads as 0. Saturates instead
+// of overflowing.
 int parseRuleCode(std::string_view text);
+// The text stored for a code: empty for 0 (a single holiday, no option), else its digits.
+std::string ruleCodeText(int code);
+constexpr int ruleCode(RecurType kind) {
+    return static_cast<int>(kind);
+}
+constexpr RecurType recurTypeOf(int code) {
+    return static_cast<RecurType>(code);
+}
 
 // The week of the month a day of month lies in: 1..5 for days 1..31.
 constexpr int weekOfMonth(int dayOfMonth) {

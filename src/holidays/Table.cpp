@@ -1,5 +1,6 @@
 #include "holidays/Table.h"
 
+#include "date/IsoDate.h"
 #include "holidays/DbError.h"
 #include "holidays/FieldValue.h"
 #include "holidays/RowLockFile.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -68,19 +68,6 @@ std::uint64_t lockOffset(const std::vector<FieldValue>& key) {
 bool fileMissing(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
-}
-
-// "YYYY-MM-DD" as the engine stores a date.
-bool parseIsoDate(std::string_view text, int& year, int& month, int& day) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
-        return false;
-    }
-    const auto part = [&text](std::size_t from, std::size_t length, int& out) {
-        const char* first = text.data() + from;
-        const auto [end, error] = std::from_chars(first, first + length, out);
-        return error == std::errc() && end == first + length;
-    };
-    return part(0, 4, year) && part(5, 2, month) && part(8, 2, day);
 }
 
 } // namespace
@@ -582,13 +569,13 @@ DbStatus Table::ReadFields() {
         const std::string_view text = stored ? std::string_view(*stored) : std::string_view();
         auto* buffer = static_cast<char*>(binding.buffer);
         if (field.kind == FieldKind::Date) {
-            int year = 0;
-            int month = 0;
-            int day = 0;
+            // Stored as YYYY-MM-DD; the form is all that is asked of it.
+            TDate::Civil c{};
             if (text.empty()) {
                 buffer[0] = '\0';
-            } else if (binding.capacity >= 9 && parseIsoDate(text, year, month, day)) {
-                std::snprintf(buffer, binding.capacity, "%04i%02i%02i", year, month, day);
+            } else if (binding.capacity >= 9 && text.size() == 10 &&
+                       readIsoFields(text.data(), c)) {
+                std::snprintf(buffer, binding.capacity, "%04i%02i%02i", c.year, c.month, c.day);
             } else {
                 return StatusUnsupportedField;
             }

@@ -15,17 +15,18 @@ constexpr DWORD DaysBufferSize = 8;
 } // namespace
 
 CountCriteria readCount(RegCtl& reg) {
-    CountCriteria criteria;
+    CountCriteria criteria; // its initial values are the defaults of every value
     GroupReader group(reg, CountGroup);
     if (group.isOpen()) {
+        const std::array<char, DaysBufferSize> defaultDays = criteria.daysText();
         std::array<char, DaysBufferSize> days{};
-        reg.QueryStringValue("days", days.data(), "1111111", DaysBufferSize);
+        reg.QueryStringValue("days", days.data(), defaultDays.data(), DaysBufferSize);
         criteria.setDaysText(std::string_view(days.data(), strnlen(days.data(), days.size())));
         // Only 0 and 1 are meaningful; any other stored number counts as on.
-        criteria.hol = group.flag("hol", true) ? 1 : 0;
-        criteria.early = group.flag("early", false) ? 1 : 0;
-        criteria.late = group.flag("late", true) ? 1 : 0;
-        criteria.setSkipCode(group.number("skip", 0));
+        criteria.hol = group.flag("hol", criteria.hol == 1) ? 1 : 0;
+        criteria.early = group.flag("early", criteria.early == 1) ? 1 : 0;
+        criteria.late = group.flag("late", criteria.late == 1) ? 1 : 0;
+        criteria.setSkipCode(group.number("skip", criteria.skipCode()));
     }
     criteria.refresh();
     return criteria;

@@ -5,8 +5,9 @@
 
 namespace quorvel {
 
-// Key Count: `days` ("1111111", Monday first, '1' includes the weekday), `hol` 1, `early` 0,
-// `late` 1, `skip` 0 (1 skips Sat/Sun/holidays, 2 skips Sun/holidays). The result is refreshed.
+// Key Count: `days` (Monday first, '1' includes the weekday), `hol`, `early`, `late`, `skip`
+// (1 skips Sat/Sun/holidays, 2 skips Sun/holidays), each defaulting to what a new
+// CountCriteria holds. The result is refreshed.
 CountCriteria readCount(RegCtl& reg);
 // Writes days, hol, early, late, skip; false (after message 446) when the key cannot be made.
 bool writeCount(RegCtl& reg, const CountCriteria& criteria);

@@ -1,6 +1,7 @@
 #include "settings/FrameSettings.h"
 
 #include "settings/GroupAccess.h"
+#include "settings/SettingsLayout.h"
 
 namespace quorvel {
 
@@ -21,9 +22,9 @@ LocationSettings readLocation(RegCtl& reg, std::int32_t screenDpi, std::int32_t 
     GroupReader group(reg, LocationGroup);
     location.x = group.number("x", location.x);
     location.y = group.number("y", location.y);
-    if (const auto w = group.number("w", defaultWidth); w >= 0)
+    if (const auto w = group.number("w", defaultWidth); NotNegative.contains(w))
         location.w = w;
-    if (const auto h = group.number("h", defaultHeight); h >= 0)
+    if (const auto h = group.number("h", defaultHeight); NotNegative.contains(h))
         location.h = h;
     return location;
 }

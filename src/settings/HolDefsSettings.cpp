@@ -1,8 +1,7 @@
 #include "settings/HolDefsSettings.h"
 
 #include "settings/GroupAccess.h"
-
-#include <algorithm>
+#include "settings/SettingsLayout.h"
 
 namespace quorvel {
 
@@ -25,11 +24,12 @@ HolDefsSettings readHolDefs(RegCtl& reg, std::int32_t screenDpi) {
     for (std::size_t i = 0; i < layout.widths.size(); ++i) {
         const auto width =
             group.number(HolDefsSettings::ColumnValues[i], HolDefsSettings::DefaultWidths[i]);
-        layout.widths[i] = width >= 0 ? width : HolDefsSettings::DefaultWidths[i];
+        layout.widths[i] = NotNegative.contains(width) ? width : HolDefsSettings::DefaultWidths[i];
     }
     layout.x = group.number("x", 0);
     layout.y = group.number("y", 0);
-    layout.w = std::max(group.number("w", 0), 0);
+    const std::int32_t w = group.number("w", 0);
+    layout.w = NotNegative.contains(w) ? w : 0;
     return layout;
 }
 

@@ -90,10 +90,7 @@ LONG RegCtl::SetDwordValue(std::string_view name, DWORD value) {
     m_valueType = REG_DWORD;
     if ((m_key->access & KEY_SET_VALUE) == 0)
         return ERROR_ACCESS_DENIED;
-    const std::array<std::uint8_t, DwordDataSize> bytes = {
-        static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-        static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
-    return store().writeValue(m_key->id, name, REG_DWORD, bytes);
+    return store().writeValue(m_key->id, name, REG_DWORD, dwordBytes(value));
 }
 
 LONG RegCtl::readHeldValue(std::string_view name, DWORD type, DWORD bufferSize,
@@ -132,14 +129,8 @@ LONG RegCtl::QueryDwordValue(std::string_view name, DWORD* out, DWORD defaultVal
         return m_lastStatus;
     std::vector<std::uint8_t> data;
     const LONG status = readHeldValue(name, REG_DWORD, DwordDataSize, data);
-    DWORD number = defaultValue;
-    if (status == ERROR_SUCCESS) {
-        number = 0;
-        for (std::size_t i = 0; i < data.size(); ++i)
-            number |= static_cast<DWORD>(data[i]) << (8 * i);
-    }
     if (out)
-        *out = number;
+        *out = status == ERROR_SUCCESS ? dwordOf(data) : defaultValue;
     m_lastStatus = status;
     return status;
 }

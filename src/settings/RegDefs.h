@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 namespace quorvel {
 
@@ -27,6 +29,19 @@ inline constexpr DWORD REG_NONE = 0;
 inline constexpr DWORD REG_SZ = 1; // text bytes including the terminator
 inline constexpr DWORD REG_BINARY = 3;
 inline constexpr DWORD REG_DWORD = 4; // 4 bytes, little-endian
+
+// REG_DWORD data: 4 bytes, the lowest first. Shorter data is the number's low bytes; past 4
+// bytes nothing more is read.
+inline std::array<std::uint8_t, 4> dwordBytes(DWORD value) {
+    return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+            static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+}
+inline DWORD dwordOf(std::span<const std::uint8_t> data) {
+    DWORD number = 0;
+    for (std::size_t i = 0; i < data.size() && i < 4; ++i)
+        number |= static_cast<DWORD>(data[i]) << (8 * i);
+    return number;
+}
 
 // CreateKey dispositions.
 inline constexpr DWORD REG_CREATED_NEW_KEY = 1;

@@ -1,14 +1,16 @@
 #include "settings/SelectionSettings.h"
 
 #include "settings/GroupAccess.h"
+#include "settings/SettingsLayout.h"
 
 namespace quorvel {
 namespace {
 
-std::int32_t readIndex(RegCtl& reg, const SettingsGroup& key, const char* name, std::int32_t last) {
+std::int32_t readIndex(RegCtl& reg, const SettingsGroup& key, const char* name,
+                       NumberRange indexes) {
     GroupReader group(reg, key);
     const std::int32_t stored = group.number(name, 0);
-    return stored >= 0 && stored <= last ? stored : 0;
+    return indexes.contains(stored) ? stored : 0;
 }
 
 bool writeIndex(RegCtl& reg, const SettingsGroup& key, const char* name, std::int32_t index) {
@@ -20,15 +22,15 @@ bool writeIndex(RegCtl& reg, const SettingsGroup& key, const char* name, std::in
 } // namespace
 
 CalcSettings readCalc(RegCtl& reg) {
-    return {readIndex(reg, CalcGroup, "sel", 3)};
+    return {readIndex(reg, CalcGroup, "sel", UnitIndexes)};
 }
 
 ActualSettings readActual(RegCtl& reg) {
-    return {readIndex(reg, ActualGroup, "sel", 3)};
+    return {readIndex(reg, ActualGroup, "sel", UnitIndexes)};
 }
 
 CopySettings readCopy(RegCtl& reg) {
-    return {readIndex(reg, CopyGroup, "format", 11)};
+    return {readIndex(reg, CopyGroup, "format", CopyFormats)};
 }
 
 bool writeCalc(RegCtl& reg, const CalcSettings& calc) {

@@ -1,9 +1,38 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace quorvel {
 
-// The program's key below the user's root and its ten groups.
-inline constexpr const char* ProductKey = "Software\\Quorvel\\Version 2.5";
+// The program's key below the user's root.
+inline constexpr char ProductKey[] = "Software\\Quorvel\\Version 2.5";
+
+namespace keys {
+
+// A name known at compile time, as a template argument.
+template <std::size_t N> struct Name {
+    constexpr Name(const char (&text)[N]) {
+        for (std::size_t i = 0; i < N; ++i)
+            chars[i] = text[i];
+    }
+    char chars[N]{};
+};
+
+// ProductKey, '\' and `name`, terminated: the full path of a group's key.
+template <Name name>
+inline constexpr auto Below = [] {
+    constexpr std::size_t productLength = sizeof ProductKey - 1;
+    std::array<char, productLength + 1 + sizeof name.chars> path{};
+    for (std::size_t i = 0; i < productLength; ++i)
+        path[i] = ProductKey[i];
+    path[productLength] = '\\';
+    for (std::size_t i = 0; i < sizeof name.chars; ++i)
+        path[productLength + 1 + i] = name.chars[i];
+    return path;
+}();
+
+} // namespace keys
 
 // A group's key and the message shown when it cannot be created for writing.
 struct SettingsGroup {
@@ -11,16 +40,16 @@ struct SettingsGroup {
     int failureMessageId; // "Couldn't create registry key - ..." in the string table
 };
 
-inline constexpr SettingsGroup CountGroup{"Software\\Quorvel\\Version 2.5\\Count", 446};
-inline constexpr SettingsGroup CopyGroup{"Software\\Quorvel\\Version 2.5\\Copy", 448};
-inline constexpr SettingsGroup LocationGroup{"Software\\Quorvel\\Version 2.5\\Location", 449};
-inline constexpr SettingsGroup OptionsGroup{"Software\\Quorvel\\Version 2.5\\Options", 450};
-inline constexpr SettingsGroup WindowSelsGroup{
-    "Software\\Quorvel\\Version 2.5\\Options\\WindowSels", 450};
-inline constexpr SettingsGroup ActualGroup{"Software\\Quorvel\\Version 2.5\\Actual", 451};
-inline constexpr SettingsGroup CalcGroup{"Software\\Quorvel\\Version 2.5\\Calc", 452};
-inline constexpr SettingsGroup TipsGroup{"Software\\Quorvel\\Version 2.5\\Tips", 453};
-inline constexpr SettingsGroup HolDefsGroup{"Software\\Quorvel\\Version 2.5\\HolDefs", 493};
-inline constexpr SettingsGroup DisplayGroup{"Software\\Quorvel\\Version 2.5\\Display", 494};
+// The ten groups.
+inline constexpr SettingsGroup CountGroup{keys::Below<"Count">.data(), 446};
+inline constexpr SettingsGroup CopyGroup{keys::Below<"Copy">.data(), 448};
+inline constexpr SettingsGroup LocationGroup{keys::Below<"Location">.data(), 449};
+inline constexpr SettingsGroup OptionsGroup{keys::Below<"Options">.data(), 450};
+inline constexpr SettingsGroup WindowSelsGroup{keys::Below<"Options\\WindowSels">.data(), 450};
+inline constexpr SettingsGroup ActualGroup{keys::Below<"Actual">.data(), 451};
+inline constexpr SettingsGroup CalcGroup{keys::Below<"Calc">.data(), 452};
+inline constexpr SettingsGroup TipsGroup{keys::Below<"Tips">.data(), 453};
+inline constexpr SettingsGroup HolDefsGroup{keys::Below<"HolDefs">.data(), 493};
+inline constexpr SettingsGroup DisplayGroup{keys::Below<"Display">.data(), 494};
 
 } // namespace quorvel

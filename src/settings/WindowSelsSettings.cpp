@@ -1,6 +1,8 @@
 #include "settings/WindowSelsSettings.h"
 
+#include "date/CalcValidation.h"
 #include "settings/GroupAccess.h"
+#include "settings/SettingsLayout.h"
 
 namespace quorvel {
 namespace {
@@ -12,7 +14,7 @@ std::uint32_t readDateOffset(GroupReader& group, const char* name) {
 
 std::int32_t readChoice(GroupReader& group, const char* name) {
     const std::int32_t stored = group.number(name, 0);
-    return stored >= 0 && stored <= 2 ? stored : 0;
+    return ChoiceCodes.contains(stored) ? stored : 0;
 }
 
 TDate restoredDate(bool retWinSels, bool useCurrentDate, std::uint32_t offset) {
@@ -81,13 +83,7 @@ TDate restoredRightDate(const OptionsSettings& options, const WindowSelsSettings
 }
 
 std::int32_t calcAmtFromText(std::string_view amountText) {
-    std::int32_t amount = 0;
-    for (const char c : amountText.substr(0, 6)) {
-        if (c < '0' || c > '9')
-            break;
-        amount = amount * 10 + (c - '0');
-    }
-    return amount;
+    return amountValue(amountText); // the amount as Calculate reads it
 }
 
 } // namespace quorvel

@@ -1,7 +1,8 @@
 #include "QuorvelProcess.h"
 #include "TempDir.h"
+#include "cli/CalcBatch.h"
 #include "cli/CountBatch.h"
-#include "cli/IsoDate.h"
+#include "date/IsoDate.h"
 #include "date/MarkedDaySet.h"
 
 #include <algorithm>
@@ -257,11 +258,11 @@ TEST(CountBatchPieces, JoinInInputOrder) {
         else if (i % 501 == 0)
             line = "2000-02-30 2000-03-01";
         else
-            line = cli::isoDate(date()) +
+            line = isoDate(date()) +
                    (i % 3 == 0   ? ", "
                     : i % 3 == 1 ? " "
                                  : "\t") +
-                   cli::isoDate(date()) + (i % 11 == 0 ? "\r" : "");
+                   isoDate(date()) + (i % 11 == 0 ? "\r" : "");
         input += line;
         input += '\n';
         lines.push_back(std::move(line));
@@ -286,6 +287,88 @@ TEST(CountBatchPieces, JoinInInputOrder) {
     EXPECT_TRUE(out.str() == expected);
     EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'),
               static_cast<std::ptrdiff_t>(lines.size()));
+}
+
+// One line repeated `count` times, made as it is read, so that how far the reading got can be
+// told at any moment.
+class RepeatedLines : public std::streambuf {
+public:
+    RepeatedLines(std::string line, std::size_t count)
+        : m_line(std::move(line)), m_total(m_line.size() * count) {}
+    std::size_t given() const { return m_given; }
+    std::size_t total() const { return m_total; }
+
+protected:
+    std::streamsize xsgetn(char* out, std::streamsize n) override {
+        std::streamsize copied = 0;
+        for (; copied < n && m_given < m_total; ++copied, ++m_given)
+            out[copied] = m_line[m_given % m_line.size()];
+        return copied;
+    }
+    int_type underflow() override {
+        if (m_given == m_total)
+            return traits_type::eof();
+        m_one = m_line[m_given++ % m_line.size()];
+        setg(&m_one, &m_one, &m_one + 1);
+        return traits_type::to_int_type(m_one);
+    }
+
+private:
+    std::string m_line;
+    std::size_t m_total;
+    std::size_t m_given = 0;
+    char m_one = 0;
+};
+
+// Keeps what is written and how much of the input had been read when the first of it came.
+class WatchedOutput : public std::streambuf {
+public:
+    explicit WatchedOutput(const RepeatedLines& input) : m_input(input) {}
+    std::string text;
+    std::size_t readBeforeFirstAnswer = 0;
+
+protected:
+    std::streamsize xsputn(const char* data, std::streamsize n) override {
+        if (text.empty())
+            readBeforeFirstAnswer = m_input.given();
+        text.append(data, static_cast<std::size_t>(n));
+        return n;
+    }
+    int_type overflow(int_type c) override {
+        const char one = traits_type::to_char_type(c);
+        xsputn(&one, 1);
+        return c;
+    }
+
+private:
+    const RepeatedLines& m_input;
+};
+
+// The calc batch answers as it reads: its first answers are out while most of a large input is
+// still unread, and every line is answered.
+TEST(CalcBatchStream, AnswersBeforeTheInputEnds) {
+    constexpr std::size_t Lines = 300000; // about 5.7 MB, many read blocks
+    RepeatedLines input("2000-01-31 +1 months\n", Lines);
+    std::istream in(&input);
+    WatchedOutput watched(input);
+    std::ostream out(&watched);
+    std::ostringstream notes;
+    const MarkedDaySet holidays;
+    cli::CalcBatch batch(CountCriteria{}, holidays, {});
+    EXPECT_EQ(batch.answer(in, out, notes), cli::BatchStatus::AllAnswered);
+    out.flush();
+
+    EXPECT_EQ(input.given(), input.total());
+    EXPECT_LT(watched.readBeforeFirstAnswer, input.total() / 4);
+    std::string expected;
+    for (std::size_t i = 0; i < Lines; ++i)
+        expected += "2000-02-29\n";
+    EXPECT_TRUE(watched.text == expected);
+    // The caution for the lowered day, one for each line, by its number.
+    const std::string text = notes.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<std::ptrdiff_t>(Lines));
+    EXPECT_EQ(text.rfind("note: line 1: ", 0), 0u);
+    EXPECT_NE(text.find("note: line " + std::to_string(Lines) + ": "), std::string::npos);
 }
 
 } // namespace

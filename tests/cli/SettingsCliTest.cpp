@@ -54,7 +54,8 @@ TEST_F(SettingsCliTest, StoredDaysAreReadBackAndTakenAsCountCriteria) {
 
 TEST_F(SettingsCliTest, ListShowsValuesWithTypeAndDataAndSubkeys) {
     ASSERT_EQ(settings({"set", "Options", "retWinSels", "--dword", "1"}).status, 0);
-    ASSERT_EQ(settings({"set", "Options/WindowSels", "startWith", "--dword", "-1"}).status, 0);
+    ASSERT_EQ(
+        settings({"set", "Options/WindowSels", "startWith", "--dword", "-1", "--force"}).status, 0);
     ASSERT_EQ(settings({"set", "Options\\WindowSels", "calDateLeft", "--dword", "0x10"}).status, 0);
     {
         SettingsStore store(storeFile());
@@ -73,9 +74,76 @@ TEST_F(SettingsCliTest, ListShowsValuesWithTypeAndDataAndSubkeys) {
     const Outcome sels = settings({"list", "options/windowsels/"});
     EXPECT_EQ(sels.out, "[Software\\Quorvel\\Version 2.5\\Options\\WindowSels]\n"
                         "calDateLeft\tREG_DWORD\t16\n"
-                        "startWith\tREG_DWORD\t4294967295\n");
+                        "startWith\tREG_DWORD\t4294967295\t(read as the default)\n");
     const Outcome product = settings({"list"});
     EXPECT_EQ(product.out, "[Software\\Quorvel\\Version 2.5]\nOptions\\\n");
+}
+
+// What the program reads must be stored in its type and form; anything else is refused,
+// names what was expected and stores nothing, unless forced.
+TEST_F(SettingsCliTest, SetRefusesWhatTheProgramWouldMisread) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* expected;
+    };
+    const Row refused[] = {
+        {{"Count", "hol", "--string", "0"}, "Count hol takes --dword 0 or 1"},
+        {{"Count", "days", "--string", "11111"}, "--string of seven characters 0 or 1"},
+        {{"Count", "days", "--string", "11111000"}, "--string of seven characters 0 or 1"},
+        {{"Count", "days", "--dword", "1"}, "--string of seven characters 0 or 1"},
+        {{"count", "LATE", "--dword", "2"}, "late takes --dword 0 or 1"},
+        {{"Count", "skip", "--dword", "3"}, "--dword from 0 to 2"},
+        {{"Calc", "sel", "--dword", "-1"}, "--dword from 0 to 3"},
+        {{"Copy", "format", "--dword", "12"}, "--dword from 0 to 11"},
+        {{"Options/WindowSels", "calDateLeft", "--dword", "820808"},
+         "--dword from 0 to 820807, or 1000000 for no saved date"},
+        {{"Options/WindowSels", "calcAmt", "--dword", "1000000"}, "--dword from 0 to 999999"},
+        {{"Location", "w", "--dword", "-1"}, "--dword from 0 to 2147483647"},
+        {{"Display", "DPI", "--dword", "0"}, "--dword from 1 to 2147483647"},
+        {{"Tips", "calc1", "--string", "off"}, "--dword with any number"},
+    };
+    for (const Row& row : refused) {
+        std::vector<std::string> args = {"set"};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        const Outcome run = settings(args);
+        EXPECT_EQ(run.status, 1) << row.args[0] << " " << row.args[1];
+        EXPECT_NE(run.err.find(row.expected), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("--force"), std::string::npos) << run.err;
+        EXPECT_EQ(settings({"get", row.args[0], row.args[1]}).status, 1) << "stored anyway";
+    }
+    const std::vector<std::vector<std::string>> accepted = {
+        {"Count", "days", "--string", "1111100"},
+        {"Count", "skip", "--dword", "2"},
+        {"Options/WindowSels", "calDateLeft", "--dword", "1000000"},
+        {"Location", "x", "--dword", "-20"},
+        {"Tips", "print", "--dword", "7"},
+        {"Count", "notRead", "--string", "anything"},
+        {"Elsewhere", "hol", "--string", "yes"},
+    };
+    for (auto args : accepted) {
+        args.insert(args.begin(), "set");
+        const Outcome run = settings(args);
+        EXPECT_EQ(run.status, 0) << args[1] << " " << args[2] << ": " << run.err;
+    }
+}
+
+TEST_F(SettingsCliTest, ForcedValuesAreStoredAndMarkedInTheList) {
+    ASSERT_EQ(settings({"set", "Count", "hol", "--string", "0", "--force"}).status, 0);
+    ASSERT_EQ(settings({"set", "Count", "days", "--string", "11111111", "--force"}).status, 0);
+    ASSERT_EQ(settings({"set", "Count", "late", "--dword", "0"}).status, 0);
+
+    const Outcome list = settings({"list", "Count"});
+    EXPECT_EQ(list.out, "[Software\\Quorvel\\Version 2.5\\Count]\n"
+                        "days\tREG_SZ\t11111111\t(read as the default)\n"
+                        "hol\tREG_SZ\t0\t(expected --dword 0 or 1)\n"
+                        "late\tREG_DWORD\t0\n");
+    // As marked: the text "0" reads as on, and the long days text as every weekday.
+    xdg::setConfigDirOverride(configDir());
+    const CountCriteria criteria = readStoredCountCriteria();
+    xdg::setConfigDirOverride({});
+    EXPECT_EQ(criteria.hol, 1);
+    EXPECT_EQ(criteria.includedDays, 7);
+    EXPECT_EQ(criteria.late, 0);
 }
 
 TEST_F(SettingsCliTest, DeleteRemovesAValueOrAKeyWithEverythingBelow) {
@@ -118,6 +186,7 @@ TEST_F(SettingsCliTest, UsageErrors) {
         {"set", "Count", "hol", "--dword", "4294967296"},
         {"set", "Count", "hol", "--dword", "-2147483649"},
         {"get", "Count", "hol", "--dword", "1"},
+        {"list", "Count", "--force"},
         {"list", "--config-dir"},
         {"list", "--config-dir="},
     };

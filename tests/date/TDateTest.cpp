@@ -114,6 +114,20 @@ TEST(TDate, ImpossibleTriplesAndTwoDigitYears) {
     EXPECT_FALSE(TDate::isLeapYear(2100));
 }
 
+// The one-division leap rule against the textbook one, negative and far years included, and
+// monthLength taking the year as given where daysInMonth reads two digits.
+TEST(TDate, LeapRuleForAnyYear) {
+    for (std::int64_t year = -2000; year <= 12000; ++year) {
+        const bool textbook = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        ASSERT_EQ(TDate::isLeapYear(year), textbook) << year;
+        ASSERT_EQ(TDate::monthLength(2, year), textbook ? 29 : 28) << year;
+    }
+    EXPECT_EQ(TDate::monthLength(2, 0), 29); // year 0 itself, not 1900
+    EXPECT_EQ(TDate::daysInMonth(2, 0), 28);
+    EXPECT_EQ(TDate::monthLength(13, 2000), 0);
+    EXPECT_EQ(TDate::monthLength(0, 2000), 0);
+}
+
 TEST(TDate, OrdinalDays) {
     EXPECT_EQ(TDate::fromDayOfYear(60, 1900), TDate(1, 3, 1900));
     EXPECT_EQ(TDate::fromDayOfYear(365, 1900), TDate(31, 12, 1900));

@@ -17,12 +17,12 @@ using testing::load;
 using testing::markedDates;
 using testing::ScriptedMessageBox;
 
-HolidayEntry recurringEntry(std::string from, std::string thru, EntryRule rule) {
+HolidayEntry recurringEntry(std::string from, std::string thru, RecurType rule) {
     HolidayEntry entry;
     entry.recurring = true;
     entry.fromYear = std::move(from);
     entry.thruYear = std::move(thru);
-    entry.selectRule(rule);
+    entry.rule = rule;
     return entry;
 }
 
@@ -41,14 +41,14 @@ TEST(HolidayEntry, PrepareResetsAndDecidesTheLastWeekBox) {
         {"2024-12-29", 5, true, false},
     };
     for (const Case& c : cases) {
-        HolidayEntry entry = recurringEntry("1990", "2030", EntryRule::Easter);
+        HolidayEntry entry = recurringEntry("1990", "2030", RecurType::Easter);
         entry.description = "left over";
         const HolidayEntrySetup setup = prepareHolidayEntry(entry, dateOf(c.date));
         EXPECT_EQ(setup.week, c.week) << c.date;
         EXPECT_EQ(setup.lastWeekAllowed, c.lastWeekAllowed) << c.date;
         EXPECT_EQ(entry.lastWeek, c.lastWeek) << c.date;
         EXPECT_TRUE(entry.description.empty() && !entry.recurring && entry.fromYear.empty() &&
-                    entry.thruYear.empty() && entry.sameDate && !entry.easter)
+                    entry.thruYear.empty() && entry.rule == RecurType::SameDate)
             << c.date;
     }
 }
@@ -70,30 +70,30 @@ TEST(HolidayEntry, OkChecksInOrder) {
     single.fromYear = "1700";
     const Case cases[] = {
         {"a single holiday needs no years", single, "2024-12-24", "", 0, TextSelection::Keep},
-        {"no from year", recurringEntry("", "2030", EntryRule::SameDate), "2024-12-24",
+        {"no from year", recurringEntry("", "2030", RecurType::SameDate), "2024-12-24",
          "Recurring holidays require entry of 'from' year", IdcFromYear, TextSelection::Keep},
-        {"no thru year", recurringEntry("1990", "", EntryRule::SameDate), "2024-12-24",
+        {"no thru year", recurringEntry("1990", "", RecurType::SameDate), "2024-12-24",
          "Recurring holidays require entry of 'thru' year", IdcThruYear, TextSelection::Keep},
-        {"years in either order", recurringEntry("2030", "1990", EntryRule::SameDate), "2024-12-24",
+        {"years in either order", recurringEntry("2030", "1990", RecurType::SameDate), "2024-12-24",
          "", 0, TextSelection::Keep},
-        {"base year below the range", recurringEntry("2025", "2030", EntryRule::SameDate),
+        {"base year below the range", recurringEntry("2025", "2030", RecurType::SameDate),
          "2024-12-24", baseMessage, IdcFromYear, TextSelection::SelectAll},
         {"base year below the range, entered backwards",
-         recurringEntry("2030", "2025", EntryRule::SameDate), "2024-12-24", baseMessage,
+         recurringEntry("2030", "2025", RecurType::SameDate), "2024-12-24", baseMessage,
          IdcThruYear, TextSelection::SelectAll},
-        {"base year above the range", recurringEntry("2020", "2023", EntryRule::SameDate),
+        {"base year above the range", recurringEntry("2020", "2023", RecurType::SameDate),
          "2024-12-24", baseMessage, IdcThruYear, TextSelection::SelectAll},
-        {"from 1700", recurringEntry("1700", "2030", EntryRule::SameDate), "2024-12-24",
+        {"from 1700", recurringEntry("1700", "2030", RecurType::SameDate), "2024-12-24",
          rangeMessage, IdcFromYear, TextSelection::SelectAll},
-        {"thru 4000", recurringEntry("2000", "4000", EntryRule::SameDate), "2024-12-24",
+        {"thru 4000", recurringEntry("2000", "4000", RecurType::SameDate), "2024-12-24",
          rangeMessage, IdcThruYear, TextSelection::SelectAll},
-        {"from 0000", recurringEntry("0000", "2030", EntryRule::SameDate), "2024-12-24",
+        {"from 0000", recurringEntry("0000", "2030", RecurType::SameDate), "2024-12-24",
          rangeMessage, IdcFromYear, TextSelection::SelectAll},
-        {"Victoria Day from 1952", recurringEntry("2030", "1952", EntryRule::VictoriaDay),
+        {"Victoria Day from 1952", recurringEntry("2030", "1952", RecurType::VictoriaDay),
          "2024-05-20", victoriaMessage, IdcThruYear, TextSelection::SelectAll},
-        {"Victoria Day from 1953", recurringEntry("1953", "2030", EntryRule::VictoriaDay),
+        {"Victoria Day from 1953", recurringEntry("1953", "2030", RecurType::VictoriaDay),
          "2024-05-20", "", 0, TextSelection::Keep},
-        {"1952 is fine for other rules", recurringEntry("1952", "2030", EntryRule::Easter),
+        {"1952 is fine for other rules", recurringEntry("1952", "2030", RecurType::Easter),
          "2024-03-31", "", 0, TextSelection::Keep},
     };
     for (const Case& c : cases) {
@@ -108,7 +108,7 @@ TEST(HolidayEntry, OkChecksInOrder) {
 TEST(HolidayEntry, RefusalIsShownAsAnError) {
     ScriptedMessageBox boxes;
     showEntryError(
-        checkHolidayEntry(recurringEntry("", "", EntryRule::SameDate), dateOf("2024-12-24")));
+        checkHolidayEntry(recurringEntry("", "", RecurType::SameDate), dateOf("2024-12-24")));
     showEntryError(EntryCheck{});
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "Recurring holidays require entry of 'from' year");
@@ -119,7 +119,7 @@ TEST(HolidayEntry, RefusalIsShownAsAnError) {
 TEST(HolidayEntry, SpecialDateCorrectionAsksAndMovesTheBaseDate) {
     struct Case {
         const char* name;
-        EntryRule rule;
+        RecurType rule;
         bool recurring;
         const char* date;
         int message; // 0: no question
@@ -127,19 +127,19 @@ TEST(HolidayEntry, SpecialDateCorrectionAsksAndMovesTheBaseDate) {
         const char* expected; // "declined" when nothing is to be written
     };
     const Case cases[] = {
-        {"Monday 1 April 2024 as Good Friday, Yes", EntryRule::GoodFriday, true, "2024-04-01", 486,
+        {"Monday 1 April 2024 as Good Friday, Yes", RecurType::GoodFriday, true, "2024-04-01", 486,
          MessageBoxAnswer::Yes, "2024-03-29"},
-        {"Monday 1 April 2024 as Good Friday, No", EntryRule::GoodFriday, true, "2024-04-01", 486,
+        {"Monday 1 April 2024 as Good Friday, No", RecurType::GoodFriday, true, "2024-04-01", 486,
          MessageBoxAnswer::No, "declined"},
-        {"a day of 1752 as Easter", EntryRule::Easter, true, "1752-10-01", 487,
+        {"a day of 1752 as Easter", RecurType::Easter, true, "1752-10-01", 487,
          MessageBoxAnswer::Yes, "1752-03-29"},
-        {"1 May 2024 as Victoria Day", EntryRule::VictoriaDay, true, "2024-05-01", 488,
+        {"1 May 2024 as Victoria Day", RecurType::VictoriaDay, true, "2024-05-01", 488,
          MessageBoxAnswer::Yes, "2024-05-20"},
-        {"Easter on Easter Sunday", EntryRule::Easter, true, "2024-03-31", 0, MessageBoxAnswer::Yes,
+        {"Easter on Easter Sunday", RecurType::Easter, true, "2024-03-31", 0, MessageBoxAnswer::Yes,
          "2024-03-31"},
-        {"Easter chosen for a single holiday", EntryRule::Easter, false, "2024-04-01", 0,
+        {"Easter chosen for a single holiday", RecurType::Easter, false, "2024-04-01", 0,
          MessageBoxAnswer::Yes, "2024-04-01"},
-        {"same date needs no feast", EntryRule::SameDate, true, "2024-04-01", 0,
+        {"same date needs no feast", RecurType::SameDate, true, "2024-04-01", 0,
          MessageBoxAnswer::Yes, "2024-04-01"},
     };
     for (const Case& c : cases) {
@@ -161,11 +161,11 @@ TEST(HolidayEntry, SpecialDateCorrectionAsksAndMovesTheBaseDate) {
 }
 
 TEST(HolidayEntry, IsSpecialDate) {
-    EXPECT_TRUE(IsSpecialDate(SpecialDay::GoodFriday, 3, 29, 2024));
-    EXPECT_FALSE(IsSpecialDate(SpecialDay::GoodFriday, 3, 31, 2024));
-    EXPECT_TRUE(IsSpecialDate(SpecialDay::Easter, 3, 31, 2024));
-    EXPECT_TRUE(IsSpecialDate(SpecialDay::VictoriaDay, 5, 20, 2024));
-    EXPECT_FALSE(IsSpecialDate(SpecialDay::None, 3, 31, 2024));
+    EXPECT_TRUE(IsSpecialDate(RecurType::GoodFriday, 3, 29, 2024));
+    EXPECT_FALSE(IsSpecialDate(RecurType::GoodFriday, 3, 31, 2024));
+    EXPECT_TRUE(IsSpecialDate(RecurType::Easter, 3, 31, 2024));
+    EXPECT_TRUE(IsSpecialDate(RecurType::VictoriaDay, 5, 20, 2024));
+    EXPECT_FALSE(IsSpecialDate(RecurType::SameDate, 3, 31, 2024));
 }
 
 TEST(HolidayEntry, RowCarriesTheRuleCodes) {
@@ -177,29 +177,29 @@ TEST(HolidayEntry, RowCarriesTheRuleCodes) {
         const char* type;
         const char* parm;
     };
-    HolidayEntry single = recurringEntry("1990", "2030", EntryRule::Easter);
+    HolidayEntry single = recurringEntry("1990", "2030", RecurType::Easter);
     single.recurring = false;
-    HolidayEntry satSun = recurringEntry("2030", "1990", EntryRule::SameDate);
+    HolidayEntry satSun = recurringEntry("2030", "1990", RecurType::SameDate);
     satSun.satSunShift = true;
-    HolidayEntry friWeekend = recurringEntry("1990", "2030", EntryRule::SameDate);
+    HolidayEntry friWeekend = recurringEntry("1990", "2030", RecurType::SameDate);
     friWeekend.friWeekendShift = true;
     HolidayEntry bothShifts = satSun;
     bothShifts.friWeekendShift = true;
-    HolidayEntry lastWeek = recurringEntry("1990", "2030", EntryRule::SameWeekDay);
+    HolidayEntry lastWeek = recurringEntry("1990", "2030", RecurType::SameWeekDay);
     lastWeek.lastWeek = true;
     const Case cases[] = {
         {"single", single, 0, 0, "", ""},
-        {"same date, years entered backwards", recurringEntry("2030", "1990", EntryRule::SameDate),
+        {"same date, years entered backwards", recurringEntry("2030", "1990", RecurType::SameDate),
          1990, 2030, "1", ""},
         {"Saturday/Sunday shift", satSun, 1990, 2030, "1", "1"},
         {"Friday/weekend shift", friWeekend, 1990, 2030, "1", "2"},
         {"both shifts: Saturday/Sunday wins", bothShifts, 1990, 2030, "1", "1"},
-        {"same week and day", recurringEntry("1990", "2030", EntryRule::SameWeekDay), 1990, 2030,
+        {"same week and day", recurringEntry("1990", "2030", RecurType::SameWeekDay), 1990, 2030,
          "2", ""},
         {"last week", lastWeek, 1990, 2030, "2", "1"},
-        {"Good Friday", recurringEntry("1990", "2030", EntryRule::GoodFriday), 1990, 2030, "3", ""},
-        {"Easter", recurringEntry("1990", "2030", EntryRule::Easter), 1990, 2030, "4", ""},
-        {"Victoria Day", recurringEntry("1990", "2030", EntryRule::VictoriaDay), 1990, 2030, "5",
+        {"Good Friday", recurringEntry("1990", "2030", RecurType::GoodFriday), 1990, 2030, "3", ""},
+        {"Easter", recurringEntry("1990", "2030", RecurType::Easter), 1990, 2030, "4", ""},
+        {"Victoria Day", recurringEntry("1990", "2030", RecurType::VictoriaDay), 1990, 2030, "5",
          ""},
     };
     for (const Case& c : cases) {
@@ -225,7 +225,7 @@ TEST(HolidayEntry, DescriptionDefaultsAndIsCut) {
 TEST(HolidayEntry, CorrectedFeastDefinitionsMarkTheFeastInEveryYear) {
     struct Case {
         const char* name;
-        EntryRule rule;
+        RecurType rule;
         const char* selected;
         const char* from;
         const char* thru;
@@ -233,13 +233,13 @@ TEST(HolidayEntry, CorrectedFeastDefinitionsMarkTheFeastInEveryYear) {
     };
     const Case cases[] = {
         {"Good Friday chosen on Monday 1 April 2024",
-         EntryRule::GoodFriday,
+         RecurType::GoodFriday,
          "2024-04-01",
          "2024",
          "2026",
          {"2024-03-29", "2025-04-18", "2026-04-03"}},
         {"Easter chosen in 1752 is marked from 1753",
-         EntryRule::Easter,
+         RecurType::Easter,
          "1752-10-01",
          "1752",
          "1754",

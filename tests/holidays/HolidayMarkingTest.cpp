@@ -25,10 +25,10 @@ HolidayEntry single(std::string description) {
     return entry;
 }
 
-HolidayEntry recurring(EntryRule rule, std::string from, std::string thru) {
+HolidayEntry recurring(RecurType rule, std::string from, std::string thru) {
     HolidayEntry entry;
     entry.recurring = true;
-    entry.selectRule(rule);
+    entry.rule = rule;
     entry.fromYear = std::move(from);
     entry.thruYear = std::move(thru);
     return entry;
@@ -56,7 +56,7 @@ TEST_F(Marking, SingleHolidayIsStoredAndMarkedInPlace) {
 TEST_F(Marking, RecurringHolidayReloadsAndReportsConflicts) {
     ASSERT_EQ(markHoliday(db, calendar, single("Christmas Day"), TDate(25, 12, 2024)),
               MarkOutcome::Marked);
-    HolidayEntry xmas = recurring(EntryRule::SameDate, "2030", "2000");
+    HolidayEntry xmas = recurring(RecurType::SameDate, "2030", "2000");
     xmas.description = "Xmas";
     ASSERT_EQ(markHoliday(db, calendar, xmas, TDate(25, 12, 2000)), MarkOutcome::Marked);
 
@@ -71,7 +71,7 @@ TEST_F(Marking, RecurringHolidayReloadsAndReportsConflicts) {
 }
 
 TEST_F(Marking, FeastOnAnotherDateAsksAndUsesTheFeast) {
-    const HolidayEntry goodFriday = recurring(EntryRule::GoodFriday, "2020", "2030");
+    const HolidayEntry goodFriday = recurring(RecurType::GoodFriday, "2020", "2030");
 
     boxes.answer(MessageBoxAnswer::No);
     EXPECT_EQ(markHoliday(db, calendar, goodFriday, TDate(1, 4, 2024)), MarkOutcome::Declined);
@@ -90,7 +90,7 @@ TEST_F(Marking, ABaseDateAlreadyStoredIsRefusedNotSilentlyDropped) {
     ASSERT_EQ(markHoliday(db, calendar, single("Spring"), TDate(29, 3, 2024)), MarkOutcome::Marked);
 
     boxes.answer(MessageBoxAnswer::Yes); // 1 April 2024 is not Good Friday: use 29 March
-    EXPECT_EQ(markHoliday(db, calendar, recurring(EntryRule::GoodFriday, "2020", "2030"),
+    EXPECT_EQ(markHoliday(db, calendar, recurring(RecurType::GoodFriday, "2020", "2030"),
                           TDate(1, 4, 2024)),
               MarkOutcome::AlreadyDefined);
     const auto rows = readAll(db);
@@ -100,7 +100,7 @@ TEST_F(Marking, ABaseDateAlreadyStoredIsRefusedNotSilentlyDropped) {
 }
 
 TEST_F(Marking, UnmarkingARecurringHolidayAsksAndRemovesEveryOccurrence) {
-    HolidayEntry fourth = recurring(EntryRule::SameDate, "1990", "2030");
+    HolidayEntry fourth = recurring(RecurType::SameDate, "1990", "2030");
     fourth.satSunShift = true;
     ASSERT_EQ(markHoliday(db, calendar, fourth, TDate(4, 7, 2000)), MarkOutcome::Marked);
     ASSERT_EQ(markHoliday(db, calendar, single("Eve"), TDate(24, 12, 2024)), MarkOutcome::Marked);

@@ -1,4 +1,4 @@
-#include "cli/IsoDate.h"
+#include "date/IsoDate.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -27,8 +27,8 @@ TDate plainReading(const std::string& text) {
 TEST(IsoDate, EveryDateReadsBackWithItsFields) {
     for (std::uint32_t j = EarliestDate.julian(); j <= LatestDate.julian(); ++j) {
         const TDate date(j);
-        const std::string text = cli::isoDate(date);
-        const CivilDate read = cli::readIsoDate(text.data());
+        const std::string text = isoDate(date);
+        const CivilDate read = readIsoDate(text.data());
         const TDate::Civil c = date.civil();
         ASSERT_EQ(read.date, date) << text;
         ASSERT_EQ(read.civil.year, c.year) << text;
@@ -44,9 +44,9 @@ TEST(IsoDate, Rejects) {
         "2000-1-01",  "2000/01/01", "2000-01-1",  "2000-01-011", " 2000-01-01", "",
     };
     for (const char* text : rows)
-        EXPECT_FALSE(cli::parseIsoDate(text).isValid()) << text;
-    EXPECT_EQ(cli::parseIsoDate("2000-02-29"), TDate(29, 2, 2000));
-    EXPECT_EQ(cli::parseIsoDate("2400-02-29"), TDate(29, 2, 2400));
+        EXPECT_FALSE(parseIsoDate(text).isValid()) << text;
+    EXPECT_EQ(parseIsoDate("2000-02-29"), TDate(29, 2, 2000));
+    EXPECT_EQ(parseIsoDate("2400-02-29"), TDate(29, 2, 2400));
 }
 
 // Every byte value at every position of a few dates, against the plain reading.
@@ -56,7 +56,7 @@ TEST(IsoDate, EveryByteAtEveryPosition) {
             for (int byte = 0; byte < 256; ++byte) {
                 std::string text = base;
                 text[at] = static_cast<char>(byte);
-                ASSERT_EQ(cli::parseIsoDate(text), plainReading(text))
+                ASSERT_EQ(parseIsoDate(text), plainReading(text))
                     << base << " byte " << byte << " at " << at;
             }
         }

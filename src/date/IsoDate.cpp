@@ -1,6 +1,6 @@
-#include "cli/IsoDate.h"
+#include "date/IsoDate.h"
 
-namespace quorvel::cli {
+namespace quorvel {
 namespace {
 
 void writeDigits(char* out, int value, int count) {
@@ -32,4 +32,4 @@ std::string isoDate(TDate date) {
     return text;
 }
 
-} // namespace quorvel::cli
+} // namespace quorvel

@@ -1,0 +1,97 @@
+#include "cli/CommonOptions.h"
+
+#include "cli/BatchLines.h"
+#include "date/IsoDate.h"
+
+#include <ostream>
+
+namespace quorvel::cli {
+
+const char* const SharedHelp =
+    "    criteria for calc and count, each overriding the count criteria stored in the\n"
+    "    settings (--config-dir DIR, else $QUORVEL_CONFIG_DIR, else ~/.config/Quorvel):\n"
+    "      --days XXXXXXX   seven 0/1 flags, Monday first: the weekdays that count\n"
+    "      --hol 0|1        1: marked holidays count like other days\n"
+    "      --early 0|1      1: the earlier date of a range counts\n"
+    "      --late 0|1       1: the later date of a range counts\n"
+    "      --skip 0|1|2     after an addition by days: 0 no skip, 1 past Saturday, Sunday and\n"
+    "                       holidays, 2 past Sunday and holidays\n"
+    "    --holiday marks one more date for this run (repeatable), added to the holidays of the\n"
+    "    table in --db-dir (default: the current directory).\n"
+    "    Dates run from 1752-09-14 to 3999-12-31. Cautions go to standard error as \"note: ...\".\n"
+    "    Batches: one output line per input line, in order, each written as its input is read;\n"
+    "    a blank line answers with a blank line; the last line needs no line break; a bad line\n"
+    "    answers \"error: <message>\" and the batch goes on; the exit status is 1 when any line\n"
+    "    failed.\n";
+
+namespace {
+
+constexpr int InvalidDateId = 402;
+
+// A flag given as "0" or "1" (or up to "2" for skip); nullopt for anything else.
+std::optional<int> smallNumber(const std::string& value, int highest) {
+    if (value.size() == 1 && value[0] >= '0' && value[0] <= '0' + highest)
+        return value[0] - '0';
+    return std::nullopt;
+}
+
+} // namespace
+
+CommonOptions::CommonOptions(Args& args)
+    : days(args.value("--days")), hol(args.value("--hol")), early(args.value("--early")),
+      late(args.value("--late")), skip(args.value("--skip")), holidays(args.values("--holiday")),
+      batch(args.flag("--batch")) {
+    if (auto dir = args.value("--db-dir"))
+        dbDir = *dir;
+}
+
+std::optional<std::string> CommonOptions::applyCriteria(CountCriteria& c) const {
+    if (days) {
+        if (days->size() != 7 || days->find_first_not_of("01") != std::string::npos)
+            return "--days needs seven flags 0 or 1, Monday first (for example 1111100)";
+        c.setDaysText(*days);
+    }
+    struct Flag {
+        const std::optional<std::string>& value;
+        std::int32_t& field;
+        const char* problem;
+    };
+    const Flag flags[] = {{hol, c.hol, "--hol needs 0 or 1"},
+                          {early, c.early, "--early needs 0 or 1"},
+                          {late, c.late, "--late needs 0 or 1"}};
+    for (const Flag& flag : flags) {
+        if (!flag.value)
+            continue;
+        const auto v = smallNumber(*flag.value, 1);
+        if (!v)
+            return flag.problem;
+        flag.field = *v;
+    }
+    if (skip) {
+        const auto v = smallNumber(*skip, 2);
+        if (!v)
+            return "--skip needs 0, 1 or 2";
+        c.setSkipCode(*v);
+    }
+    c.refresh();
+    return std::nullopt;
+}
+
+int usageError(CommandIo io, const char* command, const std::string& problem, const char* usage) {
+    io.err << "quorvel " << command << ": " << problem << "\n\nUsage:\n" << usage << SharedHelp;
+    return ExitUsage;
+}
+
+int refuse(CommandIo io, const std::string& message) {
+    io.err << message << '\n';
+    return ExitRefused;
+}
+
+std::optional<std::string> dateOption(const char* option, const std::string& value, TDate& date) {
+    date = parseIsoDate(value);
+    if (date.isValid())
+        return std::nullopt;
+    return std::string(textById(InvalidDateId)) + ": " + option + " " + value;
+}
+
+} // namespace quorvel::cli

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "cli/Args.h"
+#include "cli/Commands.h"
+#include "date/CountCriteria.h"
+#include "date/TDate.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvel::cli {
+
+// The options calc and count share, taken out of the words before the usage check.
+struct CommonOptions {
+    std::optional<std::string> days, hol, early, late, skip;
+    std::vector<std::string> holidays; // the --holiday words, unread
+    std::string dbDir = ".";
+    bool batch = false;
+
+    explicit CommonOptions(Args& args);
+
+    // Puts the command line's criteria over `criteria` and refreshes it; the refusal text when
+    // one is malformed.
+    std::optional<std::string> applyCriteria(CountCriteria& criteria) const;
+};
+
+// The help both commands share: the criteria, --holiday, the range and the batch rules.
+extern const char* const SharedHelp;
+
+// "quorvel COMMAND: PROBLEM", the command's usage and SharedHelp on standard error.
+int usageError(CommandIo io, const char* command, const std::string& problem, const char* usage);
+// The message on standard error, refused.
+int refuse(CommandIo io, const std::string& message);
+// The date an option names; the refusal text when it is no date in range.
+std::optional<std::string> dateOption(const char* option, const std::string& value, TDate& date);
+
+} // namespace quorvel::cli

@@ -1,0 +1,68 @@
+#include "cli/BatchLines.h"
+#include "cli/Commands.h"
+#include "cli/CommonOptions.h"
+#include "cli/CountBatch.h"
+#include "cli/EngineSetup.h"
+#include "cli/SettingsCommand.h"
+#include "date/ActualText.h"
+#include "date/CountableDays.h"
+
+#include <ostream>
+#include <string>
+
+namespace quorvel::cli {
+namespace {
+
+constexpr const char* CountHelp =
+    "  quorvel count --from YYYY-MM-DD --to YYYY-MM-DD [--actual days|weeks|months|years]\n"
+    "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--config-dir DIR] "
+    "[--batch]\n"
+    "      Prints the countable days between the dates, then the Actual difference\n"
+    "      (default --actual days).\n"
+    "      --batch: reads lines \"FROM TO\" (blanks or a comma between) from standard input\n"
+    "      instead and writes \"COUNT<TAB>ACTUAL\" for each.\n";
+// The full help shows the shared part once, after both commands.
+const std::string CountAndSharedHelp = std::string(CountHelp) + SharedHelp;
+
+} // namespace
+
+const char* const CountUsage = CountAndSharedHelp.c_str();
+
+int runCount(Args& args, CommandIo io) {
+    if (!applyConfigDirOption(args))
+        return usageError(io, "count", "--config-dir needs a folder", CountHelp);
+    const CommonOptions options(args);
+    const auto from = args.value("--from");
+    const auto to = args.value("--to");
+    const auto actual = args.value("--actual");
+    if (std::string problem = args.error(); !problem.empty())
+        return usageError(io, "count", problem, CountHelp);
+    if (options.batch && (from || to))
+        return usageError(io, "count", "--batch takes its dates from standard input only",
+                          CountHelp);
+    if (!options.batch && (!from || !to))
+        return usageError(io, "count", "--from and --to are required", CountHelp);
+
+    EngineSetup setup;
+    if (auto problem = setup.prepare(options, io.err))
+        return refuse(io, *problem);
+    const int actualIndex = actual ? unitFromWord(*actual) : ActualDays;
+    if (actualIndex < 0)
+        return refuse(io, std::string(UnknownUnitText) + ": --actual " + *actual);
+
+    if (options.batch) {
+        CountBatch batch(setup.criteria(), setup.holidays(), actualIndex);
+        return batch.answer(io.in, io.out) == BatchStatus::AllAnswered ? ExitOk : ExitRefused;
+    }
+
+    TDate first, second;
+    if (auto problem = dateOption("--from", *from, first))
+        return refuse(io, *problem);
+    if (auto problem = dateOption("--to", *to, second))
+        return refuse(io, *problem);
+    io.out << countableDays(first, second, setup.criteria(), setup.holidays()) << '\n'
+           << ActualText(first, second, actualIndex).view() << '\n';
+    return ExitOk;
+}
+
+} // namespace quorvel::cli
