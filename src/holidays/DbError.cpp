@@ -57,6 +57,8 @@ std::string dbStatusText(DbStatus status) {
         return "Table has no primary key";
     case StatusLockFileFailed:
         return "Record lock file cannot be used";
+    case StatusNotPlainTable:
+        return "Table is not a plain table";
     default:
         break;
     }
