@@ -59,6 +59,8 @@ std::string dbStatusText(DbStatus status) {
         return "Record lock file cannot be used";
     case StatusNotPlainTable:
         return "Table is not a plain table";
+    case StatusTooManyDefinitions:
+        return "Too many holiday definitions";
     default:
         break;
     }

@@ -62,6 +62,27 @@ TDate HolidayDefinition::occurrence(int year) const {
     return TDate(m_day, m_month, year);
 }
 
+HolidayDefinition::DateRuleKey HolidayDefinition::dateRuleKey() const {
+    // As occurrence() reads the fields: (rule, option, month, day, weekday), unused ones 0.
+    switch (static_cast<RecurType>(m_rule)) {
+    case RecurType::SameDate:
+        if (m_parm == 1 || m_parm == 2)
+            return {m_rule, m_parm, m_month, m_day, 0};
+        break;
+    case RecurType::SameWeekDay:
+        if (m_weekday < 0)
+            return {m_rule, 0, 0, 0, -1}; // marks nothing
+        return {m_rule, m_parm == 1 ? 1 : 0, m_month, m_week, m_weekday};
+    case RecurType::GoodFriday:
+    case RecurType::Easter:
+    case RecurType::VictoriaDay:
+        return {m_rule, 0, 0, 0, 0};
+    case RecurType::Single:
+        break;
+    }
+    return {0, 0, m_month, m_day, 0}; // the base month and day, unchanged
+}
+
 Day HolidayDefinition::dayOn(TDate date) const {
     Day day = m_template;
     const TDate::Civil civil = date.civil();

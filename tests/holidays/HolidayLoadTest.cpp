@@ -1,4 +1,5 @@
 #include "HolidayLoadSupport.h"
+#include "holidays/ConflictText.h"
 #include "holidays/HolidayCalendar.h"
 #include "holidays/HolidayDefinition.h"
 
