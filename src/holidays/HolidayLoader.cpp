@@ -42,6 +42,8 @@ void HolidayLoader::claim(TDate date, std::int32_t earliest, std::int32_t coveri
     if (holder == Free) {
         holder = earliest;
         ++m_claimed;
+        m_lowest = std::min(m_lowest, offset);
+        m_highest = std::max(m_highest, offset);
         --lost;
     }
     holder = std::min(holder, earliest);
@@ -54,7 +56,7 @@ void HolidayLoader::fill(DayArray& days) const {
     std::vector<DayArray::Entry> entries;
     dates.reserve(m_claimed);
     entries.reserve(m_claimed);
-    for (std::size_t offset = 0; offset < m_claims.size(); ++offset) {
+    for (std::size_t offset = m_lowest; offset <= m_highest && offset < m_claims.size(); ++offset) {
         const std::int32_t holder = m_claims[offset];
         if (holder == Free)
             continue;

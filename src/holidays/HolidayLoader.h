@@ -55,6 +55,8 @@ private:
     std::vector<std::int32_t> m_claims;
     std::vector<std::uint32_t> m_dropped;
     std::size_t m_claimed = 0;
+    std::size_t m_lowest = SIZE_MAX; // claimed offsets lie in [m_lowest, m_highest]
+    std::size_t m_highest = 0;
     std::uint64_t m_conflictCount = 0;
     std::uint64_t m_steps = 0;
 };
