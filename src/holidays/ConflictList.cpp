@@ -15,17 +15,8 @@ ConflictList::ConflictList(std::shared_ptr<const RuleGroups> groups,
                            std::span<const std::int32_t> keptBy,
                            std::span<const std::uint32_t> droppedOn)
     : m_groups(std::move(groups)) {
-    const auto isDropped = [](std::uint32_t n) { return n != 0; };
-    const auto first = std::find_if(droppedOn.begin(), droppedOn.end(), isDropped);
-    if (first == droppedOn.end())
-        return;
-    const auto last = std::find_if(droppedOn.rbegin(), droppedOn.rend(), isDropped);
-    const int firstYear =
-        (EarliestDate + static_cast<std::int32_t>(first - droppedOn.begin())).year();
-    const int lastYear =
-        (EarliestDate + static_cast<std::int32_t>(droppedOn.rend() - last - 1)).year();
     std::uint64_t total = 0;
-    for (int year = firstYear; year <= lastYear; ++year) {
+    for (int year = EarliestDate.year(); year <= LatestDate.year(); ++year) {
         for (const MonthDayOrder& md : monthDaysInTextOrder()) {
             const TDate date(md.day, md.month, year);
             if (!date.isValid() || !isInRange(date))
