@@ -6,6 +6,7 @@
 //   3 s and 300 MB.
 // - A page of 40 conflict texts at any position comes in under 50 ms.
 // Counters: seconds, peak_MB (the process's peak resident set), pump_gap_ms, conflicts.
+#include "TempDir.h"
 #include "cli/Commands.h"
 #include "holidays/DbEngine.h"
 #include "holidays/HolidayCalendar.h"
@@ -36,19 +37,8 @@ double secondsSince(Clock::time_point start) {
 
 // A folder for the tables and a settings store of the benchmark's own, removed at exit.
 const std::filesystem::path& workDir() {
-    static const struct Dir {
-        Dir() {
-            std::string pattern =
-                (std::filesystem::temp_directory_path() / "quorvel-bench-XXXXXX").string();
-            path = mkdtemp(pattern.data()) ? pattern : std::string();
-        }
-        ~Dir() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-        std::filesystem::path path;
-    } dir;
-    return dir.path;
+    static const testing::TempDir dir;
+    return dir.path();
 }
 
 // HOLIDAY.db holding `count` recurring definitions over 1752..3999, every rule and option in

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "holidays/IndexIterator.h"
 #include "holidays/RuleGroups.h"
 
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,33 +21,7 @@ namespace quorvel {
 // Not for use from several threads at once: reading fills caches.
 class ConflictList {
 public:
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = std::string;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = std::string;
-
-        const_iterator() = default;
-        const_iterator(const ConflictList* list, std::size_t index)
-            : m_list(list), m_index(index) {}
-        std::string operator*() const { return m_list->text(m_index); }
-        const_iterator& operator++() {
-            ++m_index;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const const_iterator before = *this;
-            ++m_index;
-            return before;
-        }
-        friend bool operator==(const const_iterator&, const const_iterator&) = default;
-
-    private:
-        const ConflictList* m_list = nullptr;
-        std::size_t m_index = 0;
-    };
+    using const_iterator = IndexIterator<ConflictList, std::string>;
 
     ConflictList() = default;
     // Per day of the supported range (offset from EarliestDate): the definition of `groups`
