@@ -4,6 +4,7 @@
 #include "holidays/HolidayRow.h"
 
 #include <array>
+#include <optional>
 
 namespace quorvel {
 
@@ -28,9 +29,10 @@ public:
     TDate occurrence(int year) const;
 
     // What decides the date of every year. Definitions with equal keys mark the same date in
-    // each year; they differ only in their years, base fields and description.
+    // each year; they differ only in their years, base fields and description. None for a
+    // definition that marks no date in any year.
     using DateRuleKey = std::array<int, 5>;
-    DateRuleKey dateRuleKey() const;
+    std::optional<DateRuleKey> dateRuleKey() const;
 
     // The marked day for an occurrence on `date`.
     Day dayOn(TDate date) const;

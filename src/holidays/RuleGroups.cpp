@@ -7,14 +7,15 @@ namespace quorvel {
 
 RuleGroups::RuleGroups(std::vector<HolidayDefinition> definitions)
     : m_definitions(std::move(definitions)) {
-    std::vector<HolidayDefinition::DateRuleKey> keys;
-    keys.reserve(m_definitions.size());
+    std::vector<HolidayDefinition::DateRuleKey> keys(m_definitions.size());
     std::vector<std::int32_t> order;
     for (std::size_t i = 0; i < m_definitions.size(); ++i) {
         const HolidayDefinition& d = m_definitions[i];
-        keys.push_back(d.dateRuleKey());
-        if (d.firstYear() <= d.lastYear() && keys.back()[4] >= 0)
-            order.push_back(static_cast<std::int32_t>(i));
+        const auto key = d.dateRuleKey();
+        if (!key || d.firstYear() > d.lastYear())
+            continue;
+        keys[i] = *key;
+        order.push_back(static_cast<std::int32_t>(i));
     }
     // By key, and within a key by read order: the stable sort keeps the indexes ascending.
     std::stable_sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {

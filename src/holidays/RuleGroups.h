@@ -10,9 +10,9 @@ namespace quorvel {
 
 // The definitions of one load, grouped by what decides their dates: the members of a group
 // mark the same date in each year they cover, so a year's date is computed once per group
-// however many definitions share it. A table holds few distinct rules (about 2,300 at most:
-// every month-day with its shifts, every week-day-of-month, the three feasts), so the work of
-// an expansion does not grow with the number of definitions.
+// however many definitions share it. There are fewer than 2,000 such rules (every month-day
+// with and without its shifts, every weekday of every week of a month, the three feasts), so
+// the work of an expansion hardly grows with the number of definitions.
 class RuleGroups {
 public:
     struct Member {
