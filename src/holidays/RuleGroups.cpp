@@ -47,7 +47,8 @@ const HolidayDefinition& RuleGroups::representative(std::size_t group) const {
 
 void RuleGroups::forEachYear(std::size_t group, const YearVisitor& visit) const {
     const int base = m_groupFirstYear[group];
-    const auto span = static_cast<std::size_t>(m_groupLastYear[group] - base + 1);
+    const int years = m_groupLastYear[group] - base + 1; // [1, 2249]
+    const auto span = static_cast<std::size_t>(years);
     // How many members cover each year, as differences; and the earliest member covering it,
     // given by the members in ascending order to the years still free. `next` skips over
     // years already given, so every year is given once.
