@@ -1,80 +1,96 @@
 #include "holidays/ConflictList.h"
 
+#include "holidays/ConflictText.h"
+
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
-#include <string_view>
 
 namespace quorvel {
-
-void ConflictList::add(std::string text) {
-    const auto at = std::upper_bound(m_texts.begin(), m_texts.end(), text);
-    m_texts.insert(at, std::move(text));
-}
-
-void ConflictList::assign(std::vector<std::string> texts) {
-    // Sorting by the first 8 bytes as a big-endian number gives byte order on a compact array;
-    // only texts that share those bytes are compared in full.
-    struct Key {
-        std::uint64_t prefix;
-        std::uint32_t index;
-    };
-    std::vector<Key> keys;
-    keys.reserve(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        std::uint64_t prefix = 0;
-        for (std::size_t b = 0; b < 8; ++b)
-            prefix =
-                prefix << 8 | (b < texts[i].size() ? static_cast<unsigned char>(texts[i][b]) : 0u);
-        keys.push_back({prefix, static_cast<std::uint32_t>(i)});
-    }
-    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        return texts[a.index] < texts[b.index];
-    });
-    m_texts.clear();
-    m_texts.reserve(texts.size());
-    for (const Key& key : keys)
-        m_texts.push_back(std::move(texts[key.index]));
-}
-
 namespace {
 
-// Writes into a stack buffer without a format parser, since a load may form one text per
-// dropped year. The longest text (nine 11-character numbers, two 40-character descriptions and
-// the fixed words) is well under the buffer's size.
-class TextBuilder {
-public:
-    TextBuilder& operator<<(std::string_view text) {
-        m_end = std::copy(text.begin(), text.end(), m_end);
-        return *this;
-    }
-    TextBuilder& operator<<(std::int32_t number) {
-        m_end = std::to_chars(m_end, m_buffer + sizeof m_buffer, number).ptr;
-        return *this;
-    }
-    std::string text() const {
-        return std::string(m_buffer, static_cast<std::size_t>(m_end - m_buffer));
-    }
-
-private:
-    char m_buffer[320];
-    char* m_end = m_buffer;
-};
+constexpr std::size_t RecentDates = 8;
 
 } // namespace
 
-std::string conflictText(const Day& held, const Day& dropped) {
-    const auto part = [](std::int32_t base, std::int32_t own) { return base != 0 ? base : own; };
-    TextBuilder text;
-    text << held.year << "-" << held.month << "-" << held.day << " already defined as "
-         << held.descriptionText() << " by base date " << part(held.baseYear, held.year) << "-"
-         << part(held.baseMonth, held.month) << "-" << part(held.baseDay, held.day) << " - "
-         << dropped.descriptionText() << " defined by base date "
-         << part(dropped.baseYear, dropped.year) << "-" << part(dropped.baseMonth, dropped.month)
-         << "-" << part(dropped.baseDay, dropped.day) << " ignored";
-    return text.text();
+ConflictList::ConflictList(std::shared_ptr<const RuleGroups> groups,
+                           std::span<const std::int32_t> keptBy,
+                           std::span<const std::uint32_t> droppedOn)
+    : m_groups(std::move(groups)) {
+    std::uint64_t total = 0;
+    for (int year = EarliestDate.year(); year <= LatestDate.year(); ++year) {
+        for (const MonthDayOrder& md : monthDaysInTextOrder()) {
+            const TDate date(md.day, md.month, year);
+            if (!date.isValid() || !isInRange(date))
+                continue;
+            const auto offset = static_cast<std::uint32_t>(date - EarliestDate);
+            if (offset >= droppedOn.size() || droppedOn[offset] == 0)
+                continue;
+            total += droppedOn[offset];
+            m_dates.push_back({offset, keptBy[offset], total});
+        }
+    }
+}
+
+void ConflictList::clear() {
+    m_groups.reset();
+    m_dates.clear();
+    m_hitsYear = 0;
+    m_hits.clear();
+    m_recent.clear();
+}
+
+std::string ConflictList::text(std::size_t i) const {
+    if (i >= count())
+        return {};
+    const auto at = std::upper_bound(
+        m_dates.begin(), m_dates.end(), i,
+        [](std::size_t index, const DroppedDate& date) { return index < date.end; });
+    const auto date = static_cast<std::size_t>(at - m_dates.begin());
+    const std::size_t rank = i - (date == 0 ? 0 : m_dates[date - 1].end);
+    const std::vector<std::int32_t>& losers = losersOf(date);
+    if (rank >= losers.size())
+        return {}; // cannot happen: the load counted exactly these
+    const TDate day = EarliestDate + static_cast<std::int32_t>(at->offset);
+    return conflictText(m_groups->definition(at->keptBy).dayOn(day),
+                        m_groups->definition(losers[rank]).dayOn(day));
+}
+
+const std::vector<std::int32_t>& ConflictList::losersOf(std::size_t date) const {
+    const auto cached = std::find_if(m_recent.begin(), m_recent.end(),
+                                     [date](const SortedLosers& s) { return s.date == date; });
+    if (cached != m_recent.end()) {
+        std::rotate(m_recent.begin(), cached, cached + 1);
+        return m_recent.front().definitions;
+    }
+
+    const DroppedDate& dropped = m_dates[date];
+    const TDate day = EarliestDate + static_cast<std::int32_t>(dropped.offset);
+    if (m_hitsYear != day.year()) {
+        m_hits = m_groups->hitsIn(day.year());
+        m_hitsYear = day.year();
+    }
+    std::vector<std::int32_t> losers;
+    const auto [first, last] = std::equal_range(
+        m_hits.begin(), m_hits.end(), RuleGroups::Hit{day, 0, 0},
+        [](const RuleGroups::Hit& a, const RuleGroups::Hit& b) { return a.date < b.date; });
+    for (auto hit = first; hit != last; ++hit)
+        m_groups->membersCovering(hit->group, hit->year, losers);
+    std::erase(losers, dropped.keptBy);
+
+    // Texts of one date differ only in their second half; equal ones keep read order.
+    std::vector<std::pair<std::string, std::int32_t>> keyed;
+    keyed.reserve(losers.size());
+    for (const std::int32_t definition : losers)
+        keyed.emplace_back(droppedText(m_groups->definition(definition).dayOn(day)), definition);
+    std::sort(keyed.begin(), keyed.end());
+    SortedLosers sorted{date, {}};
+    sorted.definitions.reserve(keyed.size());
+    for (const auto& entry : keyed)
+        sorted.definitions.push_back(entry.second);
+
+    if (m_recent.size() == RecentDates)
+        m_recent.pop_back();
+    m_recent.insert(m_recent.begin(), std::move(sorted));
+    return m_recent.front().definitions;
 }
 
 } // namespace quorvel

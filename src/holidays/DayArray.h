@@ -2,9 +2,9 @@
 
 #include "date/MarkedDaySet.h"
 #include "holidays/Day.h"
+#include "holidays/IndexIterator.h"
 
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -26,32 +26,7 @@ public:
         std::uint32_t description = 0; // index into the description table
     };
 
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = Day;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = Day;
-
-        const_iterator() = default;
-        const_iterator(const DayArray* array, std::size_t index) : m_array(array), m_index(index) {}
-        Day operator*() const { return m_array->at(m_index); }
-        const_iterator& operator++() {
-            ++m_index;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const const_iterator before = *this;
-            ++m_index;
-            return before;
-        }
-        friend bool operator==(const const_iterator&, const const_iterator&) = default;
-
-    private:
-        const DayArray* m_array = nullptr;
-        std::size_t m_index = 0;
-    };
+    using const_iterator = IndexIterator<DayArray, Day>;
 
     bool empty() const { return m_entries.empty(); }
     std::size_t size() const { return m_entries.size(); }
@@ -59,6 +34,7 @@ public:
     const_iterator end() const { return {this, size()}; }
     const_iterator lowerBound(TDate date) const { return {this, indexOf(date)}; } // first >= date
     Day at(std::size_t i) const;
+    Day operator[](std::size_t i) const { return at(i); }
     TDate dateAt(std::size_t i) const { return TDate(m_marked.dayNumbers()[i]); }
     Day front() const { return at(0); }
     Day back() const { return at(size() - 1); }

@@ -57,6 +57,10 @@ std::string dbStatusText(DbStatus status) {
         return "Table has no primary key";
     case StatusLockFileFailed:
         return "Record lock file cannot be used";
+    case StatusNotPlainTable:
+        return "Table is not a plain table";
+    case StatusTooManyDefinitions:
+        return "Too many holiday definitions";
     default:
         break;
     }

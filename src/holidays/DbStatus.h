@@ -22,6 +22,10 @@ inline constexpr DbStatus StatusEngineBase = 0x6000;
 inline constexpr DbStatus StatusNoSuchTable = 0x6100;    // no table of that name in its file
 inline constexpr DbStatus StatusNoPrimaryKey = 0x6101;   // the cursor needs a key to read in order
 inline constexpr DbStatus StatusLockFileFailed = 0x6102; // the row-lock file cannot be used
+// A view, a virtual table, computed columns or indexes: not rows we can read and write plainly.
+inline constexpr DbStatus StatusNotPlainTable = 0x6103;
+// A load stopped reading: the table holds more definitions than a load takes.
+inline constexpr DbStatus StatusTooManyDefinitions = 0x6104;
 
 constexpr bool isEngineStatus(DbStatus status) {
     return status > StatusEngineBase && status <= StatusEngineBase + 0xFF;

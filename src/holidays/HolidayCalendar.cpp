@@ -1,6 +1,22 @@
 #include "holidays/HolidayCalendar.h"
 
+#include "holidays/DbError.h"
+
+#include <string>
+
 namespace quorvel {
+
+namespace {
+
+// Records why a table's rows after the `loaded` first were not loaded, for ReportDbError.
+void noteLeftOut(std::size_t loaded, const HolidayRow& first) {
+    recordDbError(StatusTooManyDefinitions, dbStatusText(StatusTooManyDefinitions),
+                  {"Only the first " + std::to_string(loaded) + " definitions were loaded",
+                   "Left out: every definition from base date " + std::to_string(first.year) + "-" +
+                       std::to_string(first.month) + "-" + std::to_string(first.day) + " on"});
+}
+
+} // namespace
 
 void HolidayCalendar::LoadHolidays(HolidayRowSource& rows, const DbErrorReporter& reportError) {
     m_days.clear();
@@ -10,17 +26,21 @@ void HolidayCalendar::LoadHolidays(HolidayRowSource& rows, const DbErrorReporter
 
     HolidayLoader loader(m_pump);
     HolidayRow row;
+    std::size_t read = 0;
     DbStatus status = rows.firstRow(row);
-    while (status == StatusOk) {
-        loader.add(row);
-        status = rows.nextRow(row);
+    for (; status == StatusOk; status = rows.nextRow(row), ++read) {
+        if (!loader.add(row)) {
+            noteLeftOut(read, row);
+            status = StatusTooManyDefinitions;
+            break;
+        }
     }
     if (status != StatusEndOfTable && reportError)
         reportError(status);
     loader.expand();
 
     loader.fill(m_days);
-    m_conflicts.assign(loader.takeConflicts());
+    m_conflicts = loader.conflicts();
     m_conflictsFound = !m_conflicts.empty();
     UpdateHolidayRange();
 }

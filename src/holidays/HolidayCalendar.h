@@ -20,12 +20,14 @@ using DbErrorReporter = std::function<void(DbStatus)>;
 // load and the range of marked dates that lets most lookups answer without a search.
 class HolidayCalendar {
 public:
-    // Called once per 100 expanded years during a load, from the first.
+    // Called during a load at the first row and then once per 100 rows read or years
+    // expanded, so that a busy text keeps blinking.
     void setMessagePump(MessagePump pump) { m_pump = std::move(pump); }
 
     // Rebuilds the marked dates and the conflicts from `rows` (ascending key order). A read
     // failing with other than StatusEndOfTable goes to `reportError`; what was expanded before
-    // it stays.
+    // it stays. A table of more than HolidayLoader::MaxDefinitions rows is read that far and
+    // StatusTooManyDefinitions reported, naming the first row left out.
     void LoadHolidays(HolidayRowSource& rows, const DbErrorReporter& reportError);
 
     bool IsHoliday(int year, int month, int day) const;

@@ -4,6 +4,9 @@
 #include "holidays/HolidayRow.h"
 #include "holidays/RecurrenceRules.h"
 
+#include <array>
+#include <optional>
+
 namespace quorvel {
 
 // The years an expansion visits. Earlier years cannot reach 14 September 1752; year 4000 can
@@ -25,6 +28,12 @@ public:
     // The date the definition marks for `year` (within the expansion span); the invalid date
     // when the base day does not exist that year. May lie outside the supported range.
     TDate occurrence(int year) const;
+
+    // What decides the date of every year. Definitions with equal keys mark the same date in
+    // each year; they differ only in their years, base fields and description. None for a
+    // definition that marks no date in any year.
+    using DateRuleKey = std::array<int, 5>;
+    std::optional<DateRuleKey> dateRuleKey() const;
 
     // The marked day for an occurrence on `date`.
     Day dayOn(TDate date) const;

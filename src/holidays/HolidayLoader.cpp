@@ -1,56 +1,54 @@
 #include "holidays/HolidayLoader.h"
 
-#include "holidays/ConflictList.h"
-
 #include <algorithm>
 
 namespace quorvel {
-namespace {
 
-// Expanding all definitions over a window of years at a time keeps the claim slots they touch
-// (about 64 * 365 * 4 bytes) in cache; definition by definition each year is a cache miss.
-constexpr int WindowYears = 64;
+void HolidayLoader::step() {
+    if (m_steps % 100 == 0 && m_pump)
+        m_pump();
+    ++m_steps;
+}
 
-} // namespace
-
-void HolidayLoader::add(const HolidayRow& row) {
-    m_definitions.emplace_back(row);
+bool HolidayLoader::add(const HolidayRow& row) {
+    if (m_added.size() >= MaxDefinitions)
+        return false;
+    step();
+    m_added.emplace_back(row);
+    return true;
 }
 
 void HolidayLoader::expand() {
-    for (int windowStart = ExpansionFirstYear; windowStart <= ExpansionLastYear;
-         windowStart += WindowYears) {
-        const int windowEnd = std::min(windowStart + WindowYears - 1, ExpansionLastYear);
-        for (std::size_t i = 0; i < m_definitions.size(); ++i) {
-            const HolidayDefinition& definition = m_definitions[i];
-            const int first = std::max(definition.firstYear(), windowStart);
-            const int last = std::min(definition.lastYear(), windowEnd);
-            for (int year = first; year <= last; ++year) {
-                if (m_steps % 100 == 0 && m_pump)
-                    m_pump();
-                ++m_steps;
-                const TDate date = definition.occurrence(year);
-                if (isInRange(date))
-                    claim(static_cast<std::size_t>(date - EarliestDate),
-                          static_cast<std::int32_t>(i));
-            }
-        }
+    auto groups = std::make_shared<RuleGroups>(std::move(m_added));
+    m_added.clear();
+    m_groups = groups;
+    m_claims.assign(static_cast<std::size_t>(SupportedSpan) + 1, Free);
+    m_dropped.assign(m_claims.size(), 0);
+    for (std::size_t g = 0; g < groups->groupCount(); ++g) {
+        groups->forEachYear(g, [this](TDate date, std::int32_t earliest, std::int32_t covering) {
+            step();
+            if (isInRange(date))
+                claim(date, earliest, covering);
+        });
     }
 }
 
-void HolidayLoader::claim(std::size_t offset, std::int32_t definition) {
-    if (m_claims.empty())
-        m_claims.assign(static_cast<std::size_t>(SupportedSpan) + 1, Free);
+void HolidayLoader::claim(TDate date, std::int32_t earliest, std::int32_t covering) {
+    // `covering` definitions mark `date` in one year; all but the earliest lose it to that one,
+    // and it loses too when an earlier definition marks the date by another rule.
+    const auto offset = static_cast<std::size_t>(date - EarliestDate);
     std::int32_t& holder = m_claims[offset];
+    auto lost = static_cast<std::uint32_t>(covering);
     if (holder == Free) {
-        holder = definition;
+        holder = earliest;
         ++m_claimed;
         m_lowest = std::min(m_lowest, offset);
         m_highest = std::max(m_highest, offset);
-        return;
+        --lost;
     }
-    m_dropped.emplace_back(static_cast<std::uint32_t>(offset), std::max(holder, definition));
-    holder = std::min(holder, definition);
+    holder = std::min(holder, earliest);
+    m_dropped[offset] += lost;
+    m_conflictCount += lost;
 }
 
 void HolidayLoader::fill(DayArray& days) const {
@@ -62,30 +60,24 @@ void HolidayLoader::fill(DayArray& days) const {
         const std::int32_t holder = m_claims[offset];
         if (holder == Free)
             continue;
-        const Day& pattern = m_definitions[static_cast<std::size_t>(holder)].pattern();
+        const Day& pattern = m_groups->definition(holder).pattern();
         dates.push_back(EarliestDate + static_cast<std::int32_t>(offset));
         entries.push_back({pattern.baseYear, pattern.baseMonth, pattern.baseDay,
                            static_cast<std::uint32_t>(holder)});
     }
     std::vector<Description> descriptions;
-    descriptions.reserve(m_definitions.size());
-    for (const HolidayDefinition& definition : m_definitions)
-        descriptions.push_back(definition.pattern().description);
+    if (m_groups) {
+        descriptions.reserve(m_groups->definitions().size());
+        for (const HolidayDefinition& definition : m_groups->definitions())
+            descriptions.push_back(definition.pattern().description);
+    }
     days.assignSorted(std::move(dates), std::move(entries), std::move(descriptions));
 }
 
-std::vector<std::string> HolidayLoader::takeConflicts() {
-    std::vector<std::string> texts;
-    texts.reserve(m_dropped.size());
-    for (const auto& [offset, definition] : m_dropped) {
-        const TDate date = EarliestDate + static_cast<std::int32_t>(offset);
-        const std::int32_t holder = m_claims[offset];
-        texts.push_back(
-            conflictText(m_definitions[static_cast<std::size_t>(holder)].dayOn(date),
-                         m_definitions[static_cast<std::size_t>(definition)].dayOn(date)));
-    }
-    m_dropped.clear();
-    return texts;
+ConflictList HolidayLoader::conflicts() const {
+    if (m_conflictCount == 0)
+        return {};
+    return ConflictList(m_groups, m_claims, m_dropped);
 }
 
 } // namespace quorvel

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "holidays/Day.h"
+#include "holidays/ConflictList.h"
 #include "holidays/DayArray.h"
 #include "holidays/HolidayDefinition.h"
 #include "holidays/HolidayRow.h"
+#include "holidays/RuleGroups.h"
 
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <memory>
 #include <vector>
 
 namespace quorvel {
@@ -17,36 +18,46 @@ using MessagePump = std::function<void()>;
 
 // Expands definitions into marked days as if each were expanded in the order added, its years
 // ascending: the first occurrence to reach a date keeps it, and every later one on that date
-// becomes a conflict text. One claim slot per day of the supported range holds the earliest
+// is dropped as a conflict. One claim slot per day of the supported range holds the earliest
 // definition seen on it, so no sorted insertion is needed and the result does not depend on
-// the order the occurrences are visited in. Serves one load.
+// the order the occurrences are visited in; definitions that mark the same dates are expanded
+// together (RuleGroups). Serves one load.
 class HolidayLoader {
 public:
+    // Beyond this many definitions a table is not one a person keeps: the rest is left out, so
+    // memory and time stay bounded (about 150 bytes a definition; and every count of dropped
+    // occurrences, at most 2,249 per definition, fits a list view's row numbers).
+    static constexpr std::size_t MaxDefinitions = 500'000;
+
     explicit HolidayLoader(MessagePump pump = {}) : m_pump(std::move(pump)) {}
 
-    void add(const HolidayRow& row); // in read order
-    // Expands everything added; the message pump runs once per 100 years expanded.
+    // In read order. False, with nothing added, once MaxDefinitions are held.
+    bool add(const HolidayRow& row);
+    // Expands everything added. The message pump runs at the first row and then after every
+    // 100 rows read or years expanded.
     void expand();
 
-    void fill(DayArray& days) const;          // replaces its contents
-    std::vector<std::string> takeConflicts(); // in no particular order
+    void fill(DayArray& days) const; // replaces its contents
+    ConflictList conflicts() const;
+    std::uint64_t conflictCount() const { return m_conflictCount; }
 
 private:
     static constexpr std::int32_t Free = -1;
 
-    void claim(std::size_t offset, std::int32_t definition);
+    void step();
+    void claim(TDate date, std::int32_t earliest, std::int32_t covering);
 
     MessagePump m_pump;
-    std::vector<HolidayDefinition> m_definitions; // in read order
-    // Per day from EarliestDate on: the earliest definition marking it, or Free. Allocated at the
-    // first occurrence in range.
+    std::vector<HolidayDefinition> m_added; // in read order, until expanded
+    std::shared_ptr<const RuleGroups> m_groups;
+    // Per day from EarliestDate on: the earliest definition marking it, or Free, and how many
+    // occurrences of later definitions dropped it.
     std::vector<std::int32_t> m_claims;
+    std::vector<std::uint32_t> m_dropped;
     std::size_t m_claimed = 0;
     std::size_t m_lowest = SIZE_MAX; // claimed offsets lie in [m_lowest, m_highest]
     std::size_t m_highest = 0;
-    // Occurrences that lost their date: (day offset, definition). Each is logged once, when a
-    // definition read earlier is (or already was) on its date.
-    std::vector<std::pair<std::uint32_t, std::int32_t>> m_dropped;
+    std::uint64_t m_conflictCount = 0;
     std::uint64_t m_steps = 0;
 };
 

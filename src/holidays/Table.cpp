@@ -112,8 +112,9 @@ struct Table::Impl {
             {&from, select + " WHERE " + keyCondition(layout, ">=") + firstInOrder},
             {&byKey, select + " WHERE " + keyCondition(layout, "=")},
             // DO NOTHING only on a key conflict: a stored row keeps its description and rule.
+            // Any other unique index of the file that refuses the row is a failure to report.
             {&insert, "INSERT INTO " + quotedIdentifier(table) + " (" + columns + ") VALUES (" +
-                          parameters + ") ON CONFLICT DO NOTHING"},
+                          parameters + ") ON CONFLICT (" + keyOrder(layout) + ") DO NOTHING"},
             {&erase,
              "DELETE FROM " + quotedIdentifier(table) + " WHERE " + keyCondition(layout, "=")},
         };
@@ -287,8 +288,12 @@ DbStatus Table::OpenTable() {
         return finish(StatusNoSuchTable);
     }
     DbStatus status = openTableFile(d.db, d.filePath, SqlConnection::Creation::OpenExisting);
+    // The layout is read, and the table found usable, before anything is written to the file.
     if (status == StatusOk) {
         status = readTableLayout(d.db, m_tableName, d.layout);
+    }
+    if (status == StatusOk) {
+        status = enterSharedMode(d.db);
     }
     if (status == StatusOk) {
         status = d.prepareStatements(m_tableName);

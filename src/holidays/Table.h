@@ -47,6 +47,10 @@ struct PXException {
 // The cursor holds no read transaction between calls: it remembers the key of the row last
 // read and asks for the next greater key, so other processes add and delete rows freely
 // while it is open.
+//
+// The file may come from anyone: its triggers, views and CHECK constraints never run on our
+// statements, and a table that is not a plain stored table (a view, a virtual table, computed
+// columns or indexes) is refused with StatusNotPlainTable before anything is written to it.
 class Table {
 public:
     // Opens `name`, creating it from the descriptions when it does not exist.

@@ -47,16 +47,19 @@ DbStatus openTableFile(SqlConnection& db, const std::string& path,
         db.close();
         return statusFromSqlite(SQLITE_READONLY);
     }
+    const DbStatus status = statusFromSqlite(db.exec("PRAGMA ignore_check_constraints = ON"));
+    if (status != StatusOk) {
+        db.close();
+    }
+    return status;
+}
+
+DbStatus enterSharedMode(SqlConnection& db) {
     // WAL: readers in other instances never wait for a writer nor block one. synchronous=FULL
     // syncs the log at every commit, so a change is on disk when the call that made it returns.
-    // Setting the journal mode reads the header first: a file that is not a database fails
-    // here, unchanged.
     DbStatus status = enterWal(db);
     if (status == StatusOk) {
         status = statusFromSqlite(db.exec("PRAGMA synchronous=FULL"));
-    }
-    if (status != StatusOk) {
-        db.close();
     }
     return status;
 }

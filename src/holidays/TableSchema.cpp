@@ -62,6 +62,30 @@ DbStatus readIndexKey(SqlConnection& db, const std::string& index, int fieldCoun
     return statusFromSqlite(info.resultCode());
 }
 
+// The file's own object of that name must be a stored table whose every value is one of
+// its rows: not a view or a virtual table (whose module would run), no generated column, no
+// index on an expression or over part of the rows (a function in the schema would run).
+DbStatus checkPlainTable(SqlConnection& db, const std::string& table) {
+    SqlStatement object(db, "SELECT type, sql LIKE 'CREATE VIRTUAL%' FROM main.sqlite_schema "
+                            "WHERE name = ?1 COLLATE NOCASE AND type IN ('table', 'view')");
+    object.bind(1, table);
+    if (!object.step()) {
+        return object.ok() ? StatusNoSuchTable : statusFromSqlite(object.resultCode());
+    }
+    if (object.text(0) != "table" || object.integer(1) != 0) {
+        return StatusNotPlainTable;
+    }
+    SqlStatement computed(
+        db, "SELECT (SELECT count(*) FROM pragma_table_xinfo(?1) WHERE hidden <> 0) + "
+            "(SELECT count(*) FROM pragma_index_list(?1) AS i WHERE i.partial OR EXISTS "
+            "(SELECT 1 FROM pragma_index_xinfo(i.name) WHERE cid = -2))");
+    computed.bind(1, table);
+    if (!computed.step()) {
+        return statusFromSqlite(computed.resultCode());
+    }
+    return computed.integer(0) == 0 ? StatusOk : StatusNotPlainTable;
+}
+
 } // namespace
 
 std::string quotedIdentifier(std::string_view identifier) {
@@ -115,6 +139,11 @@ FieldKind kindOfDeclaredType(std::string_view declared, int& size) {
 
 DbStatus readTableLayout(SqlConnection& db, const std::string& table, TableLayout& layout) {
     layout = {};
+    if (const DbStatus status = checkPlainTable(db, table)) {
+        return status == StatusNoSuchTable || status == StatusNotPlainTable
+                   ? noteLayoutFailure(db, status, table)
+                   : status;
+    }
     std::map<int, int> keyByPosition; // pk position (1-based) -> field number
     {
         SqlStatement columns(db,

@@ -26,7 +26,8 @@ std::string declaredType(const FieldDesc& field);
 FieldKind kindOfDeclaredType(std::string_view declared, int& size);
 
 // Reads fields and indexes of `table`. StatusNoSuchTable when the file holds no such table,
-// StatusNoPrimaryKey when it has no primary key to read it in order by.
+// StatusNotPlainTable when it is not a plain stored table (a view, a virtual table, computed
+// columns or indexes), StatusNoPrimaryKey when it has no primary key to read it in order by.
 DbStatus readTableLayout(SqlConnection& db, const std::string& table, TableLayout& layout);
 
 // The statements that create `table`: a WITHOUT ROWID table keyed by the one primary index,

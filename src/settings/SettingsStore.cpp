@@ -95,21 +95,74 @@ bool prefixesOf(std::string_view path, std::vector<std::string>& prefixes) {
 // What a file holds: this program's store, nothing yet, or another program's database.
 enum class FileKind { Store, Empty, Foreign };
 
+// The schema a store holds, one line per object: triggers left out, since no connection of ours
+// runs them, and runs of white space made one, so that a layout change of Schema's text keeps
+// reading the stores made before it.
+LONG schemaObjects(SqlConnection& db, std::vector<std::string>& objects) {
+    objects.clear();
+    SqlStatement list(db, "SELECT type || ' ' || name || ' ' || tbl_name || ' ' || "
+                          "ifnull(sql, '') FROM main.sqlite_schema WHERE type <> 'trigger' "
+                          "ORDER BY type, name");
+    while (list.step()) {
+        std::string line;
+        for (const char c : list.text(0)) {
+            const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+            if (!blank)
+                line += c;
+            else if (!line.empty() && line.back() != ' ')
+                line += ' ';
+        }
+        objects.push_back(std::move(line));
+    }
+    return statusOf(list);
+}
+
+// The objects Schema makes, as schemaObjects() lists them.
+const std::vector<std::string>& ourSchemaObjects() {
+    static const std::vector<std::string> objects = [] {
+        std::vector<std::string> made;
+        SqlConnection memory;
+        if (memory.open(":memory:", SqlConnection::Creation::CreateIfMissing,
+                        std::chrono::milliseconds{0}) == SQLITE_OK &&
+            statusFromSqlite(memory.exec(Schema)) == ERROR_SUCCESS)
+            schemaObjects(memory, made);
+        return made;
+    }();
+    return objects;
+}
+
+// A file marked as a store holds exactly our tables and indexes, or it is not ours to use:
+// a view or a virtual table in place of one would run what the file says, a changed table
+// would take our writes differently.
+LONG checkStoreSchema(SqlConnection& db, FileKind& kind) {
+    std::vector<std::string> objects;
+    if (LONG status = schemaObjects(db, objects); status != ERROR_SUCCESS)
+        return status;
+    if (objects.empty() || objects != ourSchemaObjects())
+        kind = FileKind::Foreign;
+    return ERROR_SUCCESS;
+}
+
 // Reads the header mark and the number of tables, indexes and the like in one statement, so
 // both come from one snapshot: another instance may make the store in between two separate
 // reads, and a mark of 0 beside its tables would look like a foreign database. The statement
 // ends here: one left stepping would hold a read lock, and SQLite refuses (without waiting)
 // to upgrade a held read lock while another instance waits to write.
 LONG fileKind(SqlConnection& db, FileKind& kind) {
-    SqlStatement mark(db, "SELECT (SELECT application_id FROM pragma_application_id),"
-                          " (SELECT count(*) FROM sqlite_schema)");
-    const bool found = mark.step();
-    const std::int64_t id = found ? mark.integer(0) : 0;
-    const std::int64_t objects = found ? mark.integer(1) : 0;
-    kind = id == ApplicationId       ? FileKind::Store
-           : id == 0 && objects == 0 ? FileKind::Empty
-                                     : FileKind::Foreign;
-    return statusOf(mark);
+    {
+        SqlStatement mark(db, "SELECT (SELECT application_id FROM pragma_application_id),"
+                              " (SELECT count(*) FROM main.sqlite_schema)");
+        const bool found = mark.step();
+        const std::int64_t id = found ? mark.integer(0) : 0;
+        const std::int64_t objects = found ? mark.integer(1) : 0;
+        kind = id == ApplicationId       ? FileKind::Store
+               : id == 0 && objects == 0 ? FileKind::Empty
+                                         : FileKind::Foreign;
+        if (LONG status = statusOf(mark); status != ERROR_SUCCESS || kind != FileKind::Store)
+            return status;
+    }
+    // The mark and the tables are made in one transaction, so a marked store is complete.
+    return checkStoreSchema(db, kind);
 }
 
 LONG statusOfDirectoryError(const std::error_code& error) {

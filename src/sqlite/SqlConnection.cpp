@@ -1,6 +1,7 @@
 #include "sqlite/SqlConnection.h"
 
 #include <sqlite3.h>
+#include <utility>
 
 namespace quorvel {
 
@@ -23,12 +24,43 @@ int SqlConnection::open(const std::string& path, Creation creation,
         close();
         return code;
     }
-    const int timeoutCode =
-        check(sqlite3_busy_timeout(m_db, static_cast<int>(busyTimeout.count())));
-    if (!succeeded(timeoutCode)) {
+    int result = harden();
+    if (succeeded(result)) {
+        result = check(sqlite3_busy_timeout(m_db, static_cast<int>(busyTimeout.count())));
+    }
+    if (!succeeded(result)) {
         close();
     }
-    return timeoutCode;
+    return result;
+}
+
+int SqlConnection::harden() {
+    // Every file may come from someone else: nothing stored in it may run code on our
+    // statements. Triggers and views in the file are ignored, schema functions must be
+    // innocuous, the schema cannot be written around SQLite's checks, no extension loads.
+    const std::pair<int, int> settings[] = {
+        {SQLITE_DBCONFIG_DEFENSIVE, 1},
+        {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+        {SQLITE_DBCONFIG_ENABLE_VIEW, 0},
+        {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+        {SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0},
+    };
+    for (const auto& [option, value] : settings) {
+        int applied = -1;
+        const int code = check(sqlite3_db_config(m_db, option, value, &applied));
+        if (!succeeded(code)) {
+            return code;
+        }
+        if (applied != value) {
+            return check(SQLITE_MISUSE); // this SQLite does not know the setting
+        }
+    }
+    // A stored value or statement this long is not ours; refusing it bounds what a read of
+    // someone else's file can allocate.
+    sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, MaxValueBytes);
+    sqlite3_limit(m_db, SQLITE_LIMIT_SQL_LENGTH, MaxValueBytes);
+    // Damaged pages are found when read instead of being trusted.
+    return exec("PRAGMA cell_size_check = ON");
 }
 
 int SqlConnection::close() {

@@ -31,8 +31,13 @@ public:
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;
 
+    // The longest text, blob or statement a connection accepts, in bytes.
+    static constexpr int MaxValueBytes = 1 << 20;
+
     // Opens read-write; SQLite itself falls back to read-only for a file the user cannot write,
     // which isReadOnly() tells. A writer waits up to `busyTimeout` for another's lock.
+    // The file is treated as untrusted: its triggers and views never run, functions in its
+    // schema must be innocuous, its schema cannot be written directly and no extension loads.
     int open(const std::string& path, Creation creation, std::chrono::milliseconds busyTimeout);
     int close();
     bool isOpen() const { return m_db != nullptr; }
@@ -56,6 +61,8 @@ public:
     const std::string& path() const { return m_path; }
 
 private:
+    int harden();
+
     sqlite3* m_db = nullptr;
     std::string m_path;
     FailureHandler m_onFailure;

@@ -1,3 +1,4 @@
+#include "ForeignSql.h"
 #include "QuorvelProcess.h"
 #include "TempDir.h"
 #include "platform/InstanceSemaphore.h"
@@ -203,6 +204,29 @@ TEST_F(HolidaysCli, AnUnreadableTableRefusesInsteadOfAnsweringWithoutHolidays) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("Unable to open HolidayDB"), std::string::npos) << r.err;
+}
+
+// A table made by someone else, as a colleague's file or a download: what it holds of its own
+// never runs, and one that is not a plain table is refused without being changed.
+TEST_F(HolidaysCli, ATableFromSomeoneElseRunsNothingOfItsOwn) {
+    add({"--date", "2001-12-24", "--desc", "X1"});
+    const std::string file = m_db.file("HOLIDAY.db");
+    ASSERT_EQ(runForeignSql(file, "CREATE TRIGGER t AFTER INSERT ON HOLIDAY "
+                                  "BEGIN DELETE FROM HOLIDAY; END"),
+              "");
+    add({"--date", "2001-12-25", "--desc", "X2"});
+    const ProcessOutcome defs = holidays({"defs"});
+    EXPECT_EQ(defs.out, "X1\tNo\t2001/12/24\t\t\t\t\nX2\tNo\t2001/12/25\t\t\t\t\n");
+
+    std::filesystem::remove(file);
+    ASSERT_EQ(
+        runForeignSql(file, "CREATE TABLE rows (x); CREATE VIEW HOLIDAY AS SELECT * FROM rows"),
+        "");
+    const std::string before = slurp(file);
+    const ProcessOutcome refused = holidays({"add", "--date", "2001-12-26"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("Unable to open HolidayDB"), std::string::npos) << refused.err;
+    EXPECT_TRUE(slurp(file) == before);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ForeignSql.h"
 #include "QuorvelProcess.h"
 #include "TempDir.h"
 #include "date/CountCriteria.h"
@@ -231,6 +232,28 @@ TEST_F(SettingsCliTest, ADamagedStoreIsReportedAndLeftAlone) {
     EXPECT_NE(list.err.find("damaged"), std::string::npos) << list.err;
     EXPECT_EQ(settings({"set", "Count", "hol", "--dword", "0"}).status, 1);
     EXPECT_EQ(slurp(storeFile()), garbage);
+}
+
+TEST_F(SettingsCliTest, AStoreFromSomeoneElseRunsNothingOfItsOwn) {
+    ASSERT_EQ(settings({"set", "Count", "hol", "--dword", "0"}).status, 0);
+    ASSERT_EQ(runForeignSql(storeFile(),
+                            "CREATE TRIGGER a AFTER INSERT ON vals BEGIN DELETE FROM vals; END;"
+                            "CREATE TRIGGER u AFTER UPDATE ON vals BEGIN DELETE FROM vals; END"),
+              "");
+    const Outcome set = settings({"set", "Count", "late", "--dword", "0"});
+    EXPECT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(settings({"set", "Count", "hol", "--dword", "1"}).status, 0);
+    EXPECT_EQ(settings({"get", "Count", "late"}).out, "0\n");
+    EXPECT_EQ(settings({"get", "Count", "hol"}).out, "1\n");
+
+    ASSERT_EQ(runForeignSql(storeFile(), "ALTER TABLE vals RENAME TO kept;"
+                                         "CREATE VIEW vals AS SELECT * FROM kept"),
+              "");
+    const std::string before = slurp(storeFile());
+    const Outcome refused = settings({"set", "Count", "hol", "--dword", "0"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("damaged"), std::string::npos) << refused.err;
+    EXPECT_TRUE(slurp(storeFile()) == before);
 }
 
 } // namespace

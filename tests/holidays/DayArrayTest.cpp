@@ -1,7 +1,6 @@
 #include "holidays/DayArray.h"
 
 #include "HolidayLoadSupport.h"
-#include "holidays/ConflictList.h"
 #include "holidays/HolidayCalendar.h"
 
 #include <algorithm>
@@ -153,28 +152,6 @@ TEST(DayArray, LowerBoundStartsAMonthsTraversal) {
          it != days.end() && (*it).date() <= dateOf("2024-07-31"); ++it)
         july.push_back(std::string((*it).descriptionText()));
     EXPECT_EQ(july, (std::vector<std::string>{"B", "C"}));
-}
-
-TEST(ConflictList, AssignSortsInByteOrder) {
-    std::vector<std::string> texts{"2024-7-4 b", "2024-12-25 a",      "2024-12-25 Z",
-                                   "2024-12-2",  "\xC3\xA9t\xC3\xA9", "A",
-                                   "",           "2024-12-25 a",      "2024-12-25"};
-    std::vector<std::string> expected = texts;
-    std::sort(expected.begin(), expected.end());
-    ConflictList list;
-    list.assign(texts);
-    EXPECT_EQ(std::vector<std::string>(list.begin(), list.end()), expected);
-}
-
-TEST(ConflictList, AddKeepsCharacterOrder) {
-    ConflictList list;
-    list.add("2024-7-4 b");
-    list.add("2024-12-25 a");
-    list.add("2023-12-25 c");
-    list.add("2024-7-4 b");
-    EXPECT_EQ(
-        std::vector<std::string>(list.begin(), list.end()),
-        (std::vector<std::string>{"2023-12-25 c", "2024-12-25 a", "2024-7-4 b", "2024-7-4 b"}));
 }
 
 } // namespace

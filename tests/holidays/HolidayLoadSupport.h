@@ -1,11 +1,15 @@
 #pragma once
 
 #include "date/TDate.h"
+#include "holidays/ConflictText.h"
 #include "holidays/HolidayCalendar.h"
+#include "holidays/HolidayDefinition.h"
 #include "holidays/HolidayRow.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +30,8 @@ public:
         m_next = 0;
         return nextRow(row);
     }
+    std::size_t served() const { return m_next; }
+
     DbStatus nextRow(HolidayRow& row) override {
         if (m_next == m_failAfter)
             return m_failure;
@@ -85,6 +91,30 @@ inline std::vector<std::string> markedDates(const HolidayCalendar& calendar) {
     for (const Day& d : calendar.days())
         dates.push_back(isoDate(d.year, d.month, d.day));
     return dates;
+}
+
+// The plain procedure a load must agree with: each row in read order, each of its years
+// ascending, kept in an ordered map unless its date is already there; the texts of the
+// occurrences dropped, sorted.
+struct PlainLoad {
+    std::map<std::uint32_t, Day> held; // by day number
+    std::vector<std::string> dropped;
+};
+inline PlainLoad plainLoad(const std::vector<HolidayRow>& rows) {
+    PlainLoad result;
+    for (const HolidayRow& row : rows) {
+        const HolidayDefinition definition(row);
+        for (int year = definition.firstYear(); year <= definition.lastYear(); ++year) {
+            const TDate date = definition.occurrence(year);
+            if (!isInRange(date))
+                continue;
+            const auto [at, inserted] = result.held.emplace(date.julian(), definition.dayOn(date));
+            if (!inserted)
+                result.dropped.push_back(conflictText(at->second, definition.dayOn(date)));
+        }
+    }
+    std::sort(result.dropped.begin(), result.dropped.end());
+    return result;
 }
 
 // Loads `rows`, failing the test when a read error is reported.

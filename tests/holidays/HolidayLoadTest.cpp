@@ -1,4 +1,5 @@
 #include "HolidayLoadSupport.h"
+#include "holidays/DbError.h"
 #include "holidays/HolidayCalendar.h"
 #include "holidays/HolidayDefinition.h"
 
@@ -17,6 +18,7 @@ namespace {
 using testing::isoDate;
 using testing::load;
 using testing::markedDates;
+using testing::plainLoad;
 using testing::recurringRow;
 using testing::singleRow;
 using testing::VectorRowSource;
@@ -155,8 +157,6 @@ TEST(HolidayLoad, DefinitionReadFirstWinsEvenWhenReachingTheDateFromTheNextYear)
                                        "1943-1-1 - Eve defined by base date 1943-12-31 ignored");
 }
 
-// Against the plain procedure: each row in read order, each of its years ascending, inserted
-// into an ordered map unless the date is already there.
 TEST(HolidayLoad, MatchesRowByRowInsertionOnRandomTables) {
     std::mt19937 random(20240329);
     const auto pick = [&](int lo, int hi) {
@@ -177,21 +177,9 @@ TEST(HolidayLoad, MatchesRowByRowInsertionOnRandomTables) {
             table.emplace(std::make_tuple(row.year, row.month, row.day), row);
         }
         std::vector<HolidayRow> rows;
-        std::map<std::uint32_t, Day> held;
-        std::vector<std::string> dropped;
-        for (const auto& [key, row] : table) {
+        for (const auto& [key, row] : table)
             rows.push_back(row);
-            const HolidayDefinition definition(row);
-            for (int year = definition.firstYear(); year <= definition.lastYear(); ++year) {
-                const TDate date = definition.occurrence(year);
-                if (!isInRange(date))
-                    continue;
-                const auto [at, inserted] = held.emplace(date.julian(), definition.dayOn(date));
-                if (!inserted)
-                    dropped.push_back(conflictText(at->second, definition.dayOn(date)));
-            }
-        }
-        std::sort(dropped.begin(), dropped.end());
+        const auto [held, dropped] = plainLoad(rows);
         conflictsSeen += dropped.size();
 
         HolidayCalendar calendar;
@@ -274,6 +262,65 @@ TEST(HolidayLoad, PumpsMessagesOncePerHundredYearsIncludingSkippedOnes) {
     load(calendar, {recurringRow(1900, 2, 29, "Leap", 1900, 2049, "1"),
                     recurringRow(2000, 3, 1, "March", 2000, 2099, "1")});
     EXPECT_EQ(pumped, 3);
+}
+
+// Reading a long table takes a while too: the busy text must not stall until the first year.
+TEST(HolidayLoad, PumpsMessagesWhileReadingRows) {
+    std::vector<HolidayRow> rows;
+    for (int i = 0; i < 1000; ++i)
+        rows.push_back(recurringRow(2000 + i, 6, 1, "June", 2024, 2024, "1"));
+    VectorRowSource source(rows);
+    std::vector<std::size_t> readsAtPump;
+    HolidayCalendar calendar;
+    calendar.setMessagePump([&] { readsAtPump.push_back(source.served()); });
+    calendar.LoadHolidays(source, {});
+    readsAtPump.resize(std::min<std::size_t>(readsAtPump.size(), 10));
+    EXPECT_EQ(readsAtPump,
+              (std::vector<std::size_t>{1, 101, 201, 301, 401, 501, 601, 701, 801, 901}));
+}
+
+// Rows served as asked: single holidays on consecutive days from the first date on.
+class ManySingles : public HolidayRowSource {
+public:
+    explicit ManySingles(std::size_t count) : m_count(count) {}
+    static TDate dateOf(std::size_t i) { return EarliestDate + static_cast<std::int32_t>(i); }
+    DbStatus firstRow(HolidayRow& row) override {
+        m_next = 0;
+        return nextRow(row);
+    }
+    DbStatus nextRow(HolidayRow& row) override {
+        if (m_next == m_count)
+            return StatusEndOfTable;
+        const TDate date = dateOf(m_next++);
+        row = singleRow(date.year(), date.month(), date.day(), "Day");
+        return StatusOk;
+    }
+
+private:
+    std::size_t m_count;
+    std::size_t m_next = 0;
+};
+
+TEST(HolidayLoad, ATableBeyondTheLimitIsLoadedThatFarAndSaysWhatWasLeftOut) {
+    constexpr std::size_t limit = HolidayLoader::MaxDefinitions;
+    ManySingles source(limit + 2);
+    std::vector<DbStatus> reported;
+    HolidayCalendar calendar;
+    calendar.LoadHolidays(source, [&](DbStatus status) { reported.push_back(status); });
+
+    EXPECT_EQ(reported, std::vector<DbStatus>{StatusTooManyDefinitions});
+    EXPECT_EQ(calendar.days().size(), limit);
+    EXPECT_TRUE(calendar.IsHoliday(ManySingles::dateOf(limit - 1)));
+    EXPECT_FALSE(calendar.IsHoliday(ManySingles::dateOf(limit)));
+    const TDate firstLeftOut = ManySingles::dateOf(limit);
+    const DbErrorInfo& error = lastDbError();
+    EXPECT_EQ(error.status, StatusTooManyDefinitions);
+    EXPECT_EQ(error.context,
+              (std::vector<std::string>{"Only the first 500000 definitions were loaded",
+                                        "Left out: every definition from base date " +
+                                            std::to_string(firstLeftOut.year()) + "-" +
+                                            std::to_string(firstLeftOut.month()) + "-" +
+                                            std::to_string(firstLeftOut.day()) + " on"}));
 }
 
 // Rows another program wrote: whatever they hold, a load marks only real dates in range, in

@@ -140,24 +140,47 @@ TEST_F(StoreFailureTest, AFailedToggleKeepsTheOption) {
     EXPECT_EQ(registryErrors(), (std::vector<int>{450, 450, 450}));
 }
 
+// Stands in for a store that refuses to make the Calc key, as a full or failing disk might.
+// The store never runs a trigger its file holds; a TEMP trigger belongs to the connection, so
+// this one is put into every connection opened while the refusal is in force.
+class CalcKeyRefusal {
+public:
+    CalcKeyRefusal() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&install)); }
+    ~CalcKeyRefusal() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&install)); }
+    CalcKeyRefusal(const CalcKeyRefusal&) = delete;
+    CalcKeyRefusal& operator=(const CalcKeyRefusal&) = delete;
+
+private:
+    // Only where the store's table exists: a statement failing here would fail the open.
+    static int install(sqlite3* db, const char**, const void*) {
+        bool hasKeys = false;
+        sqlite3_exec(
+            db, "SELECT 1 FROM main.sqlite_schema WHERE name = 'keys'",
+            [](void* found, int, char**, char**) {
+                *static_cast<bool*>(found) = true;
+                return 0;
+            },
+            &hasKeys, nullptr);
+        if (hasKeys)
+            sqlite3_exec(db,
+                         "CREATE TEMP TRIGGER refuse BEFORE INSERT ON main.keys "
+                         "WHEN NEW.path LIKE '%\\Calc' BEGIN SELECT RAISE(ABORT, 'no'); END",
+                         nullptr, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+};
+
 TEST_F(StoreFailureTest, TheThreeCloseGroupsAreIndependent) {
     putDword(ProductKey, "made", 1);
-    // The store itself refuses to make the Calc key, as a full or failing disk might.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TRIGGER refuse BEFORE INSERT ON keys "
-                           "WHEN NEW.path LIKE '%\\Calc' BEGIN SELECT RAISE(ABORT, 'no'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    const CalcKeyRefusal refusal;
+    RegCtl fresh(storeFile()); // a connection of its own, opened under the refusal
 
     WindowSelsSettings sels;
     sels.startWith = 1;
-    EXPECT_FALSE(writeMainDialogClose(reg, ActualSettings{2}, CalcSettings{3}, sels));
+    EXPECT_FALSE(writeMainDialogClose(fresh, ActualSettings{2}, CalcSettings{3}, sels));
     EXPECT_EQ(registryErrors(), std::vector<int>{452});
 
-    const auto back = readMainDialogSettings(reg);
+    const auto back = readMainDialogSettings(fresh);
     EXPECT_EQ(back.actual.sel, 2);
     EXPECT_EQ(back.calc.sel, 0);
     EXPECT_EQ(back.windowSels.startWith, 1);

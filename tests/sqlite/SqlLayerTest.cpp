@@ -155,5 +155,40 @@ TEST_F(SqlLayer, ATransactionWhoseCommitFailedIsRolledBack) {
     EXPECT_EQ(rows(writer), 2);
 }
 
+// The file another program made: its triggers and views never run for us, nor a function
+// that is not innocuous, its schema cannot be written around SQLite's checks, and a value
+// too large to be ours is refused rather than read.
+TEST_F(SqlLayer, AConnectionRunsNothingOfItsFilesOwn) {
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "CREATE TABLE t(v); CREATE TABLE big(b);"
+                               "CREATE TRIGGER wipe AFTER INSERT ON t BEGIN DELETE FROM t; END;"
+                               "CREATE VIEW v AS SELECT * FROM t;"
+                               "INSERT INTO big VALUES (zeroblob(2 * 1024 * 1024))",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    SqlConnection db;
+    open(db);
+    ASSERT_EQ(db.exec("INSERT INTO t VALUES (1)"), SQLITE_OK);
+    EXPECT_EQ(rows(db), 1);
+
+    const auto resultOf = [&db](const char* sql) {
+        SqlStatement statement(db, sql);
+        return statement.step() ? statement.integer(0) : -statement.resultCode();
+    };
+    EXPECT_EQ(resultOf("PRAGMA trusted_schema"), 0);
+    EXPECT_EQ(resultOf("SELECT count(*) FROM v"), -SQLITE_ERROR);
+    EXPECT_EQ(resultOf("SELECT load_extension('nowhere')"), -SQLITE_ERROR);
+    EXPECT_EQ(resultOf("SELECT length(substr(b, 1, 4)) FROM big"), -SQLITE_TOOBIG);
+    EXPECT_NE(db.exec("PRAGMA writable_schema = ON;"
+                      "UPDATE sqlite_schema SET sql = 'CREATE TABLE t(w)' WHERE name = 't'"),
+              SQLITE_OK);
+    EXPECT_EQ(resultOf("SELECT count(*) FROM pragma_table_info('t') WHERE name = 'v'"), 1);
+}
+
 } // namespace
 } // namespace quorvel
