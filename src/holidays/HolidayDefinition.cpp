@@ -59,21 +59,22 @@ std::optional<HolidayDefinition::DateRuleKey> HolidayDefinition::dateRuleKey() c
     // As occurrence() reads the fields: (rule, option, month, day, weekday), unused ones 0.
     // A month or day no month has marks nothing, whatever the year.
     const bool dayOfSomeMonth = m_month >= 1 && m_month <= 12 && m_day >= 1 && m_day <= 31;
-    switch (static_cast<RecurType>(m_rule)) {
+    const int rule = static_cast<int>(m_rule);
+    switch (m_rule) {
     case RecurType::SameDate:
         if (m_parm != 1 && m_parm != 2)
             break;
         if (!dayOfSomeMonth)
             return std::nullopt;
-        return DateRuleKey{m_rule, m_parm, m_month, m_day, 0};
+        return DateRuleKey{rule, m_parm, m_month, m_day, 0};
     case RecurType::SameWeekDay:
         if (m_weekday < 0)
             return std::nullopt;
-        return DateRuleKey{m_rule, m_parm == 1 ? 1 : 0, m_month, m_week, m_weekday};
+        return DateRuleKey{rule, m_parm == 1 ? 1 : 0, m_month, m_week, m_weekday};
     case RecurType::GoodFriday:
     case RecurType::Easter:
     case RecurType::VictoriaDay:
-        return DateRuleKey{m_rule, 0, 0, 0, 0};
+        return DateRuleKey{rule, 0, 0, 0, 0};
     case RecurType::Single:
         break;
     }
