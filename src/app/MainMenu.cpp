@@ -3,10 +3,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <utility>
 
 namespace quorvel {
 
-MainMenu::MainMenu(QMenuBar& bar) {
+MainMenu::MainMenu(QMenuBar& bar, QWidget* owner) {
     QMenu* file = bar.addMenu(QStringLiteral("&File"));
     add(*file, CmdViewHolidayDefinitions, QStringLiteral("&View Holiday Definitions"));
     file->addSeparator();
@@ -40,12 +41,53 @@ MainMenu::MainMenu(QMenuBar& bar) {
     add(*help, CmdAbout, QStringLiteral("&About..."));
 
     m_top = {{0, file}, {1, edit}, {2, options}, {3, help}};
+
+    m_leftContext = sideContextMenu(owner, 1);
+    m_rightContext = sideContextMenu(owner, 2);
+    m_tray = new QMenu(owner);
+    m_tray->setAccessibleName(QStringLiteral("Quorvel"));
+    const std::pair<int, const char*> trayItems[] = {
+        {CmdRestore, "&Restore"}, {CmdAbout, "&About..."}, {0, ""}, {CmdExit, "&Exit"}};
+    for (const auto& [id, text] : trayItems) {
+        if (id == 0) {
+            m_tray->addSeparator();
+            continue;
+        }
+        QAction* item = m_tray->addAction(QString::fromLatin1(text));
+        item->setData(id);
+    }
+}
+
+QMenu* MainMenu::sideContextMenu(QWidget* owner, int side) {
+    auto* menu = new QMenu(owner);
+    menu->setAccessibleName(side == 1 ? QStringLiteral("Left calendar menu")
+                                      : QStringLiteral("Right calendar menu"));
+    const std::pair<int, const char*> items[] = {
+        {CmdMarkSubmenu, "&Mark as Holiday"}, {CmdUnmarkSubmenu, "&Unmark as Holiday"},
+        {CmdCopySubmenu, "&Copy Date"},       {CmdCopySpecialSubmenu, "Copy Date &Special..."},
+        {CmdPasteSubmenu, "&Paste Date"},     {CmdGoToSubmenu, "&Go To..."},
+    };
+    for (const auto& [submenuId, text] : items) {
+        QAction* item = menu->addAction(QString::fromLatin1(text));
+        item->setData(submenuId + side); // the submenu's left or right item
+    }
+    return menu;
+}
+
+std::vector<QMenu*> MainMenu::allMenus() const {
+    std::vector<QMenu*> menus{m_leftContext, m_rightContext, m_tray};
+    for (const auto& [position, menu] : m_top)
+        menus.push_back(menu);
+    for (const auto& [id, menu] : m_submenus)
+        menus.push_back(menu);
+    return menus;
 }
 
 QAction* MainMenu::add(QMenu& menu, int id, const QString& text, const QString& shortcutText) {
     // The shortcut text shows right-aligned; the keys themselves are the accelerators'.
     QAction* action = menu.addAction(shortcutText.isEmpty() ? text : text + u'\t' + shortcutText);
     action->setData(id);
+    action->setObjectName(QStringLiteral("cmd%1").arg(id));
     m_actions[id] = action;
     return action;
 }

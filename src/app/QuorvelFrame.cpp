@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace quorvel {
@@ -58,18 +60,147 @@ QuorvelFrame::~QuorvelFrame() {
 }
 
 void QuorvelFrame::createMenus() {
-    m_menu = std::make_unique<MainMenu>(*menuBar());
-    connect(m_menu->action(CmdExit), &QAction::triggered, this, &QWidget::close);
-    QAction* toggle = m_menu->action(CmdToggleStartWith);
-    connect(toggle, &QAction::triggered, this, [this, toggle] {
-        m_dialog->toggleStartWithAfterCalculation();
-        toggle->setChecked(m_dialog->startWithToggles());
-    });
-    // A menu opening withdraws the hover hint.
-    for (const auto& [position, menu] : m_menu->topMenus())
+    m_menu = std::make_unique<MainMenu>(*menuBar(), this);
+    for (QMenu* menu : m_menu->allMenus()) {
+        for (QAction* action : menu->actions()) {
+            const int id = action->data().toInt();
+            if (id != 0 && !action->menu())
+                connect(action, &QAction::triggered, this, [this, id] { command(id); });
+        }
+        // Every menu, as it opens, takes the rules afresh; a menu withdraws the hover hint.
         connect(menu, &QMenu::aboutToShow, this, [this] {
-            if (m_dialog->hintTimerRunning() || m_dialog->hint())
+            if (m_dialog->hintTimerRunning())
                 m_dialog->KillHint();
+            updateCommandStates();
+        });
+    }
+    connect(m_dialog.get(), &QuorvelDlg::contextMenuRequested, this,
+            &QuorvelFrame::showContextMenu);
+    createAccelerators();
+}
+
+void QuorvelFrame::createAccelerators() {
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::Key_F1), CmdHelp},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), CmdReturnToSystray},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), CmdPrintNow}, // the File item says Ctrl+P but asks
+    };
+    for (const auto& [key, id] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, id = id] { command(id); });
+    }
+}
+
+void QuorvelFrame::updateCommandStates() {
+    EnablingState state = m_dialog->enablingState();
+    state.sysTray = m_sysTray;
+    for (QMenu* menu : m_menu->allMenus()) {
+        for (QAction* action : menu->actions()) {
+            const int id = action->data().toInt();
+            if (id == 0)
+                continue;
+            const CommandState rule = commandState(id, state);
+            action->setEnabled(rule.enabled);
+            if (action->isCheckable())
+                action->setChecked(rule.checked);
+        }
+    }
+}
+
+void QuorvelFrame::showContextMenu(Side side, QPoint globalPos) {
+    updateCommandStates();
+    m_menu->contextMenu(static_cast<int>(side))->popup(globalPos);
+}
+
+bool QuorvelFrame::trayAvailable() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void QuorvelFrame::createTray() {
+    m_trayIcon = new QSystemTrayIcon(windowIcon(), this);
+    m_trayIcon->setToolTip(QString::fromLatin1(Title));
+    m_trayIcon->setContextMenu(m_menu->trayMenu());
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::DoubleClick)
+                    RestoreFromTray();
+            });
+}
+
+void QuorvelFrame::showTrayIcon(bool shown) {
+    if (shown && !m_trayIcon)
+        createTray();
+    if (m_trayIcon)
+        m_trayIcon->setVisible(shown);
+}
+
+void QuorvelFrame::ReturnToSystray() {
+    if (!m_sysTray || !trayAvailable())
+        return; // a hidden window could not be brought back
+    if (m_dialog->hintTimerRunning()) {
+        m_dialog->KillHint();
+        m_dialog->resetHover();
+    }
+    hide();
+}
+
+void QuorvelFrame::RestoreFromTray() {
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void QuorvelFrame::command(int id) {
+    switch (id) {
+    case CmdExit:
+        close();
+        return;
+    case CmdAlwaysOnTop:
+        m_onTop = !m_onTop;
+        applyOnTop();
+        {
+            OptionsSettings options;
+            options.onTop = m_onTop;
+            writeOption(m_reg, OptionId::OnTop, options);
+        }
+        return;
+    case CmdPlaceInSystray: {
+        m_dialog->KillHint();
+        m_sysTray = !m_sysTray;
+        showTrayIcon(m_sysTray);
+        OptionsSettings options;
+        options.sysTray = m_sysTray;
+        writeOption(m_reg, OptionId::SysTray, options);
+        return;
+    }
+    case CmdReturnToSystrayOnMinimise: {
+        OptionsSettings options;
+        options.retSystrayMin = m_retSystrayMin;
+        if (toggleOption(m_reg, OptionId::RetSystrayMin, options))
+            m_retSystrayMin = options.retSystrayMin;
+        return;
+    }
+    case CmdReturnToSystray:
+        ReturnToSystray();
+        return;
+    case CmdRestore:
+        RestoreFromTray();
+        return;
+    default:
+        m_dialog->command(id);
+        return;
+    }
+}
+
+void QuorvelFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // With both tray options on, minimising hides the window in the tray instead.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
+        m_sysTray && m_retSystrayMin && trayAvailable())
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            command(CmdReturnToSystray);
         });
 }
 
@@ -94,7 +225,12 @@ void QuorvelFrame::setUp() {
     const QSize full = defaultSize();
     applySizeLimits();
     m_normal = readLocation(m_reg, screenDpi(), full.width(), full.height());
-    m_onTop = readOptions(m_reg).onTop;
+    const OptionsSettings options = readOptions(m_reg);
+    m_onTop = options.onTop;
+    m_sysTray = options.sysTray;
+    m_retSystrayMin = options.retSystrayMin;
+    if (m_sysTray)
+        showTrayIcon(true);
     const QSize size(m_normal.w > 0 ? m_normal.w : full.width(),
                      m_normal.h > 0 ? m_normal.h : full.height());
     resize(size.boundedTo(full).expandedTo(smallestSize()));
@@ -168,6 +304,7 @@ void QuorvelFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    showTrayIcon(false);
     SaveWindowPlacement();
     event->accept();
 }

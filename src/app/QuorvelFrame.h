@@ -2,9 +2,11 @@
 
 #include "settings/FrameSettings.h"
 #include "settings/RegCtl.h"
+#include "ui/CalendarSide.h"
 #include "ui/StatusSink.h"
 
 #include <QMainWindow>
+#include <QSystemTrayIcon>
 #include <memory>
 
 namespace quorvel {
@@ -48,16 +50,33 @@ public:
     // The session manager asks whether the program may end.
     void endSessionRequested();
 
+    // A menu or accelerator command: the frame's own, else the dialog's.
+    void command(int id);
+    // Sets every menu item's enabled and checked state by its rule.
+    void updateCommandStates();
+    bool sysTray() const { return m_sysTray; }
+    bool retSystrayMin() const { return m_retSystrayMin; }
+    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
+    // Whether this desktop offers a tray at all; without one nothing is ever hidden.
+    static bool trayAvailable();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createMenus();
     void applySizeLimits();
     void ShortenMenuTitles(bool shortForm);
     void applyOnTop();
+    void createAccelerators();
+    void createTray();
+    void showTrayIcon(bool shown);
+    void ReturnToSystray();
+    void RestoreFromTray();
+    void showContextMenu(Side side, QPoint globalPos);
     void rememberNormalPlacement();
 
     RegCtl m_reg;
@@ -67,6 +86,9 @@ private:
     QWidget* m_client = nullptr;
     LocationSettings m_normal;
     bool m_onTop = false;
+    bool m_sysTray = false;
+    bool m_retSystrayMin = false;
+    QSystemTrayIcon* m_trayIcon = nullptr;
     bool m_fullMenuTitles = true;
     bool m_endSessionPending = false;
 };

@@ -7,6 +7,7 @@
 #include "ui/CalendarPalette.h"
 #include "ui/CalendarSide.h"
 #include "ui/CalendarWindow.h"
+#include "ui/CommandEnabling.h"
 
 #include <QPointer>
 #include <QRect>
@@ -89,6 +90,12 @@ public:
     bool RunTip(int captionId, bool yesNo);
     // Command 626.
     void toggleStartWithAfterCalculation();
+    // A menu command for the dialog; false when the id is not one of its own.
+    bool command(int id);
+    // The rules' inputs as they stand now (the clipboard read afresh).
+    EnablingState enablingState() const;
+    // The right view lies entirely inside the window's client area.
+    bool rightViewVisible() const;
     bool startWithToggles() const { return m_toggleStartWith; }
 
     // Where the conflicts offer's Yes goes; nothing until the conflicts dialog exists.
@@ -102,6 +109,8 @@ public:
     const MainDialogSettings& settings() const { return m_settings; }
     MyHint* hint() const { return m_hint.get(); }
     bool hintTimerRunning() const { return m_hintTimer.isActive(); }
+    // Both views forget the cell they last hinted.
+    void resetHover();
     QWidget* control(int id) const;
     // The accessible description of a view: "July 2024, selected Monday 1 July 2024, 2024-07-01".
     QString viewDescription(Side side) const;
@@ -115,6 +124,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct SideState {
@@ -170,6 +180,15 @@ private:
     void recordCalculation();
 
     void saveWindowSelections();
+
+    // The edit commands of a side, after the right view's caution.
+    void editCommand(int id, Side side);
+    void markHoliday(Side side);
+    void unmarkHoliday(Side side);
+    void copyDate(Side side);
+    void copyDateSpecial(Side side);
+    void pasteDate(Side side);
+    void goTo(Side side);
     Side sideAt(QPoint point, bool& inside) const;
 
     CountingSemaphore* m_semaphore;

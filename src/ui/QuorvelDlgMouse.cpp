@@ -39,8 +39,7 @@ void QuorvelDlg::mouseMoveEvent(QMouseEvent* event) {
         state(which).view->TrackHover(point, static_cast<int>(which));
     } else if (m_hintTimer.isActive()) {
         KillHint();
-        for (SideState& s : m_sides)
-            s.view->ResetHover();
+        resetHover();
     }
     QWidget::mouseMoveEvent(event);
 }
@@ -86,6 +85,11 @@ void QuorvelDlg::keyPressEvent(QKeyEvent* event) {
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void QuorvelDlg::resetHover() {
+    for (SideState& s : m_sides)
+        s.view->ResetHover();
 }
 
 void QuorvelDlg::StartHint(int side, int day, const Item::Bounds& bounds) {

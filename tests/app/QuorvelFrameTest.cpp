@@ -4,14 +4,22 @@
 #include "WindowFixture.h"
 #include "app/FramePlacement.h"
 #include "app/IndicatorBitmaps.h"
+#include "app/MainMenu.h"
 #include "app/StatusBar.h"
+#include "dialogs/TipsDlg.h"
 #include "res/Pictures.h"
 #include "settings/FrameSettings.h"
+#include "settings/OptionsSettings.h"
 #include "ui/QuorvelDlg.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace quorvel::testing {
 namespace {
@@ -119,6 +127,80 @@ TEST(FramePlacementTest, IndicatorTiersAndTheirLetters) {
     EXPECT_EQ(QColor(s.pixel(41, 1)), QColor(255, 0, 0));  // split: red above the diagonal
     EXPECT_EQ(QColor(s.pixel(58, 23)), QColor(0, 255, 0)); // green below
     EXPECT_TRUE(bitmapResource(508).isNull());
+}
+
+} // namespace
+} // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+class FrameCommandsTest : public QuorvelFrameTest {
+protected:
+    QAction* item(QuorvelFrame& frame, int id) { return frame.menu().action(id); }
+};
+
+TEST_F(FrameCommandsTest, MenusTakeTheirRulesWhenTheyOpen) {
+    auto frame = open();
+    frame->updateCommandStates();
+    EXPECT_TRUE(item(*frame, CmdMarkLeft)->isEnabled());
+    EXPECT_FALSE(item(*frame, CmdUnmarkLeft)->isEnabled());
+    EXPECT_FALSE(item(*frame, CmdPasteLeft)->isEnabled());
+    EXPECT_FALSE(item(*frame, CmdReturnToSystray)->isEnabled());
+    frame->command(CmdToggleStartWith);
+    frame->updateCommandStates();
+    EXPECT_TRUE(item(*frame, CmdToggleStartWith)->isChecked());
+    EXPECT_TRUE(frame->dialog().startWithToggles());
+    // The context menus carry the side's six edit commands.
+    std::vector<int> ids;
+    for (QAction* action : frame->menu().contextMenu(2)->actions())
+        ids.push_back(action->data().toInt());
+    EXPECT_EQ(ids, (std::vector<int>{608, 611, 614, 617, 620, 623}));
+}
+
+TEST_F(FrameCommandsTest, RightCommandsAskWhileTheRightCalendarIsCutOff) {
+    auto frame = open();
+    frame->command(CmdCopyRight);
+    EXPECT_TRUE(m_boxes.shown().empty());
+    EXPECT_TRUE(frame->dialog().rightViewVisible());
+    frame->resize(frame->dialog().viewRect(Side::Right).right() - 5, frame->height());
+    EXPECT_FALSE(frame->dialog().rightViewVisible());
+    std::string title;
+    QTimer::singleShot(0, [&title] {
+        if (auto* prompt = qobject_cast<TipsDlg*>(QApplication::activeModalWidget())) {
+            title = prompt->windowTitle().toStdString();
+            prompt->noButton()->click();
+        }
+    });
+    frame->command(CmdGoToRight);
+    EXPECT_EQ(title, "Caution - Go To");
+    title.clear();
+    frame->command(CmdGoToLeft); // the left side never asks
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(title.empty());
+}
+
+TEST_F(FrameCommandsTest, WithoutATrayNothingIsEverHidden) {
+    auto frame = open();
+    frame->command(CmdPlaceInSystray);
+    EXPECT_TRUE(frame->sysTray());
+    EXPECT_TRUE(readOptions(frame->registry()).sysTray);
+    frame->command(CmdReturnToSystray);
+    if (!QuorvelFrame::trayAvailable()) {
+        EXPECT_TRUE(frame->isVisible());
+    }
+    frame->command(CmdPlaceInSystray);
+    EXPECT_FALSE(readOptions(frame->registry()).sysTray);
+}
+
+TEST_F(FrameCommandsTest, AlwaysOnTopIsStored) {
+    auto frame = open();
+    frame->command(CmdAlwaysOnTop);
+    EXPECT_TRUE(frame->isOnTop());
+    EXPECT_TRUE(frame->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(readOptions(frame->registry()).onTop);
+    frame->command(CmdAlwaysOnTop);
+    EXPECT_FALSE(readOptions(frame->registry()).onTop);
 }
 
 } // namespace

@@ -1,0 +1,124 @@
+// The menu commands the main dialog carries out, and what their rules look at.
+#include "holidays/HolidayCalendar.h"
+#include "res/StringTable.h"
+#include "ui/MyHint.h"
+#include "ui/QuorvelDlg.h"
+
+#include <QContextMenuEvent>
+#include <QPushButton>
+
+namespace quorvel {
+namespace {
+
+enum : int {
+    IdsCautionMark = 476,
+    IdsCautionUnmark = 477,
+    IdsCautionCopy = 478,
+    IdsCautionPaste = 479,
+    IdsCautionGoTo = 480
+};
+
+// The caution caption of a right-view command.
+int cautionCaption(int id) {
+    switch (id) {
+    case 608:
+        return IdsCautionMark;
+    case 611:
+        return IdsCautionUnmark;
+    case 614:
+    case 617:
+        return IdsCautionCopy;
+    case 620:
+        return IdsCautionPaste;
+    default:
+        return IdsCautionGoTo;
+    }
+}
+
+} // namespace
+
+bool QuorvelDlg::rightViewVisible() const {
+    const QWidget* client = parentWidget();
+    if (!client)
+        return true;
+    const QRect inClient(mapTo(client, viewRect(Side::Right).topLeft()),
+                         viewRect(Side::Right).size());
+    return client->rect().contains(inClient);
+}
+
+EnablingState QuorvelDlg::enablingState() const {
+    EnablingState state;
+    const CalendarSide& left = side(Side::Left);
+    const CalendarSide& right = side(Side::Right);
+    state.leftSelected = left.hasSelectedDay();
+    state.rightSelected = right.hasSelectedDay();
+    state.leftIsHoliday = state.leftSelected && m_holidays.IsHoliday(left.selectedDate());
+    state.rightIsHoliday = state.rightSelected && m_holidays.IsHoliday(right.selectedDate());
+    state.clipboardHasDate = false; // the paste recogniser answers here once it exists
+    state.startWithToggles = m_toggleStartWith;
+    state.busy = !m_sides[0].today->isEnabled();
+    return state;
+}
+
+bool QuorvelDlg::command(int id) {
+    if (id >= 607 && id <= 623 && (id - 607) % 3 != 2) {
+        const bool right = (id - 607) % 3 == 1;
+        if (id == 622 || id == 623)
+            KillHint(); // before the caution, as the dialog it opens would
+        if (right && !rightViewVisible() && IsTipEnabled(TipRightView) &&
+            !RunTip(cautionCaption(id), true))
+            return true;
+        editCommand(id, right ? Side::Right : Side::Left);
+        return true;
+    }
+    KillHint();
+    switch (id) {
+    case 626:
+        toggleStartWithAfterCalculation();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void QuorvelDlg::editCommand(int id, Side side) {
+    switch ((id - 607) / 3) {
+    case 0:
+        markHoliday(side);
+        break;
+    case 1:
+        unmarkHoliday(side);
+        break;
+    case 2:
+        copyDate(side);
+        break;
+    case 3:
+        copyDateSpecial(side);
+        break;
+    case 4:
+        pasteDate(side);
+        break;
+    default:
+        goTo(side);
+        break;
+    }
+}
+
+void QuorvelDlg::markHoliday(Side) {}
+void QuorvelDlg::unmarkHoliday(Side) {}
+void QuorvelDlg::copyDate(Side) {}
+void QuorvelDlg::copyDateSpecial(Side) {}
+void QuorvelDlg::pasteDate(Side) {}
+void QuorvelDlg::goTo(Side) {}
+
+void QuorvelDlg::contextMenuEvent(QContextMenuEvent* event) {
+    // The keyboard's menu key: the context menu of the side holding the focus.
+    if (event->reason() != QContextMenuEvent::Keyboard || m_busy)
+        return;
+    const bool right = focusWidget() && focusWidget() != this &&
+                       focusWidget()->geometry().center().x() > width() / 2;
+    const Side which = right ? Side::Right : Side::Left;
+    emit contextMenuRequested(which, mapToGlobal(viewRect(which).center()));
+}
+
+} // namespace quorvel
