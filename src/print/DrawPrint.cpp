@@ -1,6 +1,7 @@
 #include "print/DrawPrint.h"
 
 #include "platform/qt/ScreenMetrics.h"
+#include "print/ReportLines.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -9,7 +10,7 @@
 
 namespace quorvel {
 
-std::vector<ReportLine> DrawPrint::printPage(QPainter& painter) const {
+void DrawPrint::printPage(QPainter& painter) const {
     // Device pixels per 0.01 inch.
     const QPaintDevice* device = painter.device();
     const double scaleX = device->logicalDpiX() / 100.0;
@@ -24,14 +25,12 @@ std::vector<ReportLine> DrawPrint::printPage(QPainter& painter) const {
     painter.save();
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const std::vector<ReportLine> lines = reportLines(m_input, lineHeight);
-    for (const ReportLine& line : lines) {
+    for (const ReportLine& line : reportLines(m_input, lineHeight)) {
         // A line's y is the top of its cell; Qt writes from the baseline.
         const QPointF at(line.x * scaleX, line.y * scaleY + metrics.ascent());
         painter.drawText(at, QString::fromStdString(line.text));
     }
     painter.restore();
-    return lines;
 }
 
 void usePrintableArea(QPagedPaintDevice& device) {

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "print/ReportInput.h"
-#include "print/ReportLines.h"
 
 #include <utility>
-#include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -19,9 +17,8 @@ public:
 
     explicit DrawPrint(ReportInput input) : m_input(std::move(input)) {}
 
-    // Writes the report through `painter`, which is active on a paged device; returns the
-    // lines as written.
-    std::vector<ReportLine> printPage(QPainter& painter) const;
+    // Writes the report through `painter`, which is active on a paged device.
+    void printPage(QPainter& painter) const;
 
 private:
     ReportInput m_input;

@@ -48,13 +48,6 @@ ReportInput calculation(bool startLeft, bool plus, const char* amount, int unitI
     return input;
 }
 
-std::vector<std::string> texts(const std::vector<ReportLine>& lines) {
-    std::vector<std::string> out;
-    for (const ReportLine& line : lines)
-        out.push_back(line.text);
-    return out;
-}
-
 TEST(ReportLines, SelectedDatesPageAsTabled) {
     CountCriteria criteria;
     criteria.setDaysText("1111100");
@@ -185,7 +178,7 @@ TEST(ReportLines, WeekdaysSundayFirst) {
         ReportInput input = selectedDates(TDate(1, 1, 2000), TDate(1, 1, 2000));
         input.criteria.setDaysText(row.days);
         input.criteria.refresh();
-        EXPECT_EQ(texts(reportLines(input, 21))[7], row.line) << row.days;
+        EXPECT_EQ(reportLines(input, 21)[7].text, row.line) << row.days;
     }
 }
 
