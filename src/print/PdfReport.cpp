@@ -3,6 +3,7 @@
 #include "print/DrawPrint.h"
 #include "print/ReportLines.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
