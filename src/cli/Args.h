@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvel::cli {
@@ -20,6 +21,8 @@ public:
     bool flag(const std::string& name);
     // The next word that is not an option (a positional argument), taken out.
     std::optional<std::string> positional();
+    // Every word not taken yet, in order; none are left.
+    std::vector<std::string> takeAll() { return std::exchange(m_words, {}); }
 
     // Empty when every word was taken and nothing was malformed; else the usage error.
     std::string error() const;

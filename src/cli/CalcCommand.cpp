@@ -1,3 +1,4 @@
+#include "cli/AnswerReport.h"
 #include "cli/BatchLines.h"
 #include "cli/CalcBatch.h"
 #include "cli/Commands.h"
@@ -29,7 +30,7 @@ void writeNote(CommandIo io, int id) {
 
 } // namespace
 
-int runCalc(Args& args, CommandIo io) {
+int runCalc(Args& args, CommandIo io, ReportInput* report) {
     if (!applyConfigDirOption(args))
         return usageError(io, "calc", "--config-dir needs a folder", CalcUsage);
     const CommonOptions options(args);
@@ -76,9 +77,13 @@ int runCalc(Args& args, CommandIo io) {
                    plus ? *plus : *minus, setup.criteria(), setup.holidays());
     if (cautions.calc1 && answer.calc1Caution)
         writeNote(io, 471);
-    if (answer.answered())
+    if (answer.answered()) {
         io.out << isoDate(answer.date) << '\n';
-    else
+        if (report)
+            *report =
+                calculationReport(startDate, plus ? PlusMinus::Plus : PlusMinus::Minus, unitIndex,
+                                  plus ? *plus : *minus, answer.date, setup.criteria());
+    } else
         io.err << answer.error << '\n';
     if (cautions.calc2 && answer.calc2Caution)
         writeNote(io, 472);

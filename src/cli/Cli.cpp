@@ -10,7 +10,7 @@ namespace {
 void printUsage(std::ostream& out) {
     out << "Quorvel v2.5 - calendar and date arithmetic\n\n"
            "Usage:\n"
-        << CalcUsage << CountUsage << HolidaysUsage << SettingsUsage
+        << CalcUsage << CountUsage << ReportUsage << HolidaysUsage << SettingsUsage
         << "  quorvel [--help]        this text\n\n"
            "Exit status: 0 done, 1 refused (the message is on standard error), 2 usage error.\n";
 }
@@ -34,6 +34,8 @@ int runCli(int argc, char** argv, CommandIo io) {
         return runCalc(args, io);
     if (command == "count")
         return runCount(args, io);
+    if (command == "report")
+        return runReport(args, io);
     if (command == "holidays")
         return runHolidays(args, io);
     if (command == "settings")

@@ -1,3 +1,4 @@
+#include "cli/AnswerReport.h"
 #include "cli/BatchLines.h"
 #include "cli/Commands.h"
 #include "cli/CommonOptions.h"
@@ -28,7 +29,7 @@ const std::string CountAndSharedHelp = std::string(CountHelp) + SharedHelp;
 
 const char* const CountUsage = CountAndSharedHelp.c_str();
 
-int runCount(Args& args, CommandIo io) {
+int runCount(Args& args, CommandIo io, ReportInput* report) {
     if (!applyConfigDirOption(args))
         return usageError(io, "count", "--config-dir needs a folder", CountHelp);
     const CommonOptions options(args);
@@ -60,8 +61,12 @@ int runCount(Args& args, CommandIo io) {
         return refuse(io, *problem);
     if (auto problem = dateOption("--to", *to, second))
         return refuse(io, *problem);
-    io.out << countableDays(first, second, setup.criteria(), setup.holidays()) << '\n'
-           << ActualText(first, second, actualIndex).view() << '\n';
+    const std::int64_t countable = countableDays(first, second, setup.criteria(), setup.holidays());
+    const ActualText actualText(first, second, actualIndex);
+    io.out << countable << '\n' << actualText.view() << '\n';
+    if (report)
+        *report = selectedDatesReport(first, second, countable, actualText.str(), actualIndex,
+                                      setup.criteria());
     return ExitOk;
 }
 

@@ -19,4 +19,9 @@ struct LastAction {
     std::string amountText; // at most 6 characters
 };
 
+// The report needs an action and a date selected in each view.
+inline bool isPrintable(const LastAction& action, bool leftSelected, bool rightSelected) {
+    return action.kind != LastAction::Kind::None && leftSelected && rightSelected;
+}
+
 } // namespace quorvel

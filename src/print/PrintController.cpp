@@ -1,0 +1,103 @@
+#include "print/PrintController.h"
+
+#include "platform/MessageBox.h"
+#include "print/DrawPrint.h"
+#include "print/ReportLines.h"
+
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <new>
+
+namespace quorvel {
+namespace {
+
+// The page-setup dialog keeps its margin fields in one group; both are found by name, and a
+// dialog laid out otherwise is shown as it is.
+void disableMargins(QPageSetupDialog& dialog) {
+    if (auto* top = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("topMargin"))) {
+        QWidget* group = top->parentWidget();
+        for (const char* name : {"topMargin", "leftMargin", "rightMargin", "bottomMargin"})
+            if (auto* field = group->findChild<QDoubleSpinBox*>(QLatin1String(name)))
+                field->setEnabled(false);
+        if (auto* box = qobject_cast<QGroupBox*>(group))
+            box->setEnabled(false);
+    }
+}
+
+// With no printer configured, the printer is a PDF writer without a file.
+bool hasTarget(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return !printer.outputFileName().isEmpty();
+    return printer.isValid();
+}
+
+} // namespace
+
+PrintController::PrintController() = default;
+PrintController::~PrintController() = default;
+
+QPrinter& PrintController::printer() {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setDocName(QString::fromLatin1(ReportTitle));
+        m_printer->setCreator(QStringLiteral("Quorvel v2.5"));
+    }
+    return *m_printer;
+}
+
+void PrintController::pageSetup(QWidget* parent) {
+    QPageSetupDialog dialog(&printer(), parent);
+    disableMargins(dialog);
+    dialog.exec();
+}
+
+PrintOutcome PrintController::print(QWidget* parent, PrintMode mode, const ReportInput& input) {
+    QPrinter& target = printer();
+    if (mode == PrintMode::WithDialog) {
+        // One page only: no page range, selection or current page to choose.
+        target.setPrintRange(QPrinter::AllPages);
+        QPrintDialog dialog(&target, parent);
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile |
+                          QAbstractPrintDialog::PrintShowPageSize |
+                          QAbstractPrintDialog::PrintCollateCopies);
+        if (dialog.exec() != QDialog::Accepted)
+            return PrintOutcome::Cancelled;
+    }
+    std::optional<PrintFailure> failure;
+    try {
+        failure = printReport(input);
+    } catch (const std::bad_alloc&) {
+        failure = PrintFailure::OutOfMemory;
+    }
+    if (!failure)
+        return PrintOutcome::Printed;
+    showMessage(printFailureText(*failure), PrintErrorCaption, MbIconStop);
+    return PrintOutcome::Failed;
+}
+
+std::optional<PrintFailure> PrintController::printReport(const ReportInput& input) {
+    QPrinter& target = printer();
+    if (!hasTarget(target))
+        return PrintFailure::Error;
+    usePrintableArea(target);
+    QPainter painter;
+    if (!painter.begin(&target))
+        return PrintFailure::Error;
+    DrawPrint(input).printPage(painter);
+    const bool ended = painter.end();
+    if (target.printerState() == QPrinter::Aborted)
+        return PrintFailure::Aborted;
+    if (!ended || target.printerState() == QPrinter::Error)
+        return PrintFailure::Error;
+    // The PDF engine reports no write errors of its own.
+    if (target.outputFormat() == QPrinter::PdfFormat && !QFileInfo::exists(target.outputFileName()))
+        return PrintFailure::Error;
+    return std::nullopt;
+}
+
+} // namespace quorvel

@@ -1,0 +1,90 @@
+#include "print/ReportLines.h"
+
+#include <cstddef>
+
+namespace quorvel {
+namespace {
+
+// Month/day/year without leading zeros.
+std::string dateText(TDate date) {
+    return std::to_string(date.month()) + '/' + std::to_string(date.day()) + '/' +
+           std::to_string(date.year());
+}
+
+std::string yesNo(std::int32_t flag) {
+    return flag == 1 ? "Yes" : "No";
+}
+
+// The included weekdays, Sunday first, joined by ", ".
+std::string includedDayNames(const CountCriteria& criteria) {
+    std::string names;
+    for (std::size_t column = 0; column < DayNames.size(); ++column) {
+        const int weekday = column == 0 ? 7 : static_cast<int>(column); // Sunday is 7
+        if (!criteria.includes(weekday))
+            continue;
+        if (!names.empty())
+            names += ", ";
+        names += DayNames[column];
+    }
+    return names;
+}
+
+// Only an addition of days can have been moved past a weekend or holiday.
+const char* skipText(const ReportInput& input) {
+    const LastAction& action = input.lastAction;
+    if (action.kind != LastAction::Kind::Calculation || action.plus != 1 || action.unitIndex != 0)
+        return nullptr;
+    if (input.criteria.skipSatSunHol == 1)
+        return "Skip Over Saturday, Sunday and Holidays";
+    if (input.criteria.skipSunHol == 1)
+        return "Skip Over Sunday and Holidays";
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<ReportLine> reportLines(const ReportInput& input, int lineHeight) {
+    const int L = lineHeight;
+    const LastAction& action = input.lastAction;
+    const bool selectedDates = action.kind == LastAction::Kind::SelectedDates;
+    std::vector<ReportLine> lines;
+    lines.push_back(
+        {std::string("Quorvel v2.5 - Print ") + (selectedDates ? "Selected Dates" : "Calculation"),
+         15, 20});
+
+    const int y0 = 20 + 2 * L;
+    if (selectedDates) {
+        const TDate earliest = input.left < input.right ? input.left : input.right;
+        const TDate latest = input.right > input.left ? input.right : input.left;
+        lines.push_back({"Earliest selected date - " + dateText(earliest), 15, y0});
+        lines.push_back({"Latest selected date - " + dateText(latest), 15, y0 + L});
+        lines.push_back(
+            {"Countable Days Between - " + input.countableDays.substr(0, 6), 15, y0 + 2 * L});
+        lines.push_back({"Actual " + input.actualUnit.substr(0, 15) + " - " + input.actualText, 15,
+                         y0 + 3 * L});
+    } else {
+        const bool fromLeft = action.startLeft == 1;
+        lines.push_back(
+            {"Start with date - " + dateText(fromLeft ? input.left : input.right), 15, y0});
+        lines.push_back({std::string("Operation - ") + (action.plus == 1 ? "Plus " : "Minus ") +
+                             action.amountText + ' ' + action.unitText,
+                         15, y0 + L});
+        lines.push_back(
+            {"Calculated date - " + dateText(fromLeft ? input.right : input.left), 15, y0 + 2 * L});
+    }
+
+    // One empty line between the body and the criteria.
+    const int yc = lines.back().y + 2 * L;
+    const CountCriteria& c = input.criteria;
+    lines.push_back({"Count Criteria Settings:", 15, yc});
+    lines.push_back({"Include In Count:", 30, yc + L});
+    lines.push_back({"Days of the Week - " + includedDayNames(c), 45, yc + 2 * L});
+    lines.push_back({"Earliest Selected Date - " + yesNo(c.early), 45, yc + 3 * L});
+    lines.push_back({"Latest Selected Date - " + yesNo(c.late), 45, yc + 4 * L});
+    lines.push_back({"Holidays - " + yesNo(c.hol), 45, yc + 5 * L});
+    if (const char* skip = skipText(input))
+        lines.push_back({skip, 30, yc + 6 * L});
+    return lines;
+}
+
+} // namespace quorvel

@@ -1,0 +1,114 @@
+#include "PrintTestSupport.h"
+#include "QuorvelProcess.h"
+#include "ScriptedMessageBox.h"
+#include "TempDir.h"
+#include "print/PrintController.h"
+
+#include <QPrinter>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+using testing::readPdf;
+
+// `quorvel report` with a private home and an empty database directory, and no display.
+class ReportCli : public ::testing::Test {
+protected:
+    testing::ProcessOutcome run(std::vector<std::string> args) {
+        args.push_back("--db-dir");
+        args.push_back(m_db.path().string());
+        return testing::runQuorvel(
+            m_home.path(), std::move(args), "",
+            {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+    }
+
+    // What printing `input` from the window puts on the page.
+    std::vector<testing::PdfLine> printedFromWindow(const ReportInput& input) {
+        testing::ScriptedMessageBox boxes;
+        PrintController controller;
+        const std::string file = m_home.file("window.pdf");
+        controller.printer().setOutputFormat(QPrinter::PdfFormat);
+        controller.printer().setOutputFileName(QString::fromStdString(file));
+        EXPECT_EQ(controller.print(nullptr, PrintMode::Now, input), PrintOutcome::Printed);
+        return readPdf(file).lines;
+    }
+
+    testing::TempDir m_home;
+    testing::TempDir m_db;
+    std::string m_pdf = m_home.file("out.pdf");
+};
+
+TEST_F(ReportCli, CalcReportIsTheWindowsReportOfThatCalculation) {
+    const auto outcome = run({"report", "--pdf", m_pdf, "calc", "--start", "2000-01-07", "--plus",
+                              "5", "--unit", "days", "--days", "1111100", "--skip", "1"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "");
+
+    // The same calculation in the window: '<--', ' + ', 5 Days, the result in the right view.
+    ReportInput window;
+    window.left = TDate(7, 1, 2000);
+    window.right = TDate(14, 1, 2000);
+    window.criteria.setDaysText("1111100");
+    window.criteria.setSkipCode(1);
+    window.criteria.refresh();
+    window.lastAction = {LastAction::Kind::Calculation, 1, 0, 1, 0, "Days", 0, "5"};
+
+    const auto pdf = readPdf(m_pdf);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_EQ(pdf.lines, printedFromWindow(window));
+    ASSERT_EQ(pdf.lines.size(), 11u);
+    EXPECT_EQ(pdf.lines[3].text, "Calculated date - 1/14/2000");
+    EXPECT_EQ(pdf.lines[10].text, "Skip Over Saturday, Sunday and Holidays");
+}
+
+TEST_F(ReportCli, CountReportIsTheWindowsReportOfTheSelectedDates) {
+    const auto outcome = run({"report", "--pdf", m_pdf, "count", "--from", "2000-01-11", "--to",
+                              "2000-01-01", "--actual", "weeks", "--days", "1111100"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(readPdf(m_pdf).lines, printedFromWindow(testing::countOfJanuary()));
+}
+
+TEST_F(ReportCli, RefusedOrMalformedQueriesWriteNoFile) {
+    struct Row {
+        std::vector<std::string> args;
+        int status;
+        const char* errStart;
+    };
+    const std::string pdf = m_pdf;
+    const Row rows[] = {
+        {{"report", "--pdf", pdf, "calc", "--start", "3999-12-30", "--plus", "5", "--unit", "days"},
+         1,
+         "Calculation invalid!\n\nAnswer exceeds maximum date of:"},
+        {{"report", "--pdf", pdf, "count", "--from", "2000-02-30", "--to", "2000-03-01"},
+         1,
+         "Invalid Date"},
+        {{"report", "calc", "--start", "2000-01-07", "--plus", "5", "--unit", "days"},
+         2,
+         "quorvel report: --pdf FILE is required"},
+        {{"report", "--pdf", pdf, "holidays"}, 2, "quorvel report: calc or count is required"},
+        {{"report", "--pdf", pdf, "count", "--batch"}, 2, "quorvel report: a report shows one"},
+    };
+    for (const Row& row : rows) {
+        const auto outcome = run(row.args);
+        SCOPED_TRACE(outcome.err);
+        EXPECT_EQ(outcome.status, row.status);
+        EXPECT_EQ(outcome.err.rfind(row.errStart, 0), 0u);
+        EXPECT_FALSE(std::filesystem::exists(m_pdf));
+    }
+}
+
+TEST_F(ReportCli, UnwritableFileIsAPrintError) {
+    const auto outcome = run({"report", "--pdf", m_home.file("missing/out.pdf"), "count", "--from",
+                              "2000-01-01", "--to", "2000-01-02"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err,
+              "'Print Date Calculation' not printed. Error encountered during print.\n");
+}
+
+} // namespace
+} // namespace quorvel
