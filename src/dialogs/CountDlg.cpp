@@ -25,8 +25,9 @@ constexpr ControlSpec Controls[] = {
     {144, K::CheckBox, "Th&u", 19, 67, 30, 12},
     {145, K::CheckBox, "&Fri", 19, 79, 30, 12},
     {146, K::CheckBox, "S&at", 19, 91, 30, 12},
-    {148, K::CheckBox, "&Earliest Selected Date", 62, 67, 83, 12},
-    {149, K::CheckBox, "&Latest Selected Date", 62, 79, 80, 12},
+    // Wider than the 83 and 80 units of old, which cut the labels off in today's fonts.
+    {148, K::CheckBox, "&Earliest Selected Date", 62, 67, 87, 12},
+    {149, K::CheckBox, "&Latest Selected Date", 62, 79, 87, 12},
     {147, K::CheckBox, "&Holidays", 62, 91, 45, 12},
     {227, K::GroupBox, "On Calculation", 10, 112, 141, 41},
     {150, K::CheckBox, "S&kip Over Sat, Sun, and Holidays", 19, 122, 127, 12},
