@@ -82,21 +82,18 @@ AboutDialog::AboutDialog(QWidget* parent)
     setFont(DialogUnits::templateFont());
     const DialogUnits units(font());
     setFixedSize(units.toPixelsX(Layout.width), units.toPixelsY(Layout.height));
-    const TemplateControls controls(*this, Layout, units);
+    m_controls = std::make_unique<TemplateControls>(*this, Layout, units);
 
-    m_pictureRect = MaskedPicture::targetRect(controls.rect(IdPicture).topLeft(), PictureSize);
-    delete controls[IdPicture]; // only its position was wanted
+    m_pictureRect = MaskedPicture::targetRect(m_controls->rect(IdPicture).topLeft(), PictureSize);
+    delete (*m_controls)[IdPicture]; // only its position was wanted
     m_picture = loadDialogPicture("Quorvel", PictureFailure::Silent);
 
-    m_version = controls.get<QLabel>(IdVersion);
-    m_total = controls.get<QLabel>(IdTotal);
-    m_available = controls.get<QLabel>(IdAvailable);
-    showText(m_version, systemVersionText());
+    showText(text(IdVersion), systemVersionText());
     const PhysicalMemory memory = physicalMemory();
-    showText(m_total, memoryText(memory.totalBytes));
-    showText(m_available, memoryText(memory.availableBytes));
+    showText(text(IdTotal), memoryText(memory.totalBytes));
+    showText(text(IdAvailable), memoryText(memory.availableBytes));
 
-    m_address = controls.get<QLabel>(IdLink);
+    m_address = text(IdLink);
     m_address->setFont(linkFont());
     m_address->setText(webAddress());
     m_address->setAccessibleName(QStringLiteral("Web site"));
@@ -107,24 +104,14 @@ AboutDialog::AboutDialog(QWidget* parent)
     setMouseTracking(true);
     showLinkState();
 
-    m_ok = controls.get<QPushButton>(IdOk);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_controls->get<QPushButton>(IdOk), &QPushButton::clicked, this, &QDialog::accept);
     centreOnScreen(*this);
 }
 
+AboutDialog::~AboutDialog() = default;
+
 QLabel* AboutDialog::text(int id) const {
-    switch (id) {
-    case IdVersion:
-        return m_version;
-    case IdTotal:
-        return m_total;
-    case IdAvailable:
-        return m_available;
-    case IdLink:
-        return m_address;
-    default:
-        return nullptr;
-    }
+    return m_controls->get<QLabel>(id);
 }
 
 bool AboutDialog::onLink(QPoint point) const {

@@ -4,11 +4,13 @@
 #include "platform/qt/MaskedPicture.h"
 
 #include <QDialog>
+#include <memory>
 
 class QLabel;
-class QPushButton;
 
 namespace quorvel {
+
+class TemplateControls;
 
 // The About box: the program's picture and name, the link to its web site and the system's
 // version and physical memory.
@@ -18,6 +20,7 @@ public:
     static void run(QWidget* parent);
 
     explicit AboutDialog(QWidget* parent);
+    ~AboutDialog() override;
 
     // Whether the link has been followed in this run.
     static bool& linkVisited();
@@ -25,7 +28,6 @@ public:
     // The text controls by id: 203 the system's version, 204 and 205 the total and available
     // memory, 207 the link.
     QLabel* text(int id) const;
-    QPushButton* okButton() const { return m_ok; }
     const WebLink& link() const { return m_link; }
     QRect linkRect() const { return m_linkRect; }
     QRect pictureRect() const { return m_pictureRect; }
@@ -43,11 +45,8 @@ private:
     void hover(bool onLink);
     void showLinkState();
 
-    QLabel* m_version = nullptr;
-    QLabel* m_total = nullptr;
-    QLabel* m_available = nullptr;
+    std::unique_ptr<TemplateControls> m_controls;
     QLabel* m_address = nullptr;
-    QPushButton* m_ok = nullptr;
     WebLink m_link;
     QRect m_linkRect;
     MaskedPicture m_picture;

@@ -61,53 +61,40 @@ CountDlg::CountDlg(QWidget* parent, CountCriteria& criteria, const DialogHelp& h
     setFont(DialogUnits::templateFont());
     const DialogUnits units(font());
     setFixedSize(units.toPixelsX(Layout.width), units.toPixelsY(Layout.height));
-    const TemplateControls controls(*this, Layout, units);
-    new HelpBinding(*this, controls, IdHelp, HelpTopic, Popups, help);
+    m_controls = std::make_unique<TemplateControls>(*this, Layout, units);
+    new HelpBinding(*this, *m_controls, IdHelp, HelpTopic, Popups, help);
 
     const CountTicks ticks = ticksFromCriteria(criteria);
-    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
         const int id = CountTransferIds[i];
-        m_boxes[i] = controls.get<QCheckBox>(id);
-        m_boxes[i]->setChecked(ticks[i]);
+        box(id)->setChecked(ticks[i]);
         if (id == SkipSatSunHolBox || id == SkipSunHolBox)
-            connect(m_boxes[i], &QCheckBox::clicked, this,
+            connect(box(id), &QCheckBox::clicked, this,
                     [this, id](bool ticked) { skipClicked(id, ticked); });
     }
-    m_buttons = {controls.get<QPushButton>(IdOk), controls.get<QPushButton>(IdCancel),
-                 controls.get<QPushButton>(IdHelp)};
-    connect(m_buttons[0], &QPushButton::clicked, this, &CountDlg::ok);
-    connect(m_buttons[1], &QPushButton::clicked, this, &QDialog::reject);
+    connect(button(IdOk), &QPushButton::clicked, this, &CountDlg::ok);
+    connect(button(IdCancel), &QPushButton::clicked, this, &QDialog::reject);
 
-    m_pictureRect = MaskedPicture::targetRect(controls.rect(IdPicture).topLeft(), PictureSize);
-    delete controls[IdPicture]; // only its position was wanted
+    m_pictureRect = MaskedPicture::targetRect(m_controls->rect(IdPicture).topLeft(), PictureSize);
+    delete (*m_controls)[IdPicture]; // only its position was wanted
     m_picture = loadDialogPicture("Count", PictureFailure::Report);
     centreOnScreen(*this);
 }
 
+CountDlg::~CountDlg() = default;
+
 QCheckBox* CountDlg::box(int id) const {
-    for (std::size_t i = 0; i < m_boxes.size(); ++i)
-        if (CountTransferIds[i] == id)
-            return m_boxes[i];
-    return nullptr;
+    return m_controls->get<QCheckBox>(id);
 }
 
 QPushButton* CountDlg::button(int id) const {
-    switch (id) {
-    case IdOk:
-        return m_buttons[0];
-    case IdCancel:
-        return m_buttons[1];
-    case IdHelp:
-        return m_buttons[2];
-    default:
-        return nullptr;
-    }
+    return m_controls->get<QPushButton>(id);
 }
 
 void CountDlg::ok() {
     CountTicks ticks{};
     for (std::size_t i = 0; i < ticks.size(); ++i)
-        ticks[i] = m_boxes[i]->isChecked();
+        ticks[i] = box(CountTransferIds[i])->isChecked();
     storeTicks(ticks, m_criteria);
     accept();
 }

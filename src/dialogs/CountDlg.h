@@ -5,12 +5,14 @@
 #include "platform/qt/MaskedPicture.h"
 
 #include <QDialog>
-#include <array>
+#include <memory>
 
 class QCheckBox;
 class QPushButton;
 
 namespace quorvel {
+
+class TemplateControls;
 
 // The count criteria dialog: twelve check boxes over the caller's CountCriteria. OK stores every
 // tick into the record (and its derived values); Cancel and the close box leave it untouched.
@@ -23,6 +25,7 @@ public:
     static bool run(QWidget* parent, CountCriteria& criteria, const DialogHelp& help = {});
 
     CountDlg(QWidget* parent, CountCriteria& criteria, const DialogHelp& help = {});
+    ~CountDlg() override;
 
     // The check box of a template id (140..150, 228), the three buttons by id (1, 2, 9).
     QCheckBox* box(int id) const;
@@ -38,8 +41,7 @@ private:
     void skipClicked(int boxId, bool ticked);
 
     CountCriteria& m_criteria;
-    std::array<QCheckBox*, CountTransferIds.size()> m_boxes{}; // in transfer order
-    std::array<QPushButton*, 3> m_buttons{};                   // OK, Cancel, Help
+    std::unique_ptr<TemplateControls> m_controls;
     MaskedPicture m_picture;
     QRect m_pictureRect;
 };

@@ -64,49 +64,38 @@ OthOptsDlg::OthOptsDlg(QWidget* parent, OtherOptionsOwners owners, CountingSemap
     setFont(DialogUnits::templateFont());
     const DialogUnits units(font());
     setFixedSize(units.toPixelsX(Layout.width), units.toPixelsY(Layout.height));
-    const TemplateControls controls(*this, Layout, units);
-    new HelpBinding(*this, controls, IdHelp, HelpTopic, Popups, help);
+    m_controls = std::make_unique<TemplateControls>(*this, Layout, units);
+    new HelpBinding(*this, *m_controls, IdHelp, HelpTopic, Popups, help);
 
     const OtherOptionTicks initial = m_changes.initialTicks(shortcuts());
     for (std::size_t i = 0; i < OtherOptionCount; ++i) {
-        m_boxes[i] = controls.get<QCheckBox>(OtherOptionRows[i].boxId);
-        m_boxes[i]->setChecked(initial[i]);
-        connect(m_boxes[i], &QCheckBox::clicked, this, &OthOptsDlg::updateEnabling);
+        QCheckBox* check = box(static_cast<OtherOption>(i));
+        check->setChecked(initial[i]);
+        connect(check, &QCheckBox::clicked, this, &OthOptsDlg::updateEnabling);
     }
     updateEnabling();
 
-    m_buttons = {controls.get<QPushButton>(IdOk), controls.get<QPushButton>(IdCancel),
-                 controls.get<QPushButton>(IdApply), controls.get<QPushButton>(IdHelp)};
-    connect(m_buttons[0], &QPushButton::clicked, this, [this] {
+    connect(button(IdOk), &QPushButton::clicked, this, [this] {
         if (apply())
             accept();
     });
-    connect(m_buttons[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_buttons[2], &QPushButton::clicked, this, &OthOptsDlg::apply);
+    connect(button(IdCancel), &QPushButton::clicked, this, &QDialog::reject);
+    connect(button(IdApply), &QPushButton::clicked, this, &OthOptsDlg::apply);
 
-    m_pictureRect = MaskedPicture::targetRect(controls.rect(IdPicture).topLeft(), PictureSize);
-    delete controls[IdPicture]; // only its position was wanted
+    m_pictureRect = MaskedPicture::targetRect(m_controls->rect(IdPicture).topLeft(), PictureSize);
+    delete (*m_controls)[IdPicture]; // only its position was wanted
     m_picture = loadDialogPicture("OthOpts", PictureFailure::Report);
     centreOnScreen(*this);
 }
 
+OthOptsDlg::~OthOptsDlg() = default;
+
 QCheckBox* OthOptsDlg::box(OtherOption option) const {
-    return m_boxes[static_cast<std::size_t>(option)];
+    return m_controls->get<QCheckBox>(rowOf(option).boxId);
 }
 
 QPushButton* OthOptsDlg::button(int id) const {
-    switch (id) {
-    case IdOk:
-        return m_buttons[0];
-    case IdCancel:
-        return m_buttons[1];
-    case IdApply:
-        return m_buttons[2];
-    case IdHelp:
-        return m_buttons[3];
-    default:
-        return nullptr;
-    }
+    return m_controls->get<QPushButton>(id);
 }
 
 bool OthOptsDlg::apply() {
@@ -125,7 +114,7 @@ bool OthOptsDlg::apply() {
 OtherOptionTicks OthOptsDlg::ticks() const {
     OtherOptionTicks ticks{};
     for (std::size_t i = 0; i < OtherOptionCount; ++i)
-        ticks[i] = m_boxes[i]->isChecked();
+        ticks[i] = box(static_cast<OtherOption>(i))->isChecked();
     return ticks;
 }
 
@@ -135,8 +124,10 @@ ShortcutStates OthOptsDlg::shortcuts() const {
 
 void OthOptsDlg::updateEnabling() {
     const OtherOptionTicks now = ticks();
-    for (std::size_t i = 0; i < OtherOptionCount; ++i)
-        m_boxes[i]->setEnabled(OtherOptionsChanges::isEnabled(static_cast<OtherOption>(i), now));
+    for (std::size_t i = 0; i < OtherOptionCount; ++i) {
+        const auto option = static_cast<OtherOption>(i);
+        box(option)->setEnabled(OtherOptionsChanges::isEnabled(option, now));
+    }
 }
 
 void OthOptsDlg::paintEvent(QPaintEvent* event) {

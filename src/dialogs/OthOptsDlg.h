@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -14,6 +15,7 @@ class QPushButton;
 namespace quorvel {
 
 class CountingSemaphore;
+class TemplateControls;
 
 // The owners of the Other Options as the dialog reaches them.
 struct OtherOptionsOwners {
@@ -40,6 +42,7 @@ public:
 
     OthOptsDlg(QWidget* parent, OtherOptionsOwners owners, CountingSemaphore* semaphore,
                const DialogHelp& help = {});
+    ~OthOptsDlg() override;
 
     QCheckBox* box(OtherOption option) const;
     // OK 1, Cancel 2, Apply 258, Help 9.
@@ -61,8 +64,7 @@ private:
     OtherOptionsOwners m_owners;
     CountingSemaphore* m_semaphore;
     OtherOptionsChanges m_changes;
-    std::array<QCheckBox*, OtherOptionCount> m_boxes{};
-    std::array<QPushButton*, 4> m_buttons{};
+    std::unique_ptr<TemplateControls> m_controls;
     std::vector<int> m_posted;
     MaskedPicture m_picture;
     QRect m_pictureRect;

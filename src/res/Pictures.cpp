@@ -58,9 +58,25 @@ QImage letterStrip(char letter, QSize cell) {
     return image;
 }
 
-QImage iconInfo(bool mask) {
-    QImage image(36, 35, QImage::Format_RGB32);
+// A masked picture's canvas: white under the picture, black (nothing shows) under its mask.
+QImage canvas(QSize size, bool mask) {
+    QImage image(size, QImage::Format_RGB32);
     image.fill(mask ? Qt::black : Qt::white);
+    return image;
+}
+
+// The mask of a picture that shows within one rounded rectangle.
+QImage roundedMask(QSize size, const QRectF& shape, double radius) {
+    QImage image = canvas(size, true);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(shape.adjusted(-1, -1, 1, 1), radius, radius);
+    return image;
+}
+
+QImage iconInfo(bool mask) {
+    QImage image = canvas({36, 35}, mask);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, !mask);
     const QRectF circle(2, 1.5, 32, 32);
@@ -131,16 +147,12 @@ QImage splash() {
 
 // The Count dialog's picture, 128 × 64: a week strip whose working days are ticked.
 QImage countPicture(bool mask) {
-    QImage image(128, 64, QImage::Format_RGB32);
-    image.fill(mask ? Qt::black : Qt::white);
-    QPainter painter(&image);
+    const QSize size(128, 64);
     const QRectF panel(2.5, 4.5, 123, 55);
-    if (mask) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(panel.adjusted(-1, -1, 1, 1), 6, 6);
-        return image;
-    }
+    if (mask)
+        return roundedMask(size, panel, 6);
+    QImage image = canvas(size, false);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Ink, 1.5));
     painter.setBrush(Qt::white);
@@ -184,8 +196,7 @@ QImage countPicture(bool mask) {
 
 // The Other Options dialog's picture, 64 × 64: three switches, two of them on.
 QImage otherOptionsPicture(bool mask) {
-    QImage image(64, 64, QImage::Format_RGB32);
-    image.fill(mask ? Qt::black : Qt::white);
+    QImage image = canvas({64, 64}, mask);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, !mask);
     constexpr bool On[] = {true, false, true};
@@ -206,16 +217,12 @@ QImage otherOptionsPicture(bool mask) {
 
 // The About box's picture, 32 × 32: the program's calendar page.
 QImage programPicture(bool mask) {
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(mask ? Qt::black : Qt::white);
-    QPainter painter(&image);
+    const QSize size(32, 32);
     const QRectF page(2, 2, 28, 28);
-    if (mask) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(page.adjusted(-1, -1, 1, 1), 3, 3);
-        return image;
-    }
+    if (mask)
+        return roundedMask(size, page, 3);
+    QImage image = canvas(size, false);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     drawCalendarPage(painter, page, true);
     return image;
