@@ -2,9 +2,9 @@
 
 #include "dialogs/DialogPicture.h"
 #include "dialogs/SystemInfoText.h"
+#include "dialogs/TemplateDialog.h"
 #include "platform/PhysicalMemory.h"
 #include "platform/qt/DialogTemplate.h"
-#include "platform/qt/DialogUnits.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "platform/qt/UrlOpener.h"
 #include "res/Product.h"
@@ -79,13 +79,9 @@ AboutDialog::AboutDialog(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       m_link(linkVisited()) {
     setWindowTitle(QStringLiteral("About"));
-    setFont(DialogUnits::templateFont());
-    const DialogUnits units(font());
-    setFixedSize(units.toPixelsX(Layout.width), units.toPixelsY(Layout.height));
-    m_controls = std::make_unique<TemplateControls>(*this, Layout, units);
+    m_controls = buildFromTemplate(*this, Layout);
 
-    m_pictureRect = MaskedPicture::targetRect(m_controls->rect(IdPicture).topLeft(), PictureSize);
-    delete (*m_controls)[IdPicture]; // only its position was wanted
+    m_pictureRect = takePicturePlace(*m_controls, IdPicture, PictureSize);
     m_picture = loadDialogPicture("Quorvel", PictureFailure::Silent);
 
     showText(text(IdVersion), systemVersionText());

@@ -1,8 +1,8 @@
 #include "dialogs/CountDlg.h"
 
 #include "dialogs/DialogPicture.h"
+#include "dialogs/TemplateDialog.h"
 #include "platform/qt/DialogTemplate.h"
-#include "platform/qt/DialogUnits.h"
 #include "platform/qt/ScreenMetrics.h"
 
 #include <QCheckBox>
@@ -58,10 +58,7 @@ CountDlg::CountDlg(QWidget* parent, CountCriteria& criteria, const DialogHelp& h
                           Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
       m_criteria(criteria) {
     setWindowTitle(QStringLiteral("Count"));
-    setFont(DialogUnits::templateFont());
-    const DialogUnits units(font());
-    setFixedSize(units.toPixelsX(Layout.width), units.toPixelsY(Layout.height));
-    m_controls = std::make_unique<TemplateControls>(*this, Layout, units);
+    m_controls = buildFromTemplate(*this, Layout);
     new HelpBinding(*this, *m_controls, IdHelp, HelpTopic, Popups, help);
 
     const CountTicks ticks = ticksFromCriteria(criteria);
@@ -75,8 +72,7 @@ CountDlg::CountDlg(QWidget* parent, CountCriteria& criteria, const DialogHelp& h
     connect(button(IdOk), &QPushButton::clicked, this, &CountDlg::ok);
     connect(button(IdCancel), &QPushButton::clicked, this, &QDialog::reject);
 
-    m_pictureRect = MaskedPicture::targetRect(m_controls->rect(IdPicture).topLeft(), PictureSize);
-    delete (*m_controls)[IdPicture]; // only its position was wanted
+    m_pictureRect = takePicturePlace(*m_controls, IdPicture, PictureSize);
     m_picture = loadDialogPicture("Count", PictureFailure::Report);
     centreOnScreen(*this);
 }

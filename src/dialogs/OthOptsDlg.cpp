@@ -1,10 +1,10 @@
 #include "dialogs/OthOptsDlg.h"
 
 #include "dialogs/DialogPicture.h"
+#include "dialogs/TemplateDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "platform/qt/DialogTemplate.h"
-#include "platform/qt/DialogUnits.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "res/StringTable.h"
 
@@ -61,10 +61,7 @@ OthOptsDlg::OthOptsDlg(QWidget* parent, OtherOptionsOwners owners, CountingSemap
                           Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
       m_owners(std::move(owners)), m_semaphore(semaphore), m_changes(m_owners.flags) {
     setWindowTitle(QStringLiteral("Other Options"));
-    setFont(DialogUnits::templateFont());
-    const DialogUnits units(font());
-    setFixedSize(units.toPixelsX(Layout.width), units.toPixelsY(Layout.height));
-    m_controls = std::make_unique<TemplateControls>(*this, Layout, units);
+    m_controls = buildFromTemplate(*this, Layout);
     new HelpBinding(*this, *m_controls, IdHelp, HelpTopic, Popups, help);
 
     const OtherOptionTicks initial = m_changes.initialTicks(shortcuts());
@@ -82,8 +79,7 @@ OthOptsDlg::OthOptsDlg(QWidget* parent, OtherOptionsOwners owners, CountingSemap
     connect(button(IdCancel), &QPushButton::clicked, this, &QDialog::reject);
     connect(button(IdApply), &QPushButton::clicked, this, &OthOptsDlg::apply);
 
-    m_pictureRect = MaskedPicture::targetRect(m_controls->rect(IdPicture).topLeft(), PictureSize);
-    delete (*m_controls)[IdPicture]; // only its position was wanted
+    m_pictureRect = takePicturePlace(*m_controls, IdPicture, PictureSize);
     m_picture = loadDialogPicture("OthOpts", PictureFailure::Report);
     centreOnScreen(*this);
 }

@@ -1,8 +1,8 @@
 #include "dialogs/TipsDlg.h"
 
 #include "dialogs/DialogPicture.h"
+#include "dialogs/TemplateDialog.h"
 #include "platform/qt/DialogTemplate.h"
-#include "platform/qt/DialogUnits.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "res/StringTable.h"
 #include "settings/TipsSettings.h"
@@ -39,13 +39,10 @@ const char* TipsDlg::promptText(int tip) {
 TipsDlg::TipsDlg(QWidget* parent, int tip, RegCtl* reg, int captionId, Buttons buttons)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_reg(reg),
       m_tip(tip) {
-    setFont(DialogUnits::templateFont());
-    const DialogUnits units(font());
-    setFixedSize(units.toPixelsX(Layout.width), units.toPixelsY(Layout.height));
-    const TemplateControls controls(*this, Layout, units);
+    const auto built = buildFromTemplate(*this, Layout);
+    const TemplateControls& controls = *built;
 
-    m_pictureRect = MaskedPicture::targetRect(controls.rect(IdPicture).topLeft(), QSize(36, 35));
-    delete controls[IdPicture]; // only its position was wanted
+    m_pictureRect = takePicturePlace(controls, IdPicture, QSize(36, 35));
     m_picture = loadDialogPicture("IconInfo", PictureFailure::Report);
 
     const char* caption = stringById(captionId);
