@@ -3,29 +3,20 @@
 namespace quorvel {
 namespace {
 
-// The record's fields in transfer order.
-std::array<std::int32_t*, 12> fields(CountCriteria& c) {
+// The record's fields in transfer order; C is CountCriteria or const CountCriteria.
+template <typename C> auto fields(C& c) {
     auto& d = c.days;
-    return {&d[0],
-            &d[1],
-            &d[2],
-            &d[3],
-            &d[4],
-            &d[5],
-            &d[6],
-            &c.hol,
-            &c.early,
-            &c.late,
-            &c.skipSatSunHol,
-            &c.skipSunHol};
+    // clang-format off
+    return std::array{&d[0], &d[1], &d[2], &d[3], &d[4], &d[5], &d[6],
+                      &c.hol, &c.early, &c.late, &c.skipSatSunHol, &c.skipSunHol};
+    // clang-format on
 }
 
 } // namespace
 
 CountTicks ticksFromCriteria(const CountCriteria& criteria) {
-    CountCriteria copy = criteria;
     CountTicks ticks{};
-    const auto source = fields(copy);
+    const auto source = fields(criteria);
     for (std::size_t i = 0; i < ticks.size(); ++i)
         ticks[i] = *source[i] == 1;
     return ticks;
