@@ -1,10 +1,9 @@
 #include "dialogs/TipsDlg.h"
 
-#include "platform/MessageBox.h"
+#include "dialogs/DialogPicture.h"
+#include "dialogs/TemplateDialog.h"
 #include "platform/qt/DialogTemplate.h"
-#include "platform/qt/DialogUnits.h"
 #include "platform/qt/ScreenMetrics.h"
-#include "res/Pictures.h"
 #include "res/StringTable.h"
 #include "settings/TipsSettings.h"
 
@@ -30,8 +29,6 @@ constexpr ControlSpec Controls[] = {
 // clang-format on
 constexpr DialogTemplate Layout{206, 66, Controls};
 
-constexpr const char* ApplicationName = "Quorvel v2.5";
-
 } // namespace
 
 const char* TipsDlg::promptText(int tip) {
@@ -42,20 +39,11 @@ const char* TipsDlg::promptText(int tip) {
 TipsDlg::TipsDlg(QWidget* parent, int tip, RegCtl* reg, int captionId, Buttons buttons)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_reg(reg),
       m_tip(tip) {
-    setFont(DialogUnits::templateFont());
-    const DialogUnits units(font());
-    setFixedSize(units.toPixelsX(Layout.width), units.toPixelsY(Layout.height));
-    const TemplateControls controls(*this, Layout, units);
+    const auto built = buildFromTemplate(*this, Layout);
+    const TemplateControls& controls = *built;
 
-    m_pictureRect = MaskedPicture::targetRect(controls.rect(IdPicture).topLeft(), QSize(36, 35));
-    delete controls[IdPicture]; // only its position was wanted
-    const QImage picture = namedBitmap("IconInfo_BMP");
-    if (picture.isNull())
-        showMessage("Unable to load IconInfo bitmap", ApplicationName, MbOk);
-    const QImage mask = namedBitmap("IconInfo_Mask_BMP");
-    if (mask.isNull())
-        showMessage("Unable to load IconInfo Mask bitmap", ApplicationName, MbOk);
-    m_picture = MaskedPicture(picture, mask);
+    m_pictureRect = takePicturePlace(controls, IdPicture, QSize(36, 35));
+    m_picture = loadDialogPicture("IconInfo", PictureFailure::Report);
 
     const char* caption = stringById(captionId);
     setWindowTitle(QString::fromUtf8(caption ? caption : ""));

@@ -58,9 +58,25 @@ QImage letterStrip(char letter, QSize cell) {
     return image;
 }
 
-QImage iconInfo(bool mask) {
-    QImage image(36, 35, QImage::Format_RGB32);
+// A masked picture's canvas: white under the picture, black (nothing shows) under its mask.
+QImage canvas(QSize size, bool mask) {
+    QImage image(size, QImage::Format_RGB32);
     image.fill(mask ? Qt::black : Qt::white);
+    return image;
+}
+
+// The mask of a picture that shows within one rounded rectangle.
+QImage roundedMask(QSize size, const QRectF& shape, double radius) {
+    QImage image = canvas(size, true);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(shape.adjusted(-1, -1, 1, 1), radius, radius);
+    return image;
+}
+
+QImage iconInfo(bool mask) {
+    QImage image = canvas({36, 35}, mask);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, !mask);
     const QRectF circle(2, 1.5, 32, 32);
@@ -129,6 +145,89 @@ QImage splash() {
     return image;
 }
 
+// The Count dialog's picture, 128 × 64: a week strip whose working days are ticked.
+QImage countPicture(bool mask) {
+    const QSize size(128, 64);
+    const QRectF panel(2.5, 4.5, 123, 55);
+    if (mask)
+        return roundedMask(size, panel, 6);
+    QImage image = canvas(size, false);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Ink, 1.5));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(panel, 6, 6);
+    QPainterPath band;
+    band.addRoundedRect(QRectF(panel.left(), panel.top(), panel.width(), 16), 6, 6);
+    painter.fillPath(band, QColor(200, 40, 40));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    font.setPixelSize(10);
+    painter.setFont(font);
+    const char* letters = "SMTWTFS";
+    const double cell = 16.5;
+    for (int i = 0; i < 7; ++i) {
+        const double left = panel.left() + 4 + i * cell;
+        painter.setPen(Qt::white);
+        painter.drawText(QRectF(left, panel.top() + 2, cell, 13), Qt::AlignCenter,
+                         QString(QLatin1Char(letters[i])));
+        const QRectF box(left + 2, panel.top() + 22, cell - 4, cell - 4);
+        painter.setPen(QPen(Ink, 1));
+        painter.setBrush(QColor(225, 228, 235));
+        painter.drawRect(box);
+        const bool working = i > 0 && i < 6;
+        if (working) {
+            QPainterPath tick;
+            tick.moveTo(box.left() + 2.5, box.center().y());
+            tick.lineTo(box.left() + 5.5, box.bottom() - 2.5);
+            tick.lineTo(box.right() - 2, box.top() + 2);
+            painter.setPen(QPen(QColor(20, 140, 40), 2.2, Qt::SolidLine, Qt::RoundCap));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(tick);
+        }
+    }
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(Ink);
+    painter.drawText(QRectF(panel.left(), panel.top() + 38, panel.width(), 16), Qt::AlignCenter,
+                     QStringLiteral("1 2 3 4 5"));
+    return image;
+}
+
+// The Other Options dialog's picture, 64 × 64: three switches, two of them on.
+QImage otherOptionsPicture(bool mask) {
+    QImage image = canvas({64, 64}, mask);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, !mask);
+    constexpr bool On[] = {true, false, true};
+    for (int i = 0; i < 3; ++i) {
+        const QRectF track(6, 6 + i * 19, 52, 14);
+        painter.setPen(mask ? QPen(Qt::NoPen) : QPen(Ink, 1.2));
+        painter.setBrush(mask ? QColor(Qt::white)
+                              : (On[i] ? QColor(40, 160, 70) : QColor(190, 194, 204)));
+        painter.drawRoundedRect(track, 7, 7);
+        if (mask)
+            continue;
+        const double knobLeft = On[i] ? track.right() - 13 : track.left() + 1;
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(knobLeft, track.top() + 1, 12, 12));
+    }
+    return image;
+}
+
+// The About box's picture, 32 × 32: the program's calendar page.
+QImage programPicture(bool mask) {
+    const QSize size(32, 32);
+    const QRectF page(2, 2, 28, 28);
+    if (mask)
+        return roundedMask(size, page, 3);
+    QImage image = canvas(size, false);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawCalendarPage(painter, page, true);
+    return image;
+}
+
 } // namespace
 
 QImage namedBitmap(std::string_view name) {
@@ -138,6 +237,12 @@ QImage namedBitmap(std::string_view name) {
         return iconInfo(false);
     if (name == "IconInfo_Mask_BMP")
         return iconInfo(true);
+    if (name == "Count_BMP" || name == "Count_Mask_BMP")
+        return countPicture(name == "Count_Mask_BMP");
+    if (name == "OthOpts_BMP" || name == "OthOpts_Mask_BMP")
+        return otherOptionsPicture(name == "OthOpts_Mask_BMP");
+    if (name == "Quorvel_BMP" || name == "Quorvel_Mask_BMP")
+        return programPicture(name == "Quorvel_Mask_BMP");
     return {};
 }
 

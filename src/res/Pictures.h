@@ -9,7 +9,8 @@ namespace quorvel {
 // resources: by name or by number. A name or number the program does not have gives a null
 // image, which callers report as a picture that could not be loaded.
 
-// "Splash_BMP" (360 × 180), "IconInfo_BMP" and "IconInfo_Mask_BMP" (36 × 35).
+// "Splash_BMP" (360 × 180); pictures with masks: "IconInfo_BMP" (36 × 35), "Count_BMP"
+// (128 × 64), "OthOpts_BMP" (64 × 64) and "Quorvel_BMP" (32 × 32), each with its "…_Mask_BMP".
 QImage namedBitmap(std::string_view name);
 
 // The status-bar letters, 500..532: a strip of image cells side by side, the letter in black

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "dialogs/CountTransfer.h"
+#include "dialogs/DialogHelp.h"
+#include "platform/qt/MaskedPicture.h"
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QPushButton;
+
+namespace quorvel {
+
+class TemplateControls;
+
+// The count criteria dialog: twelve check boxes over the caller's CountCriteria. OK stores every
+// tick into the record (and its derived values); Cancel and the close box leave it untouched.
+class CountDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int HelpTopic = 256;
+
+    // Runs the dialog modally on `criteria`; true for OK.
+    static bool run(QWidget* parent, CountCriteria& criteria, const DialogHelp& help = {});
+
+    CountDlg(QWidget* parent, CountCriteria& criteria, const DialogHelp& help = {});
+    ~CountDlg() override;
+
+    // The check box of a template id (140..150, 228), the three buttons by id (1, 2, 9).
+    QCheckBox* box(int id) const;
+    QPushButton* button(int id) const;
+    const MaskedPicture& picture() const { return m_picture; }
+    QRect pictureRect() const { return m_pictureRect; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void ok();
+    void skipClicked(int boxId, bool ticked);
+
+    CountCriteria& m_criteria;
+    std::unique_ptr<TemplateControls> m_controls;
+    MaskedPicture m_picture;
+    QRect m_pictureRect;
+};
+
+} // namespace quorvel

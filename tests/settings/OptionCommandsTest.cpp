@@ -1,0 +1,69 @@
+#include "settings/OptionCommands.h"
+
+#include "StoreFixture.h"
+#include "settings/MainDialogSettings.h"
+#include "settings/SettingsKeys.h"
+
+namespace quorvel::testing {
+namespace {
+
+using OptionCommandsTest = StoreFixture;
+
+// The flag a command toggles, as a fresh read of the store (the next run) sees it.
+bool storedFlag(const MainDialogSettings& s, int command) {
+    switch (command) {
+    case optioncmd::RetainWindowSelections:
+        return s.options.retWinSels;
+    case optioncmd::CurrentDateLeft:
+        return s.windowSels.curDateLeft;
+    case optioncmd::CurrentDateRight:
+        return s.windowSels.curDateRight;
+    case optioncmd::PromptBeforeClosing:
+        return s.options.promptClose;
+    case optioncmd::SplashMinimum:
+        return s.options.splashMin;
+    default:
+        return s.options.retSystrayMin;
+    }
+}
+
+TEST_F(OptionCommandsTest, EachStoredOptionTogglesAndSurvivesARestart) {
+    const int commands[] = {
+        optioncmd::RetainWindowSelections, optioncmd::CurrentDateLeft,
+        optioncmd::CurrentDateRight,       optioncmd::PromptBeforeClosing,
+        optioncmd::SplashMinimum,          optioncmd::ReturnToSystrayOnMinimize};
+    for (const int command : commands) {
+        SCOPED_TRACE(command);
+        MainDialogSettings before;
+        {
+            RegCtl run1(storeFile());
+            before = readMainDialogSettings(run1);
+            MainDialogSettings live = before;
+            ASSERT_TRUE(toggleStoredOption(run1, command, live.options, live.windowSels));
+            EXPECT_NE(storedFlag(live, command), storedFlag(before, command));
+        }
+        RegCtl run2(storeFile());
+        const MainDialogSettings after = readMainDialogSettings(run2);
+        EXPECT_NE(storedFlag(after, command), storedFlag(before, command));
+        // Nothing else changed.
+        for (const int other : commands) {
+            if (other != command) {
+                EXPECT_EQ(storedFlag(after, other), storedFlag(before, other)) << other;
+            }
+        }
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(OptionCommandsTest, CommandsThatActBeforeStoringAreLeftToTheirOwners) {
+    MainDialogSettings live;
+    for (const int command : {optioncmd::AlwaysOnTop, optioncmd::PlaceInSystray,
+                              optioncmd::StartupShortcut, optioncmd::DesktopShortcut, 631})
+        EXPECT_FALSE(toggleStoredOption(reg, command, live.options, live.windowSels)) << command;
+    EXPECT_FALSE(live.options.sysTray);
+    EXPECT_FALSE(live.options.onTop);
+    EXPECT_NE(reg.OpenKey(HKEY_CURRENT_USER, OptionsGroup.key, KEY_READ), 0); // nothing written
+}
+
+} // namespace
+} // namespace quorvel::testing
