@@ -3,6 +3,7 @@
 #include "app/FramePlacement.h"
 #include "app/MainMenu.h"
 #include "app/StatusBar.h"
+#include "dialogs/OthOptsDlg.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
 #include "settings/OptionsSettings.h"
@@ -187,10 +188,34 @@ void QuorvelFrame::command(int id) {
     case CmdRestore:
         RestoreFromTray();
         return;
+    case CmdOther:
+        otherOptions();
+        return;
     default:
         m_dialog->command(id);
         return;
     }
+}
+
+void QuorvelFrame::otherOptions() {
+    m_dialog->KillHint();
+    const MainDialogSettings& settings = m_dialog->settings();
+    OtherOptionsOwners owners;
+    owners.flags.onTop = m_onTop;
+    owners.flags.sysTray = m_sysTray;
+    owners.flags.retSystrayMin = m_retSystrayMin;
+    owners.flags.retWinSels = settings.options.retWinSels;
+    owners.flags.curDateLeft = settings.windowSels.curDateLeft;
+    owners.flags.curDateRight = settings.windowSels.curDateRight;
+    owners.flags.promptClose = settings.options.promptClose;
+    owners.flags.splashMin = settings.options.splashMin;
+    owners.shortcuts = [] { return ShortcutStates{}; };
+    // Each change arrives as an ordinary command once the click that posted it is handled.
+    owners.post = [this](int id) {
+        QMetaObject::invokeMethod(
+            this, [this, id] { command(id); }, Qt::QueuedConnection);
+    };
+    OthOptsDlg::run(this, owners, m_dialog->semaphore(), m_dialog->dialogHelp());
 }
 
 void QuorvelFrame::changeEvent(QEvent* event) {

@@ -77,6 +77,7 @@ private:
     void ReturnToSystray();
     void RestoreFromTray();
     void showContextMenu(Side side, QPoint globalPos);
+    void otherOptions();
     void rememberNormalPlacement();
 
     RegCtl m_reg;

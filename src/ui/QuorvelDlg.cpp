@@ -2,6 +2,7 @@
 
 #include "date/ActualText.h"
 #include "date/CountableDays.h"
+#include "date/UnitNames.h"
 #include "dialogs/TipsDlg.h"
 #include "holidays/HolidayDB.h"
 #include "platform/Clock.h"
@@ -217,12 +218,12 @@ void QuorvelDlg::setUp() {
 
     // The lists first: a refresh of a side reads the Actual choice.
     m_unit->clear();
-    m_unit->addItems({QStringLiteral("Days"), QStringLiteral("Weeks"), QStringLiteral("Months"),
-                      QStringLiteral("Years")});
+    for (const char* name : CalcUnitNames)
+        m_unit->addItem(QString::fromLatin1(name));
     m_unit->setCurrentIndex(m_settings.calc.sel);
     m_actualUnit->clear();
-    m_actualUnit->addItems({QStringLiteral("Days Between"), QStringLiteral("Weeks Between"),
-                            QStringLiteral("Months Between"), QStringLiteral("Years Between")});
+    for (const char* name : ActualUnitNames)
+        m_actualUnit->addItem(QString::fromLatin1(name));
     m_actualUnit->setCurrentIndex(m_settings.actual.sel);
 
     const TDate left = restoredLeftDate(m_settings.options, m_settings.windowSels);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "date/CountCriteria.h"
+#include "dialogs/DialogHelp.h"
 #include "holidays/HolidayCalendar.h"
 #include "print/LastAction.h"
+#include "print/PrintController.h"
 #include "settings/MainDialogSettings.h"
 #include "ui/CalendarPalette.h"
 #include "ui/CalendarSide.h"
@@ -98,6 +100,10 @@ public:
     bool rightViewVisible() const;
     bool startWithToggles() const { return m_toggleStartWith; }
 
+    // What the dialogs' Help buttons and control pop-ups call.
+    void setDialogHelp(DialogHelp help) { m_dialogHelp = std::move(help); }
+    const DialogHelp& dialogHelp() const { return m_dialogHelp; }
+    CountingSemaphore* semaphore() const { return m_semaphore; }
     // Where the conflicts offer's Yes goes; nothing until the conflicts dialog exists.
     void setConflictsViewer(std::function<void()> viewer) { m_viewConflicts = std::move(viewer); }
 
@@ -189,6 +195,8 @@ private:
     void copyDateSpecial(Side side);
     void pasteDate(Side side);
     void goTo(Side side);
+    void printLastAction(PrintMode mode);
+    void countCriteriaDialog();
     Side sideAt(QPoint point, bool& inside) const;
 
     CountingSemaphore* m_semaphore;
@@ -240,6 +248,8 @@ private:
     std::unique_ptr<MyHint> m_hint;
 
     std::function<void()> m_viewConflicts;
+    PrintController m_print; // keeps the printer chosen last for the run
+    DialogHelp m_dialogHelp;
 };
 
 } // namespace quorvel

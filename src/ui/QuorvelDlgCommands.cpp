@@ -1,10 +1,18 @@
 // The menu commands the main dialog carries out, and what their rules look at.
+#include "dialogs/AboutDialog.h"
+#include "dialogs/CountDlg.h"
 #include "holidays/HolidayCalendar.h"
+#include "platform/MessageBox.h"
 #include "res/StringTable.h"
+#include "settings/CountSettings.h"
+#include "settings/OptionCommands.h"
 #include "ui/MyHint.h"
 #include "ui/QuorvelDlg.h"
+#include "ui/StatusSink.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QPushButton>
 
 namespace quorvel {
@@ -15,7 +23,9 @@ enum : int {
     IdsCautionUnmark = 477,
     IdsCautionCopy = 478,
     IdsCautionPaste = 479,
-    IdsCautionGoTo = 480
+    IdsCautionGoTo = 480,
+    IdsNotPrintable = 490,
+    IdsPrintRequest = 491,
 };
 
 // The caution caption of a right-view command.
@@ -73,12 +83,64 @@ bool QuorvelDlg::command(int id) {
     }
     KillHint();
     switch (id) {
+    case 602:
+        m_print.pageSetup(this);
+        return true;
+    case 603:
+    case 604:
+        printLastAction(id == 603 ? PrintMode::WithDialog : PrintMode::Now);
+        return true;
     case 626:
         toggleStartWithAfterCalculation();
+        return true;
+    case 631:
+        countCriteriaDialog();
+        return true;
+    case 635:
+        AboutDialog::run(this);
+        return true;
+    case 637:
+    case 638:
+    case 639:
+    case 640:
+    case 641:
+        if (m_reg)
+            toggleStoredOption(*m_reg, id, m_settings.options, m_settings.windowSels);
         return true;
     default:
         return false;
     }
+}
+
+void QuorvelDlg::printLastAction(PrintMode mode) {
+    if (!isPrintable(m_lastAction, side(Side::Left).hasSelectedDay(),
+                     side(Side::Right).hasSelectedDay())) {
+        messageBoxById(IdsNotPrintable, IdsPrintRequest, MbIconStop);
+        return;
+    }
+    if (IsTipEnabled(TipPrint))
+        RunTip(IdsPrintRequest, false);
+    ReportInput input;
+    input.left = side(Side::Left).selectedDate();
+    input.right = side(Side::Right).selectedDate();
+    input.countableDays = m_countable->text().toStdString();
+    input.actualUnit = m_actualUnit->currentText().toStdString();
+    input.actualText = m_actual->text().toStdString();
+    input.criteria = m_criteria;
+    input.lastAction = m_lastAction;
+    m_print.print(this, mode, input);
+}
+
+void QuorvelDlg::countCriteriaDialog() {
+    if (!CountDlg::run(this, m_criteria, m_dialogHelp))
+        return;
+    m_criteria.refresh();
+    UpdateCounts();
+    if (m_reg)
+        writeCount(*m_reg, m_criteria);
+    if (m_status)
+        m_status->ShowCountCriteria(m_criteria);
+    m_lastAction.kind = LastAction::Kind::SelectedDates;
 }
 
 void QuorvelDlg::editCommand(int id, Side side) {

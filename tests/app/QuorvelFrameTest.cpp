@@ -6,15 +6,19 @@
 #include "app/IndicatorBitmaps.h"
 #include "app/MainMenu.h"
 #include "app/StatusBar.h"
+#include "dialogs/CountDlg.h"
 #include "dialogs/TipsDlg.h"
 #include "res/Pictures.h"
+#include "settings/CountSettings.h"
 #include "settings/FrameSettings.h"
 #include "settings/OptionsSettings.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -201,6 +205,41 @@ TEST_F(FrameCommandsTest, AlwaysOnTopIsStored) {
     EXPECT_TRUE(readOptions(frame->registry()).onTop);
     frame->command(CmdAlwaysOnTop);
     EXPECT_FALSE(readOptions(frame->registry()).onTop);
+}
+
+} // namespace
+} // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+class FrameDialogsTest : public QuorvelFrameTest {};
+
+TEST_F(FrameDialogsTest, PrintingNeedsBothDatesSelected) {
+    auto frame = open();
+    auto* dayOfYear = qobject_cast<QLineEdit*>(frame->dialog().control(119));
+    dayOfYear->setFocus();
+    dayOfYear->selectAll();
+    QTest::keyClick(dayOfYear, Qt::Key_Backspace); // the right side loses its day
+    frame->command(CmdPrintNow);
+    ASSERT_EQ(m_boxes.shown().size(), 1u);
+    EXPECT_EQ(m_boxes.shown()[0].text, "Last action ended in non-printable result");
+    EXPECT_EQ(m_boxes.shown()[0].caption, "Print Request");
+}
+
+TEST_F(FrameDialogsTest, CountDialogChoicesShowAtOnceAndAreStored) {
+    auto frame = open();
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<CountDlg*>(QApplication::activeModalWidget())) {
+            dialog->box(140)->setChecked(false); // Sunday
+            dialog->box(150)->setChecked(true);  // skip Saturday, Sunday and holidays
+            dialog->button(1)->click();
+        }
+    });
+    frame->command(CmdCount);
+    EXPECT_EQ(frame->bar().shownCells(), (std::array<int, 11>{0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1}));
+    EXPECT_EQ(readCount(frame->registry()).daysText()[6], '0');
+    EXPECT_EQ(frame->dialog().countCriteria().skipSatSunHol, 1);
 }
 
 } // namespace
