@@ -10,9 +10,18 @@ namespace {
 void printUsage(std::ostream& out) {
     out << "Quorvel v2.5 - calendar and date arithmetic\n\n"
            "Usage:\n"
+        << "  quorvel [--db-dir DIR] [--config-dir DIR]\n"
+           "      Opens the window: two month calendars on the holiday table of DIR (the\n"
+           "      current directory by default). A fourth running window is refused (exit 18).\n"
         << CalcUsage << CountUsage << ReportUsage << HolidaysUsage << SettingsUsage
-        << "  quorvel [--help]        this text\n\n"
-           "Exit status: 0 done, 1 refused (the message is on standard error), 2 usage error.\n";
+        << "  quorvel --help          this text\n\n"
+           "Environment, for demonstrations and automation:\n"
+           "  QUORVEL_SPLASH_MS=N     the start-up picture's minimum time in ms (default 5000)\n"
+           "  QUORVEL_TODAY=YYYY-MM-DD  the date the program takes as today\n"
+           "  QUORVEL_MESSAGES=console  messages on standard error, answered OK or Yes\n"
+           "  QUORVEL_CONFIG_DIR=DIR  where the settings are kept\n\n"
+           "Exit status: 0 done, 1 refused (the message is on standard error), 2 usage error,\n"
+           "18 the window could not start.\n";
 }
 
 } // namespace
@@ -25,6 +34,12 @@ int runCli(int argc, char** argv, CommandIo io) {
         return ExitOk;
     }
     const std::string command = words.front();
+    if (command == "--db-dir" || command == "--config-dir") {
+        // The window's options reach here only when malformed (main starts the window else).
+        io.err << "quorvel: the window takes --db-dir DIR and --config-dir DIR, each once "
+                  "with a folder, and nothing else\n";
+        return ExitUsage;
+    }
     Args args(std::vector<std::string>(words.begin() + 1, words.end()));
     if (args.flag("--help")) {
         printUsage(io.out);
