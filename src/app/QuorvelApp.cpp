@@ -6,6 +6,7 @@
 #include "holidays/Table.h"
 #include "platform/Clock.h"
 #include "platform/XdgPaths.h"
+#include "platform/qt/AccessibleNames.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
 #include "ui/QuorvelDlg.h"
@@ -93,6 +94,7 @@ QuorvelApp::QuorvelApp(int& argc, char** argv, const WindowOptions& options)
     : m_startTick(clock::tickCount()), m_app(argc, argv), m_limit(takeInstanceCount(m_semaphore)) {
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     installFontSubstitutes();
+    installAccessibleNames();
     setMessageBoxService(consoleMessagesWanted() ? static_cast<MessageBoxService*>(&m_consoleBoxes)
                                                  : &m_windowBoxes);
     if (!options.configDir.empty())

@@ -1,5 +1,6 @@
 // The main of every widget test program: one QApplication on the offscreen platform, fonts
 // resolved as the program resolves them, then GoogleTest.
+#include "platform/qt/AccessibleNames.h"
 #include "platform/qt/ScreenMetrics.h"
 
 #include <QApplication>
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     quorvel::installFontSubstitutes();
+    quorvel::installAccessibleNames();
     return RUN_ALL_TESTS();
 }
