@@ -1,7 +1,5 @@
 #include "date/TDate.h"
 
-#include <ctime>
-
 namespace quorvel {
 
 const std::array<const char*, 12> MonthNames{"January",   "February", "March",    "April",
@@ -18,13 +16,6 @@ const char* monthName(int month) {
 
 const char* weekdayName(int weekdayNumber) {
     return weekdayNumber >= 1 && weekdayNumber <= 7 ? DayNames[weekdayNumber % 7] : nullptr;
-}
-
-TDate TDate::today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return TDate(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
 }
 
 } // namespace quorvel

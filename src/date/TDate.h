@@ -20,8 +20,6 @@ public:
     // The date of day/month/year, or the invalid date when the triple is no real date.
     constexpr TDate(int day, int month, int year) : m_julian(julianFrom(day, month, year)) {}
 
-    static TDate today(); // local date of the system clock
-
     constexpr bool isValid() const { return m_julian != 0; }
     constexpr std::uint32_t julian() const { return m_julian; }
 

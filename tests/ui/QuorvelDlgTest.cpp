@@ -7,6 +7,7 @@
 #include "ui/QuorvelTemplate.h"
 
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace quorvel::testing {
 namespace {
@@ -239,6 +240,19 @@ TEST_F(QuorvelDlgTest, RetainedSelectionsReopenWhereTheyWere) {
     EXPECT_TRUE(get<QRadioButton>(IdMinus)->isChecked());
     EXPECT_EQ(text(IdAmount), "7");
     EXPECT_TRUE(get<QPushButton>(IdCalculate)->isEnabled());
+}
+
+TEST_F(QuorvelDlgTest, TheYearSpinsArrowsStepTheYear) {
+    open();
+    auto* spin = qobject_cast<QScrollBar*>(m_dlg->control(IdLeftSpin));
+    spin->triggerAction(QAbstractSlider::SliderSingleStepSub); // the upper arrow
+    EXPECT_EQ(text(IdLeftTitle), "July, 2025");
+    settle();
+    spin->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    spin->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(text(IdLeftTitle), "July, 2023");
+    EXPECT_EQ(text(IdLeftYear), "2023");
+    EXPECT_EQ(text(IdLeftMonth), "Jul");
 }
 
 TEST_F(QuorvelDlgTest, TodayFollowsTheClock) {
