@@ -1,5 +1,6 @@
 #include "platform/XdgPaths.h"
 
+#include "ScopedEnv.h"
 #include "TempDir.h"
 
 #include <cstdlib>
@@ -11,30 +12,7 @@
 namespace quorvel::xdg {
 namespace {
 
-// Sets (or with nullopt unsets) one environment variable and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : m_name(name) {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (m_old)
-            setenv(m_name, m_old->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using testing::ScopedEnv;
 
 TEST(XdgPaths, ConfigHomeTakesOnlyAnAbsoluteXdgConfigHome) {
     ScopedEnv home("HOME", "/home/ann");

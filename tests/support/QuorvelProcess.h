@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -34,40 +35,20 @@ struct StartedQuorvel {
     std::string errFile;
 };
 
-// Starts the real program (its path in QUORVEL_BINARY, set by ctest) with `input` on standard
-// input. Everything it could touch of the user's is moved into `home`: HOME, XDG_CONFIG_HOME,
-// the settings store (QUORVEL_CONFIG_DIR) and the instance slots (QUORVEL_RUNTIME_DIR). Then
-// `environment` is applied; an empty value there unsets the variable. `name` keeps the output
-// files of several programs running at once apart.
-inline StartedQuorvel startQuorvel(const std::filesystem::path& home, std::vector<std::string> args,
-                                   const std::string& input = "",
-                                   const std::map<std::string, std::string>& environment = {},
-                                   const std::string& name = "") {
-    const char* binary = std::getenv("QUORVEL_BINARY");
-    if (!binary) {
-        ADD_FAILURE() << "QUORVEL_BINARY is not set";
-        return {};
-    }
-    std::map<std::string, std::string> variables;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        const auto equals = text.find('=');
-        variables[text.substr(0, equals)] = text.substr(equals + 1);
-    }
-    variables["HOME"] = (home / "home").string();
-    variables["XDG_CONFIG_HOME"] = (home / "xdg").string();
-    variables["QUORVEL_CONFIG_DIR"] = (home / "config").string();
-    variables["QUORVEL_RUNTIME_DIR"] = (home / "runtime").string();
-    for (const auto& [key, value] : environment) {
-        if (value.empty())
-            variables.erase(key);
-        else
-            variables[key] = value;
-    }
-    std::vector<std::string> envText;
-    for (const auto& [key, value] : variables)
-        envText.push_back(key + "=" + value);
-    args.insert(args.begin(), binary);
+// This process's environment as "NAME=value" texts.
+inline std::vector<std::string> currentEnvironment() {
+    std::vector<std::string> texts;
+    for (char** entry = environ; *entry; ++entry)
+        texts.emplace_back(*entry);
+    return texts;
+}
+
+// Starts `args[0]` (a path) with `args`, the environment `environment` ("NAME=value" texts)
+// and `input` on standard input; its output goes to files in `scratch`, named apart by `name`.
+inline StartedQuorvel startProgram(const std::filesystem::path& scratch,
+                                   std::vector<std::string> args,
+                                   std::vector<std::string> environment,
+                                   const std::string& input = "", const std::string& name = "") {
     const auto pointers = [](std::vector<std::string>& texts) {
         std::vector<char*> p;
         for (auto& text : texts)
@@ -75,12 +56,12 @@ inline StartedQuorvel startQuorvel(const std::filesystem::path& home, std::vecto
         p.push_back(nullptr);
         return p;
     };
-    std::vector<char*> envp = pointers(envText);
+    std::vector<char*> envp = pointers(environment);
     std::vector<char*> argv = pointers(args);
 
-    const std::string inFile = (home / ("stdin" + name)).string();
-    StartedQuorvel started{-1, (home / ("stdout" + name)).string(),
-                           (home / ("stderr" + name)).string()};
+    const std::string inFile = (scratch / ("stdin" + name)).string();
+    StartedQuorvel started{-1, (scratch / ("stdout" + name)).string(),
+                           (scratch / ("stderr" + name)).string()};
     std::ofstream(inFile, std::ios::binary) << input;
     started.pid = fork();
     if (started.pid == 0) {
@@ -98,6 +79,42 @@ inline StartedQuorvel startQuorvel(const std::filesystem::path& home, std::vecto
     return started;
 }
 
+// Starts the real program (its path in QUORVEL_BINARY, set by ctest) with `input` on standard
+// input. Everything it could touch of the user's is moved into `home`: HOME, XDG_CONFIG_HOME,
+// the settings store (QUORVEL_CONFIG_DIR) and the instance slots (QUORVEL_RUNTIME_DIR). Then
+// `environment` is applied; an empty value there unsets the variable. `name` keeps the output
+// files of several programs running at once apart.
+inline StartedQuorvel startQuorvel(const std::filesystem::path& home, std::vector<std::string> args,
+                                   const std::string& input = "",
+                                   const std::map<std::string, std::string>& environment = {},
+                                   const std::string& name = "") {
+    const char* binary = std::getenv("QUORVEL_BINARY");
+    if (!binary) {
+        ADD_FAILURE() << "QUORVEL_BINARY is not set";
+        return {};
+    }
+    std::map<std::string, std::string> variables;
+    for (const std::string& text : currentEnvironment()) {
+        const auto equals = text.find('=');
+        variables[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    variables["HOME"] = (home / "home").string();
+    variables["XDG_CONFIG_HOME"] = (home / "xdg").string();
+    variables["QUORVEL_CONFIG_DIR"] = (home / "config").string();
+    variables["QUORVEL_RUNTIME_DIR"] = (home / "runtime").string();
+    for (const auto& [key, value] : environment) {
+        if (value.empty())
+            variables.erase(key);
+        else
+            variables[key] = value;
+    }
+    std::vector<std::string> envText;
+    for (const auto& [key, value] : variables)
+        envText.push_back(key + "=" + value);
+    args.insert(args.begin(), binary);
+    return startProgram(home, std::move(args), std::move(envText), input, name);
+}
+
 // Waits for a started program to end.
 inline ProcessOutcome finish(const StartedQuorvel& started) {
     if (started.pid <= 0)
@@ -106,6 +123,30 @@ inline ProcessOutcome finish(const StartedQuorvel& started) {
     waitpid(started.pid, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(started.outFile),
             slurp(started.errFile)};
+}
+
+// Runs a program to its end (see startProgram).
+inline ProcessOutcome runProgram(const std::filesystem::path& scratch,
+                                 std::vector<std::string> args,
+                                 std::vector<std::string> environment,
+                                 const std::string& input = "") {
+    return finish(startProgram(scratch, std::move(args), std::move(environment), input));
+}
+
+// The program `name` in a folder of PATH, or empty when none has it.
+inline std::filesystem::path findOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    const std::string folders = path ? path : "";
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::filesystem::path candidate =
+            std::filesystem::path(folders.substr(start, end - start)) / name;
+        if (end > start && access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    return {};
 }
 
 // Runs the real program to its end (see startQuorvel).

@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ public:
         std::string text;
         std::string caption;
         unsigned flags;
+
+        friend bool operator==(const Shown&, const Shown&) = default;
+        friend void PrintTo(const Shown& shown, std::ostream* out) {
+            *out << '"' << shown.text << "\" / \"" << shown.caption << "\" / " << shown.flags;
+        }
     };
 
     ScriptedMessageBox() { setMessageBoxService(this); }
