@@ -90,9 +90,8 @@ std::optional<std::string> launcherText(const Launcher& launcher) {
     const auto comment = stringValue(launcher.comment);
     const std::string program = launcher.program.string();
     const auto exec = program.empty() ? std::nullopt : execArgument(program);
-    const auto workingDir = launcher.workingDir.empty()
-                                ? std::optional<std::string>()
-                                : stringValue(launcher.workingDir.string());
+    const auto workingDir = launcher.workingDir.empty() ? std::optional<std::string>()
+                                                        : stringValue(launcher.workingDir.string());
     if (!name || !comment || !exec || (!launcher.workingDir.empty() && !workingDir))
         return std::nullopt;
 

@@ -22,10 +22,10 @@ struct FolderTexts {
     const char* notAdded;
 };
 
-constexpr FolderTexts StartupTexts{
-    "Run at Startup", "Shortcut removed from StartUp folder",
-    "Shortcut could not be removed from StartUp folder", "Shortcut added to StartUp folder",
-    "Shortcut could not be added to StartUp folder"};
+constexpr FolderTexts StartupTexts{"Run at Startup", "Shortcut removed from StartUp folder",
+                                   "Shortcut could not be removed from StartUp folder",
+                                   "Shortcut added to StartUp folder",
+                                   "Shortcut could not be added to StartUp folder"};
 constexpr FolderTexts DesktopTexts{"Add Shortcut to Desktop", "Shortcut removed from Desktop",
                                    "Shortcut could not be removed from Desktop",
                                    "Shortcut added to Desktop",

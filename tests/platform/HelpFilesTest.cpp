@@ -1,8 +1,8 @@
 #include "platform/HelpFiles.h"
-#include "res/HelpTopics.h"
 
 #include "QuorvelProcess.h"
 #include "TempDir.h"
+#include "res/HelpTopics.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,10 +1,10 @@
 #include "platform/ShellShortcuts.h"
 
-#include "platform/Executable.h"
 #include "QuorvelProcess.h"
 #include "ScopedEnv.h"
 #include "ScriptedMessageBox.h"
 #include "TempDir.h"
+#include "platform/Executable.h"
 
 #include <chrono>
 #include <filesystem>
@@ -46,10 +46,10 @@ TEST_F(ShellShortcutsTest, EachToggleAddsThenRemovesItsShortcut) {
         const char* removed;
         fs::perms mode;
     };
-    const fs::perms entry = fs::perms::owner_read | fs::perms::owner_write |
-                            fs::perms::group_read | fs::perms::others_read;
-    const fs::perms launcher = entry | fs::perms::owner_exec | fs::perms::group_exec |
-                               fs::perms::others_exec;
+    const fs::perms entry = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read;
+    const fs::perms launcher =
+        entry | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
     const Case cases[] = {
         {Folder::Startup, autostartLink(), "Run at Startup", "Shortcut added to StartUp folder",
          "Shortcut removed from StartUp folder", entry},
@@ -80,13 +80,12 @@ TEST_F(ShellShortcutsTest, EachToggleAddsThenRemovesItsShortcut) {
         const std::string text = testing::slurp(c.link.string());
         EXPECT_NE(text.find("\nName=Quorvel v2.5\n"), std::string::npos) << text;
         EXPECT_NE(text.find("\nExec=\"" + program.string() + "\"\n"), std::string::npos) << text;
-        EXPECT_NE(text.find("\nPath=" + program.parent_path().string() + "\n"),
-                  std::string::npos)
+        EXPECT_NE(text.find("\nPath=" + program.parent_path().string() + "\n"), std::string::npos)
             << text;
         // Nothing but the entry is left in the folder.
-        EXPECT_EQ(std::distance(fs::directory_iterator(c.link.parent_path()),
-                                fs::directory_iterator()),
-                  1);
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(c.link.parent_path()), fs::directory_iterator()),
+            1);
 
         toggle();
         EXPECT_FALSE(fs::exists(c.link));
@@ -155,9 +154,9 @@ TEST_F(ShellShortcutsTest, ProgramPathThatCannotBeWrittenStopsWorkingFolderIsLef
 }
 
 // Folders whose names need every kind of quoting in an Exec line.
-const char* const AwkwardFolders[] = {"plain", "with space", "dollar $HOME", "quote \"q\"",
-                                      "back\\slash", "tick `x`", "percent 100%",
-                                      "it's;&|<>~*?#()", "zo\xc3\xab"};
+const char* const AwkwardFolders[] = {"plain",        "with space",      "dollar $HOME",
+                                      "quote \"q\"",  "back\\slash",     "tick `x`",
+                                      "percent 100%", "it's;&|<>~*?#()", "zo\xc3\xab"};
 
 TEST_F(ShellShortcutsTest, WrittenEntriesPassDesktopFileValidate) {
     const fs::path validate = testing::findOnPath("desktop-file-validate");
@@ -168,9 +167,8 @@ TEST_F(ShellShortcutsTest, WrittenEntriesPassDesktopFileValidate) {
         const fs::path dir = m_dir.path() / folder;
         const fs::path link = m_dir.path() / "links" / "Quorvel v2.5.desktop";
         ASSERT_TRUE(ShellShortcuts::CreateShortcut(link, dir / "quorvel", dir, Folder::Desktop));
-        const auto outcome =
-            testing::runProgram(m_dir.path(), {validate.string(), link.string()},
-                                testing::currentEnvironment());
+        const auto outcome = testing::runProgram(m_dir.path(), {validate.string(), link.string()},
+                                                 testing::currentEnvironment());
         EXPECT_EQ(outcome.status, 0) << folder << "\n" << outcome.out << outcome.err;
         EXPECT_EQ(outcome.out + outcome.err, "") << folder;
     }
@@ -202,9 +200,8 @@ TEST_F(ShellShortcutsTest, LaunchedEntryRunsTheProgramInItsFolder) {
         const fs::path link = m_dir.path() / "Quorvel v2.5.desktop";
         ASSERT_TRUE(ShellShortcuts::CreateShortcut(link, program, dir, Folder::Desktop));
 
-        const auto outcome = testing::runProgram(m_dir.path(), {gio.string(), "launch",
-                                                                link.string()},
-                                                 testing::currentEnvironment());
+        const auto outcome = testing::runProgram(
+            m_dir.path(), {gio.string(), "launch", link.string()}, testing::currentEnvironment());
         ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
         // gio returns once the program is started; its report follows shortly.
         for (int i = 0; i < 1000 && !fs::exists(report); ++i)

@@ -49,6 +49,8 @@ protected:
             event->setAccepted(contextOf(widget) != HelpNoPopup);
             return true;
         case QEvent::WhatsThis:
+            // One click answers one question, also for a control that shows nothing.
+            QWhatsThis::leaveWhatsThisMode();
             WinHelp(widget, help::FileName, help::HelpContextPopup, contextOf(widget));
             event->accept();
             return true;
