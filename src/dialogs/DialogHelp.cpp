@@ -1,13 +1,23 @@
 #include "dialogs/DialogHelp.h"
 
 #include "platform/qt/DialogTemplate.h"
+#include "platform/qt/WinHelp.h"
 
 #include <QAbstractButton>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QShortcut>
+#include <QWhatsThis>
 #include <QWidget>
 
 namespace quorvel {
+
+DialogHelp helpFileHelp() {
+    return {[](int contextId) { WinHelp(nullptr, help::FileName, help::HelpContext, contextId); },
+            [](int contextId, QWidget* control) {
+                WinHelp(control, help::FileName, help::HelpContextPopup, contextId);
+            }};
+}
 
 HelpBinding::HelpBinding(QWidget& dialog, const TemplateControls& controls, int helpButtonId,
                          int topicId, std::span<const HelpContext> popups, DialogHelp help)
@@ -17,6 +27,8 @@ HelpBinding::HelpBinding(QWidget& dialog, const TemplateControls& controls, int 
             m_contexts[control] = entry.contextId;
     for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         child->installEventFilter(this);
+    auto* whatsThis = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), &dialog);
+    connect(whatsThis, &QShortcut::activated, this, [] { QWhatsThis::enterWhatsThisMode(); });
     if (auto* button = controls.get<QAbstractButton>(helpButtonId))
         connect(button, &QAbstractButton::clicked, this, [this, topicId] {
             if (m_help.topic)

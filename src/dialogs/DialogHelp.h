@@ -19,6 +19,10 @@ struct DialogHelp {
     std::function<void(int contextId, QWidget* control)> popup;
 };
 
+// Help from the program's help file: topics open in the browser at their anchors, pop-ups show
+// as What's This texts at their controls.
+DialogHelp helpFileHelp();
+
 // A control's pop-up context.
 struct HelpContext {
     int controlId;
@@ -27,6 +31,7 @@ struct HelpContext {
 
 // Binds a dialog's help: its Help button asks for `topicId`; F1 or a what's-this click on any of
 // its controls asks for that control's pop-up context, 0 for a control the table leaves out.
+// Shift+F1 starts what's-this mode, for desktops that show no question mark in the title bar.
 class HelpBinding : public QObject {
 public:
     HelpBinding(QWidget& dialog, const TemplateControls& controls, int helpButtonId, int topicId,

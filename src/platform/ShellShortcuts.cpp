@@ -4,6 +4,7 @@
 #include "platform/Executable.h"
 #include "platform/MessageBox.h"
 #include "platform/XdgPaths.h"
+#include "res/Product.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -32,7 +33,6 @@ constexpr FolderTexts DesktopTexts{"Add Shortcut to Desktop", "Shortcut removed 
                                    "Shortcut could not be added to Desktop"};
 
 constexpr const char* LinkErrorCaption = "IShellLink Error";
-constexpr const char* EntryName = "Quorvel v2.5";
 constexpr const char* LinkComment = "Count days between dates and calculate dates";
 
 void linkError(const char* text) {
@@ -128,7 +128,7 @@ void ShellShortcuts::toggle(Folder folder) {
 bool ShellShortcuts::CreateShortcut(const std::filesystem::path& linkPath,
                                     const std::filesystem::path& program,
                                     const std::filesystem::path& workingDir, Folder folder) {
-    desktop_entry::Launcher launcher{EntryName, LinkComment, program, workingDir};
+    desktop_entry::Launcher launcher{ProductName, LinkComment, program, workingDir};
     // An entry without its command would start nothing, so a program path that cannot be
     // written stops here; a working folder that cannot be is left out.
     if (program.empty() || !desktop_entry::execArgument(program.string())) {

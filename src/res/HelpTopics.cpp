@@ -149,67 +149,6 @@ constexpr HelpTopic Topics[] = {
 };
 // clang-format on
 
-// clang-format off
-constexpr ControlHelp CountHelp[] = {
-    {1, 276},   // OK
-    {2, 277},   // Cancel
-    {9, 336},   // Help
-    {140, 280}, // Sun
-    {141, 281}, // Mon
-    {142, 288}, // Tue
-    {143, 289}, // Wed
-    {144, 290}, // Thu
-    {145, 291}, // Fri
-    {146, 292}, // Sat
-    {147, 295}, // Holidays
-    {148, 293}, // Earliest Selected Date
-    {149, 294}, // Latest Selected Date
-    {150, 296}, // Skip Over Sat, Sun, and Holidays
-    {227, 338}, // group On Calculation
-    {228, 297}, // Skip Over Sunday and Holidays
-    {266, 337}, // group Include In Count
-};
-
-constexpr ControlHelp OtherOptionsHelp[] = {
-    {1, 276},   // OK
-    {2, 277},   // Cancel
-    {9, 336},   // Help
-    {249, 275}, // Display Splashscreen for Minimum Duration
-    {250, 274}, // Prompt Before Closing
-    {251, 265}, // Retain Window Selections on Close
-    {252, 273}, // Use Current Date for Right Calendar View
-    {253, 272}, // Use Current Date for Left Calendar View
-    {254, 262}, // Add Shortcut to Desktop
-    {255, 261}, // Run at Startup
-    {256, 263}, // Place in Systray
-    {257, 260}, // Always on Top
-    {258, 278}, // Apply
-    {259, 264}, // Return to Systray on Minimize
-};
-
-constexpr ControlHelp MarkHolidayHelp[] = {
-    {1, 325},           // OK: its own text, not the shared 276
-    {2, 277},           // Cancel
-    {9, 336},           // Help
-    {209, 328},         // prompt "Enter Description for: ..."
-    {210, 307},         // description
-    {211, 308},         // Recurring
-    {212, HelpNoPopup}, // label "Mark years from"
-    {213, 309},         // from year
-    {214, HelpNoPopup}, // label "thru"
-    {215, 310},         // thru year
-    {216, 329},         // group Recurring Rules
-    {217, 311},         // Same date every year
-    {218, 312},         // Saturday/Sunday shift
-    {221, 313},         // Friday/weekend shift
-    {224, 320},         // Same week and day of month every year
-    {225, 321},         // Always mark LAST week of month
-    {263, 322},         // Good Friday
-    {264, 323},         // Easter
-    {265, 324},         // Victoria Day
-};
-// clang-format on
-
 } // namespace
 
 std::span<const HelpTopic> helpTopics() {
@@ -221,18 +160,6 @@ const HelpTopic* helpTopic(int context) {
         std::find_if(std::begin(Topics), std::end(Topics),
                      [context](const HelpTopic& topic) { return topic.context == context; });
     return found != std::end(Topics) ? found : nullptr;
-}
-
-std::span<const ControlHelp> countDialogHelp() {
-    return CountHelp;
-}
-
-std::span<const ControlHelp> otherOptionsHelp() {
-    return OtherOptionsHelp;
-}
-
-std::span<const ControlHelp> markHolidayHelp() {
-    return MarkHolidayHelp;
 }
 
 } // namespace quorvel

@@ -13,14 +13,6 @@ struct HelpTopic {
     const char* popup;  // plain text for the control pop-up
 };
 
-// The contexts that open a dialog's topic from its Help button.
-enum HelpTopicId : int {
-    HelpCountTopic = 256,
-    HelpMarkHolidayTopic = 258,
-    HelpConflictsTopic = 259,
-    HelpOtherOptionsTopic = 279,
-};
-
 // Pop-up contexts with a meaning of their own: 0 is a control without a topic, -1 (all bits set)
 // a control that shows nothing at all.
 inline constexpr int HelpNoTopic = 0;
@@ -33,15 +25,5 @@ inline constexpr const char* HelpContentsAnchor = "contents";
 std::span<const HelpTopic> helpTopics();
 // The topic of `context`, or nullptr when the help file has none for it.
 const HelpTopic* helpTopic(int context);
-
-// A dialog's control ids and the pop-up context each one shows; a control missing from the
-// table shows context 0.
-struct ControlHelp {
-    int controlId;
-    int context;
-};
-std::span<const ControlHelp> countDialogHelp();
-std::span<const ControlHelp> otherOptionsHelp();
-std::span<const ControlHelp> markHolidayHelp();
 
 } // namespace quorvel

@@ -52,18 +52,22 @@ TEST(HelpFiles, LookedForBesideTheProgramThenInShareQuorvel) {
 }
 
 TEST(HelpFiles, EveryContextTheDialogsPassHasATopic) {
-    for (const auto table : {countDialogHelp(), otherOptionsHelp(), markHolidayHelp()})
-        for (const ControlHelp& entry : table) {
-            if (entry.context == HelpNoPopup)
-                continue;
-            const HelpTopic* topic = helpTopic(entry.context);
-            ASSERT_NE(topic, nullptr) << "control " << entry.controlId;
-            EXPECT_GT(std::string(topic->popup).size(), 20u) << entry.context;
-        }
-    const int dialogs[] = {HelpCountTopic, HelpMarkHolidayTopic, HelpConflictsTopic,
-                           HelpOtherOptionsTopic, HelpNoTopic};
-    for (const int dialog : dialogs)
-        EXPECT_NE(helpTopic(dialog), nullptr) << dialog;
+    // clang-format off
+    const int contexts[] = {
+        256, 258, 259, 279,                                                   // Help buttons
+        276, 277, 336, 280, 281, 288, 289, 290, 291, 292, 295, 293, 294, 296, // Count
+        338, 297, 337,
+        275, 274, 265, 273, 272, 262, 261, 263, 260, 278, 264,                // Other Options
+        325, 328, 307, 308, 309, 310, 329, 311, 312, 313, 320, 321, 322, 323, // Mark Holiday
+        324,
+        HelpNoTopic,
+    };
+    // clang-format on
+    for (const int context : contexts) {
+        const HelpTopic* topic = helpTopic(context);
+        ASSERT_NE(topic, nullptr) << context;
+        EXPECT_GT(std::string(topic->popup).size(), 20u) << context;
+    }
     EXPECT_EQ(helpTopic(HelpNoPopup), nullptr);
     EXPECT_EQ(helpTopic(257), nullptr);
 }

@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QFile>
+#include <QWhatsThis>
 #include <QWidget>
 #include <string>
 
@@ -32,6 +33,8 @@ bool openTopic(const char* file, int context) {
 }
 
 bool showPopup(QWidget* control, int context) {
+    // A question-mark click answers one question, also for a control that shows nothing.
+    QWhatsThis::leaveWhatsThisMode();
     if (context == HelpNoPopup)
         return true;
     const HelpTopic* topic = helpTopic(context);
