@@ -3,14 +3,12 @@
 #include "RecordingHelpViewer.h"
 #include "ScriptedMessageBox.h"
 #include "dialogs/CountDlg.h"
-#include "platform/HelpFiles.h"
 #include "res/HelpTopics.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 #include <QWhatsThis>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace quorvel {
@@ -20,19 +18,15 @@ namespace {
 class DialogHelpTest : public ::testing::Test {
 protected:
     DialogHelpTest() {
-        const char* binary = std::getenv("QUORVEL_BINARY");
-        EXPECT_TRUE(binary) << "QUORVEL_BINARY is not set";
-        help::setProgramDirOverride(std::filesystem::path(binary ? binary : "").parent_path());
         m_dialog.show();
         m_dialog.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
     }
-    ~DialogHelpTest() override { help::setProgramDirOverride({}); }
-
     std::string lastPopup() const {
         return m_viewer.popups().empty() ? "" : m_viewer.popups().back().text.toStdString();
     }
 
+    testing::HelpBesideProgram m_help;
     testing::RecordingHelpViewer m_viewer;
     testing::ScriptedMessageBox m_boxes;
     CountCriteria m_criteria;

@@ -8,30 +8,22 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QWhatsThis>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace quorvel {
 namespace {
 
-// The help looked for beside the program the tests run for, where the build puts it.
 class WinHelpTest : public ::testing::Test {
 protected:
-    WinHelpTest() {
-        const char* binary = std::getenv("QUORVEL_BINARY");
-        EXPECT_TRUE(binary) << "QUORVEL_BINARY is not set";
-        m_programDir = std::filesystem::path(binary ? binary : "").parent_path();
-        help::setProgramDirOverride(m_programDir);
-    }
-    ~WinHelpTest() override { help::setProgramDirOverride({}); }
-
     QUrl topicUrl(const char* anchor) const {
-        QUrl url = QUrl::fromLocalFile(QString::fromStdString((m_programDir / help::FileName)));
+        QUrl url =
+            QUrl::fromLocalFile(QString::fromStdString((m_programDir / help::FileName).string()));
         url.setFragment(QString::fromUtf8(anchor));
         return url;
     }
 
-    std::filesystem::path m_programDir;
+    testing::HelpBesideProgram m_help;
+    const std::filesystem::path m_programDir = m_help.dir();
     testing::RecordingHelpViewer m_viewer;
     testing::ScriptedMessageBox m_boxes;
 };

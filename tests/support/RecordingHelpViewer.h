@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/HelpFiles.h"
 #include "platform/qt/HelpViewer.h"
 
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace quorvel::testing {
@@ -44,6 +48,26 @@ private:
     bool m_refuse = false;
     std::vector<QUrl> m_urls;
     std::vector<Popup> m_popups;
+};
+
+// For its lifetime the help layer looks for help files beside the program the tests run for
+// (QUORVEL_BINARY, set by ctest), where the build puts them.
+class HelpBesideProgram {
+public:
+    HelpBesideProgram() {
+        const char* binary = std::getenv("QUORVEL_BINARY");
+        EXPECT_TRUE(binary) << "QUORVEL_BINARY is not set";
+        m_dir = std::filesystem::path(binary ? binary : "").parent_path();
+        help::setProgramDirOverride(m_dir);
+    }
+    ~HelpBesideProgram() { help::setProgramDirOverride({}); }
+    HelpBesideProgram(const HelpBesideProgram&) = delete;
+    HelpBesideProgram& operator=(const HelpBesideProgram&) = delete;
+
+    const std::filesystem::path& dir() const { return m_dir; }
+
+private:
+    std::filesystem::path m_dir;
 };
 
 } // namespace quorvel::testing
