@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
 
 namespace quorvel {
@@ -154,6 +155,8 @@ std::optional<int> QuorvelApp::start() {
     m_frame = std::make_unique<QuorvelFrame>(std::move(dialog));
     m_env.ownerWindow = dlg;
     m_windowBoxes.setOwner(m_frame.get());
+    std::error_code ignored;
+    m_frame->shortcuts().setWorkingDir(std::filesystem::absolute(m_env.directory, ignored));
     dlg->setUp();
     m_frame->setUp();
 

@@ -191,6 +191,12 @@ void QuorvelFrame::command(int id) {
     case CmdOther:
         otherOptions();
         return;
+    case CmdRunAtStartup:
+        m_shortcuts.toggleStartupShortcut();
+        return;
+    case CmdDesktopShortcut:
+        m_shortcuts.toggleDesktopShortcut();
+        return;
     default:
         m_dialog->command(id);
         return;
@@ -209,7 +215,9 @@ void QuorvelFrame::otherOptions() {
     owners.flags.curDateRight = settings.windowSels.curDateRight;
     owners.flags.promptClose = settings.options.promptClose;
     owners.flags.splashMin = settings.options.splashMin;
-    owners.shortcuts = [] { return ShortcutStates{}; };
+    owners.shortcuts = [this] {
+        return ShortcutStates{m_shortcuts.HasStartupShortcut(), m_shortcuts.HasDesktopShortcut()};
+    };
     // Each change arrives as an ordinary command once the click that posted it is handled.
     owners.post = [this](int id) {
         QMetaObject::invokeMethod(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ShellShortcuts.h"
 #include "settings/FrameSettings.h"
 #include "settings/RegCtl.h"
 #include "ui/CalendarSide.h"
@@ -41,6 +42,7 @@ public:
     const LocationSettings& placement() const { return m_normal; }
     bool isOnTop() const { return m_onTop; }
     void SaveWindowPlacement();
+    ShellShortcuts& shortcuts() { return m_shortcuts; }
 
     // StatusSink
     void SetStatusText(const std::string& text) override;
@@ -81,6 +83,7 @@ private:
     void rememberNormalPlacement();
 
     RegCtl m_reg;
+    ShellShortcuts m_shortcuts;
     std::unique_ptr<QuorvelDlg> m_dialog;
     StatusBar* m_bar = nullptr;
     std::unique_ptr<MainMenu> m_menu;

@@ -119,7 +119,9 @@ void ShellShortcuts::toggle(Folder folder) {
         std::filesystem::remove(link, error);
         showMessage(error ? texts.notRemoved : texts.removed, texts.caption, MbOk);
     } else {
-        const bool created = CreateShortcut(link, folder);
+        const auto program = runningExecutable();
+        const bool created = CreateShortcut(
+            link, program, m_workingDir.empty() ? program.parent_path() : m_workingDir, folder);
         showMessage(created ? texts.added : texts.notAdded, texts.caption, MbOk);
     }
     (startup ? m_startupPresent : m_desktopPresent) = fileExists(link);

@@ -27,6 +27,9 @@ public:
     // shortcut when it exists, else create it, and say which happened or that it failed.
     void toggleStartupShortcut();
     void toggleDesktopShortcut();
+    // Where shortcuts made by the toggles start the program: the folder of the holiday table in
+    // use, so that a program started from one opens the same table. Empty: the program's folder.
+    void setWorkingDir(std::filesystem::path dir) { m_workingDir = std::move(dir); }
 
     // Writes a shortcut to `program`, started in `workingDir` (no working folder when empty),
     // at `linkPath`; a desktop-folder shortcut is made executable, as file managers ask of a
@@ -45,6 +48,7 @@ private:
     std::filesystem::path m_desktopLinkPath;
     bool m_startupPresent = false;
     bool m_desktopPresent = false;
+    std::filesystem::path m_workingDir;
 };
 
 } // namespace quorvel

@@ -74,6 +74,7 @@ QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayDB> 
     buildControls();
     m_busyTimer.setInterval(BusyTimerMs);
     connect(&m_busyTimer, &QTimer::timeout, this, &QuorvelDlg::busyTimerTick);
+    m_dialogHelp = helpFileHelp();
     m_hintTimer.setInterval(HintTimerMs);
     connect(&m_hintTimer, &QTimer::timeout, this, &QuorvelDlg::hintTimerTick);
 }

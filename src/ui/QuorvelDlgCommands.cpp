@@ -3,6 +3,7 @@
 #include "dialogs/CountDlg.h"
 #include "holidays/HolidayCalendar.h"
 #include "platform/MessageBox.h"
+#include "platform/qt/WinHelp.h"
 #include "res/StringTable.h"
 #include "settings/CountSettings.h"
 #include "settings/OptionCommands.h"
@@ -92,6 +93,9 @@ bool QuorvelDlg::command(int id) {
         return true;
     case 626:
         toggleStartWithAfterCalculation();
+        return true;
+    case 634:
+        WinHelp(window(), help::FileName, help::HelpContents, 0);
         return true;
     case 631:
         countCriteriaDialog();

@@ -1,5 +1,8 @@
 #include "app/QuorvelFrame.h"
 
+#include "QuorvelProcess.h"
+#include "RecordingHelpViewer.h"
+#include "ScopedEnv.h"
 #include "ScriptedMessageBox.h"
 #include "WindowFixture.h"
 #include "app/FramePlacement.h"
@@ -240,6 +243,41 @@ TEST_F(FrameDialogsTest, CountDialogChoicesShowAtOnceAndAreStored) {
     EXPECT_EQ(frame->bar().shownCells(), (std::array<int, 11>{0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1}));
     EXPECT_EQ(readCount(frame->registry()).daysText()[6], '0');
     EXPECT_EQ(frame->dialog().countCriteria().skipSatSunHol, 1);
+}
+
+} // namespace
+} // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+class FrameShellTest : public QuorvelFrameTest {};
+
+TEST_F(FrameShellTest, HelpOpensTheContents) {
+    HelpBesideProgram beside;
+    RecordingHelpViewer viewer;
+    auto frame = open();
+    frame->command(CmdHelp);
+    ASSERT_EQ(viewer.urls().size(), 1u);
+    EXPECT_EQ(viewer.urls()[0].fileName(), "QUORVL25.html");
+    EXPECT_EQ(viewer.urls()[0].fragment(), "contents");
+}
+
+TEST_F(FrameShellTest, RunAtStartupAddsAndRemovesTheAutostartEntry) {
+    ScopedEnv config("XDG_CONFIG_HOME", m_dir.file("xdg"));
+    auto frame = open();
+    frame->shortcuts().setWorkingDir(m_env.directory);
+    frame->command(CmdRunAtStartup);
+    const std::filesystem::path entry = m_dir.path() / "xdg/autostart/Quorvel v2.5.desktop";
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    EXPECT_NE(slurp(entry.string()).find("Path=" + m_env.directory), std::string::npos)
+        << "started where the holiday table is";
+    frame->command(CmdRunAtStartup);
+    EXPECT_FALSE(std::filesystem::exists(entry));
+    ASSERT_EQ(m_boxes.shown().size(), 2u);
+    EXPECT_EQ(m_boxes.shown()[0].text, "Shortcut added to StartUp folder");
+    EXPECT_EQ(m_boxes.shown()[1].text, "Shortcut removed from StartUp folder");
+    EXPECT_EQ(m_boxes.shown()[1].caption, "Run at Startup");
 }
 
 } // namespace
