@@ -66,6 +66,16 @@ HolidayEntrySetup prepareHolidayEntry(HolidayEntry& entry, TDate date) {
     return {week, lastWeekAllowed};
 }
 
+EntryEnabling entryEnabling(const HolidayEntry& entry, bool lastWeekAllowed) {
+    if (!entry.recurring)
+        return {};
+    if (entry.sameDate)
+        return {true, true, false};
+    if (entry.sameWeekDay)
+        return {true, false, lastWeekAllowed};
+    return {true, false, false};
+}
+
 EntryCheck checkHolidayEntry(const HolidayEntry& entry, TDate date) {
     if (!entry.recurring)
         return {};

@@ -67,6 +67,17 @@ struct HolidayEntrySetup {
 // last such weekday of its month.
 HolidayEntrySetup prepareHolidayEntry(HolidayEntry& entry, TDate date);
 
+// Which of the dialog's controls may be used with `entry` as its controls now stand: the years
+// and the rule buttons while it is recurring, the two shift boxes under "same date", the
+// last-week box under "same week and day" when the date allows a choice. Disabling a control
+// leaves its check mark alone.
+struct EntryEnabling {
+    bool yearsAndRules = false; // 212..217, 224, 263..265
+    bool shifts = false;        // 218, 221
+    bool lastWeek = false;      // 225
+};
+EntryEnabling entryEnabling(const HolidayEntry& entry, bool lastWeekAllowed);
+
 enum class TextSelection { Keep, SelectAll };
 
 // The outcome of OK: accepted, or the message to show (caption "Error", stop icon) and the edit

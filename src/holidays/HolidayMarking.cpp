@@ -16,8 +16,12 @@ HolidayRow keyOf(int year, int month, int day) {
     return key;
 }
 
-void reload(HolidayDB& db, HolidayCalendar& calendar) {
+void reload(HolidayDB& db, HolidayCalendar& calendar, ChangeProgress* progress) {
+    if (progress)
+        progress->reloadStarting();
     calendar.LoadHolidays(db, ReportDbError);
+    if (progress)
+        progress->reloadFinished();
 }
 
 } // namespace
@@ -28,10 +32,12 @@ bool WriteDefinition(HolidayDB& db, const HolidayEntry& entry, int year, int mon
 }
 
 MarkOutcome markHoliday(HolidayDB& db, HolidayCalendar& calendar, const HolidayEntry& entry,
-                        TDate date) {
+                        TDate date, ChangeProgress* progress) {
     const std::optional<TDate> base = correctedBaseDate(entry, date);
     if (!base)
         return MarkOutcome::Declined;
+    if (progress)
+        progress->writing();
     db.setCurrentRow(keyOf(base->year(), base->month(), base->day()));
     const DbStatus found = db.FindRecord();
     if (found == StatusOk)
@@ -44,13 +50,14 @@ MarkOutcome markHoliday(HolidayDB& db, HolidayCalendar& calendar, const HolidayE
         return MarkOutcome::Failed;
     calendar.clearConflictsFound();
     if (entry.recurring)
-        reload(db, calendar);
+        reload(db, calendar, progress);
     else
         calendar.AddMarkedDay(base->year(), base->month(), base->day(), storedDescription(entry));
     return MarkOutcome::Marked;
 }
 
-UnmarkOutcome unmarkHoliday(HolidayDB& db, HolidayCalendar& calendar, TDate date) {
+UnmarkOutcome unmarkHoliday(HolidayDB& db, HolidayCalendar& calendar, TDate date,
+                            ChangeProgress* progress) {
     int year = date.year();
     int month = date.month();
     int day = date.day();
@@ -59,6 +66,8 @@ UnmarkOutcome unmarkHoliday(HolidayDB& db, HolidayCalendar& calendar, TDate date
         messageBoxById(MsgRecurringUnmark, IdsUnmarkHoliday, MbOkCancel) != MessageBoxAnswer::Ok)
         return UnmarkOutcome::Cancelled;
 
+    if (progress)
+        progress->writing();
     db.setCurrentRow(keyOf(year, month, day));
     if (ReportDbError(db.FindRecord()) != StatusOk || ReportDbError(db.LockRecord()) != StatusOk ||
         ReportDbError(db.DeleteRecord()) != StatusOk)
@@ -66,7 +75,7 @@ UnmarkOutcome unmarkHoliday(HolidayDB& db, HolidayCalendar& calendar, TDate date
 
     calendar.clearConflictsFound();
     if (recurring)
-        reload(db, calendar);
+        reload(db, calendar, progress);
     else
         calendar.RemoveMarkedDay(date.year(), date.month(), date.day());
     return UnmarkOutcome::Unmarked;

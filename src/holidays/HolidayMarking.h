@@ -10,6 +10,16 @@ namespace quorvel {
 // of the table. A failed add is reported; the answer is whether the row was written.
 bool WriteDefinition(HolidayDB& db, const HolidayEntry& entry, int year, int month, int day);
 
+// Told while a change works, so the window can show it: the table is about to be written, and
+// the full load a recurring change causes begins and ends.
+class ChangeProgress {
+public:
+    virtual ~ChangeProgress() = default;
+    virtual void writing() = 0;
+    virtual void reloadStarting() = 0;
+    virtual void reloadFinished() = 0;
+};
+
 enum class MarkOutcome {
     Marked,
     Declined,       // the user kept the date instead of the feast: nothing written
@@ -22,13 +32,14 @@ enum class MarkOutcome {
 // or the one date is added (single). The caller has checked that no other instance runs.
 // A stored row with the same key would make the add a silent no-op, so it is refused first.
 MarkOutcome markHoliday(HolidayDB& db, HolidayCalendar& calendar, const HolidayEntry& entry,
-                        TDate date);
+                        TDate date, ChangeProgress* progress = nullptr);
 
 enum class UnmarkOutcome { Unmarked, Cancelled, Failed };
 
 // Deletes the definition that marks `date`. A recurring one goes with all its occurrences,
 // once the user agrees; then all definitions are loaded again. The caller has checked that
 // `date` is marked and that no other instance runs.
-UnmarkOutcome unmarkHoliday(HolidayDB& db, HolidayCalendar& calendar, TDate date);
+UnmarkOutcome unmarkHoliday(HolidayDB& db, HolidayCalendar& calendar, TDate date,
+                            ChangeProgress* progress = nullptr);
 
 } // namespace quorvel

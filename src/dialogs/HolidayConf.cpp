@@ -1,0 +1,88 @@
+#include "dialogs/HolidayConf.h"
+
+#include "dialogs/ConflictRowsModel.h"
+#include "dialogs/HolidayDefs.h"
+#include "platform/qt/DialogTemplate.h"
+#include "platform/qt/DialogUnits.h"
+#include "platform/qt/ScreenMetrics.h"
+
+#include <QFontMetrics>
+#include <QListView>
+#include <QPushButton>
+
+namespace quorvel {
+namespace {
+
+enum : int { IdConflicts = 226, IdClose = 1, IdViewDefinitions = 231, IdHelp = 9 };
+
+using K = ControlKind;
+// clang-format off
+constexpr ControlSpec Controls[] = {
+    {0, K::Static, "The following holiday conflicts have been detected:", 8, 6, 284, 9},
+    {IdConflicts, K::BlackFrame, "", 8, 17, 284, 116}, // the list box, made below
+    {IdClose, K::DefaultPushButton, "Close", 40, 140, 50, 14},
+    {IdViewDefinitions, K::PushButton, "View Holiday Definitions", 102, 140, 96, 14},
+    {IdHelp, K::PushButton, "Help", 210, 140, 50, 14},
+};
+// clang-format on
+constexpr DialogTemplate Layout{300, 162, Controls};
+
+QWidget* makeListBox(const ControlSpec& spec, QWidget* parent) {
+    if (spec.id != IdConflicts)
+        return nullptr;
+    auto* list = new QListView(parent);
+    list->setUniformItemSizes(true); // one size hint for all rows: no text is made to lay out
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setAccessibleName(QStringLiteral("Holiday conflicts"));
+    return list;
+}
+
+} // namespace
+
+void HolidayConf::showConflicts(QWidget* parent, const ConflictList& conflicts, HolidayDB& db,
+                                RegCtl& reg, HelpRequest help) {
+    HolidayConf dialog(parent, conflicts, db, reg);
+    dialog.setHelpRequest(std::move(help));
+    dialog.exec();
+}
+
+HolidayConf::HolidayConf(QWidget* parent, const ConflictList& conflicts, HolidayDB& db, RegCtl& reg)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_db(db), m_reg(reg) {
+    setWindowTitle(QStringLiteral("Holiday Conflicts"));
+    setFont(DialogUnits::templateFont());
+    const DialogUnits units(font());
+    setFixedSize(units.toPixelsX(Layout.width), units.toPixelsY(Layout.height));
+    const TemplateControls controls(*this, Layout, units, makeListBox);
+    m_list = controls.get<QListView>(IdConflicts);
+    m_close = controls.get<QPushButton>(IdClose);
+    m_viewDefinitions = controls.get<QPushButton>(IdViewDefinitions);
+    m_helpButton = controls.get<QPushButton>(IdHelp);
+
+    const QSize rowSize(HorizontalExtent, QFontMetrics(m_list->font()).height());
+    m_list->setModel(new ConflictRowsModel(conflicts, rowSize, m_list));
+
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_viewDefinitions, &QPushButton::clicked, this, &HolidayConf::viewDefinitions);
+    connect(m_helpButton, &QPushButton::clicked, this, [this] {
+        if (m_help)
+            m_help(HelpTopic);
+    });
+    m_close->setFocus();
+    centreOnScreen(*this);
+}
+
+void HolidayConf::viewDefinitions() {
+    // A child window: usable beside this modal dialog, and gone when it goes.
+    auto* definitions = new HolidayDefs(this, m_db, m_reg);
+    definitions->setAttribute(Qt::WA_DeleteOnClose);
+    definitions->setModal(false);
+    definitions->show();
+}
+
+} // namespace quorvel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "dialogs/HelpRequest.h"
+
+#include <QDialog>
+
+class QListView;
+class QPushButton;
+
+namespace quorvel {
+
+class ConflictList;
+class HolidayDB;
+class RegCtl;
+
+// "Holiday Conflicts": the occurrences the last load dropped, and a way to the definitions
+// behind them. Each press of "View Holiday Definitions" opens one more definitions window
+// beside it; they all close with this dialog.
+class HolidayConf : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int HelpTopic = 259;
+    static constexpr int HorizontalExtent = 800; // pixels the list scrolls across
+
+    // Shows the conflicts modally; the references are lent, not kept beyond the dialog.
+    static void showConflicts(QWidget* parent, const ConflictList& conflicts, HolidayDB& db,
+                              RegCtl& reg, HelpRequest help = {});
+
+    HolidayConf(QWidget* parent, const ConflictList& conflicts, HolidayDB& db, RegCtl& reg);
+
+    void setHelpRequest(HelpRequest help) { m_help = std::move(help); }
+    QListView* list() const { return m_list; }
+    QPushButton* viewDefinitionsButton() const { return m_viewDefinitions; }
+    QPushButton* closeButton() const { return m_close; }
+    QPushButton* helpButton() const { return m_helpButton; }
+
+private:
+    void viewDefinitions();
+
+    HolidayDB& m_db;
+    RegCtl& m_reg;
+    QListView* m_list = nullptr;
+    QPushButton* m_close = nullptr;
+    QPushButton* m_viewDefinitions = nullptr;
+    QPushButton* m_helpButton = nullptr;
+    HelpRequest m_help;
+};
+
+} // namespace quorvel

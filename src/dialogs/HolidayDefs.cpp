@@ -1,0 +1,130 @@
+#include "dialogs/HolidayDefs.h"
+
+#include "holidays/DefinitionColumns.h"
+#include "holidays/HolidayDB.h"
+#include "platform/qt/DialogTemplate.h"
+#include "platform/qt/DialogUnits.h"
+#include "platform/qt/ScreenMetrics.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace quorvel {
+namespace {
+
+enum : int { IdDefinitions = 230, IdClose = 1 };
+
+using K = ControlKind;
+// clang-format off
+constexpr ControlSpec Controls[] = {
+    {IdDefinitions, K::BlackFrame, "", 0, 0, 440, 128}, // the list view, made below
+    {IdClose, K::DefaultPushButton, "Close", 195, 133, 50, 14},
+};
+// clang-format on
+constexpr DialogTemplate Layout{440, 152, Controls};
+
+QWidget* makeListView(const ControlSpec& spec, QWidget* parent) {
+    if (spec.id != IdDefinitions)
+        return nullptr;
+    auto* list = new QTreeWidget(parent);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setColumnCount(DefinitionColumnCount);
+    QStringList headings;
+    for (const char* heading : DefinitionHeadings)
+        headings << QString::fromUtf8(heading);
+    list->setHeaderLabels(headings);
+    list->header()->setStretchLastSection(false);
+    list->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    list->header()->setSectionsMovable(false);
+    list->setAccessibleName(QStringLiteral("Holiday definitions"));
+    return list;
+}
+
+} // namespace
+
+void HolidayDefs::showDefinitions(QWidget* parent, HolidayDB& db, RegCtl& reg) {
+    HolidayDefs dialog(parent, db, reg);
+    dialog.exec();
+}
+
+HolidayDefs::HolidayDefs(QWidget* parent, HolidayDB& db, RegCtl& reg)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      m_reg(reg) {
+    setWindowTitle(QStringLiteral("View Holiday Definitions"));
+    setFont(DialogUnits::templateFont());
+    const DialogUnits units(font());
+    resize(units.toPixelsX(Layout.width), units.toPixelsY(Layout.height));
+    const TemplateControls controls(*this, Layout, units, makeListView);
+    m_list = controls.get<QTreeWidget>(IdDefinitions);
+    m_close = controls.get<QPushButton>(IdClose);
+
+    const HolDefsSettings saved = readHolDefs(reg, screenDpi());
+    for (int column = 0; column < DefinitionColumnCount; ++column)
+        m_list->header()->resizeSection(column, saved.widths[static_cast<std::size_t>(column)]);
+    readRows(db);
+    place(saved);
+
+    connect(m_list->header(), &QHeaderView::sectionResized, this, &HolidayDefs::updateWidthLimits);
+    connect(m_close, &QPushButton::clicked, this, &HolidayDefs::saveAndClose);
+    m_close->setFocus();
+}
+
+void HolidayDefs::readRows(HolidayDB& db) {
+    QList<QTreeWidgetItem*> items;
+    HolidayRow row;
+    DbStatus status = db.firstRow(row);
+    while (status == StatusOk) {
+        QStringList texts;
+        for (const std::string& text : definitionColumns(row))
+            texts << QString::fromStdString(text);
+        items << new QTreeWidgetItem(texts);
+        status = db.nextRow(row);
+    }
+    m_list->addTopLevelItems(items);
+    if (status != StatusEndOfTable)
+        ReportDbError(status); // the rows read so far stay listed
+}
+
+void HolidayDefs::place(const HolDefsSettings& saved) {
+    updateWidthLimits();
+    setFixedHeight(height());
+    if (saved.w != 0)
+        resize(saved.w, height());
+    centreOnScreen(*this);
+    if (saved.x != 0 && saved.y != 0)
+        move(saved.x, saved.y);
+}
+
+// Narrower than the list only down to its columns; never wider than the list, which keeps its
+// size. The window manager adds its frame to both.
+void HolidayDefs::updateWidthLimits() {
+    int columns = 0;
+    for (int column = 0; column < DefinitionColumnCount; ++column)
+        columns += m_list->header()->sectionSize(column);
+    const int listWidth = m_list->width();
+    setMinimumWidth(std::min(listWidth, columns));
+    setMaximumWidth(listWidth);
+}
+
+HolDefsSettings HolidayDefs::currentLayout() const {
+    HolDefsSettings layout;
+    for (int column = 0; column < DefinitionColumnCount; ++column)
+        layout.widths[static_cast<std::size_t>(column)] = m_list->header()->sectionSize(column);
+    layout.x = pos().x();
+    layout.y = pos().y();
+    layout.w = width();
+    return layout;
+}
+
+void HolidayDefs::saveAndClose() {
+    writeHolDefs(m_reg, currentLayout(), screenDpi()); // a failure has been shown; close anyway
+    done(Accepted);
+}
+
+} // namespace quorvel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "settings/HolDefsSettings.h"
+
+#include <QDialog>
+
+class QPushButton;
+class QTreeWidget;
+
+namespace quorvel {
+
+class HolidayDB;
+class RegCtl;
+
+// "View Holiday Definitions": every stored definition, one row each in table order, with its
+// base date, years and rule in words. The window sizes horizontally only; Close (and nothing
+// else) remembers its column widths and placement under HolDefs.
+class HolidayDefs : public QDialog {
+    Q_OBJECT
+public:
+    // Command 601: the list, modal to `parent`.
+    static void showDefinitions(QWidget* parent, HolidayDB& db, RegCtl& reg);
+
+    HolidayDefs(QWidget* parent, HolidayDB& db, RegCtl& reg);
+
+    QTreeWidget* list() const { return m_list; }
+    QPushButton* closeButton() const { return m_close; }
+    // The column widths and placement Close would store.
+    HolDefsSettings currentLayout() const;
+
+private:
+    void readRows(HolidayDB& db);
+    void place(const HolDefsSettings& saved);
+    void updateWidthLimits();
+    void saveAndClose();
+
+    RegCtl& m_reg;
+    QTreeWidget* m_list = nullptr;
+    QPushButton* m_close = nullptr;
+};
+
+} // namespace quorvel
