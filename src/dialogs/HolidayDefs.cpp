@@ -112,6 +112,12 @@ void HolidayDefs::updateWidthLimits() {
     setMaximumWidth(listWidth);
 }
 
+// The list keeps its size, but Close stays centred in what is visible of the window.
+void HolidayDefs::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    m_close->move((width() - m_close->width()) / 2, m_close->y());
+}
+
 HolDefsSettings HolidayDefs::currentLayout() const {
     HolDefsSettings layout;
     for (int column = 0; column < DefinitionColumnCount; ++column)

@@ -28,6 +28,9 @@ public:
     // The column widths and placement Close would store.
     HolDefsSettings currentLayout() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void readRows(HolidayDB& db);
     void place(const HolDefsSettings& saved);
