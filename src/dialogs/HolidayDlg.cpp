@@ -82,6 +82,18 @@ constexpr int RuleButtons[] = {IdSameDate, IdSameWeekDay, IdGoodFriday, IdEaster
 constexpr int DescriptionChars = 40;
 constexpr int YearChars = 4;
 
+// The table keeps 40 bytes of UTF-8; refusing more here keeps what is stored what was typed.
+class Utf8LengthValidator : public QValidator {
+public:
+    Utf8LengthValidator(qsizetype bytes, QObject* parent) : QValidator(parent), m_bytes(bytes) {}
+    State validate(QString& input, int&) const override {
+        return input.toUtf8().size() <= m_bytes ? Acceptable : Invalid;
+    }
+
+private:
+    qsizetype m_bytes;
+};
+
 // The two shift texts are one sentence per line, as their check boxes show them.
 void wrapAtSecondSentence(QAbstractButton& box) {
     QString text = box.text();
@@ -122,6 +134,8 @@ HolidayDlg::HolidayDlg(QWidget* parent, TDate date)
     promptLabel->setAccessibleName(prompt);
 
     edit(IdcHolidayDescription)->setMaxLength(DescriptionChars);
+    edit(IdcHolidayDescription)
+        ->setValidator(new Utf8LengthValidator(DescriptionChars, edit(IdcHolidayDescription)));
     edit(IdcHolidayDescription)->setAccessibleName(QStringLiteral("Description"));
     edit(IdcFromYear)->setAccessibleName(QStringLiteral("From year"));
     edit(IdcThruYear)->setAccessibleName(QStringLiteral("Thru year"));

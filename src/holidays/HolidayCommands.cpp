@@ -49,7 +49,7 @@ bool HolidayCommands::soleInstance() const {
 }
 
 bool HolidayCommands::MarkHoliday(TDate date) {
-    if (m_calendar.IsHoliday(date) || !soleInstance())
+    if (!isInRange(date) || m_calendar.IsHoliday(date) || !soleInstance())
         return false;
     const std::optional<HolidayEntry> entry = m_host.askHolidayEntry(date);
     if (!entry)

@@ -39,8 +39,8 @@ public:
     HolidayCommands(HolidayCommandHost& host, HolidayDB& db, HolidayCalendar& calendar,
                     CountingSemaphore* semaphore);
 
-    // Each answers whether the table changed. A date that is already marked cannot be marked,
-    // nor an unmarked one unmarked: the menus offer neither, so nothing is shown.
+    // Each answers whether the table changed. A date out of range or already marked cannot be
+    // marked, nor an unmarked one unmarked: the menus offer neither, so nothing is shown.
     bool MarkHoliday(TDate date);
     bool UnmarkHoliday(TDate date);
 

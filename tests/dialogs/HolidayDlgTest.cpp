@@ -148,6 +148,11 @@ TEST_F(HolidayDlgTest, EditsTakeAtMostTheirLengthAndTheYearsOnlyDigits) {
     open(TDate(4, 7, 2024));
     QTest::keyClicks(edit(Description), QString(45, u'x'));
     EXPECT_EQ(edit(Description)->text().size(), 40);
+    edit(Description)->clear();
+    for (int i = 0; i < 25; ++i) // two bytes each as stored
+        QTest::sendKeyEvent(QTest::Click, edit(Description), Qt::Key_unknown,
+                            QString(QChar(u'\u00e9')), Qt::NoModifier);
+    EXPECT_EQ(edit(Description)->text(), QString(20, u'\u00e9'));
     click(Recurring);
     QTest::keyClicks(edit(FromYear), "2a0-2 45");
     EXPECT_EQ(edit(FromYear)->text(), "2024");
