@@ -14,7 +14,7 @@ int ConflictRowsModel::rowCount(const QModelIndex& parent) const {
         return 0;
     // A view counts rows in int; anything beyond is not reachable by scrolling anyway.
     constexpr std::size_t most = std::numeric_limits<int>::max();
-    return static_cast<int>(std::min(m_conflicts.size(), most));
+    return static_cast<int>(std::min(m_conflicts.count(), most));
 }
 
 QVariant ConflictRowsModel::data(const QModelIndex& index, int role) const {
@@ -23,7 +23,7 @@ QVariant ConflictRowsModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return QString::fromStdString(m_conflicts[static_cast<std::size_t>(index.row())]);
+        return QString::fromStdString(m_conflicts.text(static_cast<std::size_t>(index.row())));
     case Qt::SizeHintRole:
         return m_rowSize;
     default:

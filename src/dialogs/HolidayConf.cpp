@@ -2,8 +2,7 @@
 
 #include "dialogs/ConflictRowsModel.h"
 #include "dialogs/HolidayDefs.h"
-#include "platform/qt/DialogTemplate.h"
-#include "platform/qt/DialogUnits.h"
+#include "dialogs/TemplateDialog.h"
 #include "platform/qt/ScreenMetrics.h"
 
 #include <QFontMetrics>
@@ -44,34 +43,31 @@ QWidget* makeListBox(const ControlSpec& spec, QWidget* parent) {
 } // namespace
 
 void HolidayConf::showConflicts(QWidget* parent, const ConflictList& conflicts, HolidayDB& db,
-                                RegCtl& reg, HelpRequest help) {
-    HolidayConf dialog(parent, conflicts, db, reg);
-    dialog.setHelpRequest(std::move(help));
+                                RegCtl& reg, const DialogHelp& help) {
+    HolidayConf dialog(parent, conflicts, db, reg, help);
     dialog.exec();
 }
 
-HolidayConf::HolidayConf(QWidget* parent, const ConflictList& conflicts, HolidayDB& db, RegCtl& reg)
+HolidayConf::HolidayConf(QWidget* parent, const ConflictList& conflicts, HolidayDB& db, RegCtl& reg,
+                         const DialogHelp& help)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       m_db(db), m_reg(reg) {
     setWindowTitle(QStringLiteral("Holiday Conflicts"));
-    setFont(DialogUnits::templateFont());
-    const DialogUnits units(font());
-    setFixedSize(units.toPixelsX(Layout.width), units.toPixelsY(Layout.height));
-    const TemplateControls controls(*this, Layout, units, makeListBox);
-    m_list = controls.get<QListView>(IdConflicts);
-    m_close = controls.get<QPushButton>(IdClose);
-    m_viewDefinitions = controls.get<QPushButton>(IdViewDefinitions);
-    m_helpButton = controls.get<QPushButton>(IdHelp);
+    const auto controls = buildFromTemplate(*this, Layout, makeListBox);
+    m_list = controls->get<QListView>(IdConflicts);
+    m_close = controls->get<QPushButton>(IdClose);
+    m_viewDefinitions = controls->get<QPushButton>(IdViewDefinitions);
+    m_helpButton = controls->get<QPushButton>(IdHelp);
 
     const QSize rowSize(HorizontalExtent, QFontMetrics(m_list->font()).height());
     m_list->setModel(new ConflictRowsModel(conflicts, rowSize, m_list));
 
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_viewDefinitions, &QPushButton::clicked, this, &HolidayConf::viewDefinitions);
-    connect(m_helpButton, &QPushButton::clicked, this, [this] {
-        if (m_help)
-            m_help(HelpTopic);
+    connect(m_helpButton, &QPushButton::clicked, this, [topic = help.topic] {
+        if (topic)
+            topic(HelpTopic);
     });
     m_close->setFocus();
     centreOnScreen(*this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/HelpRequest.h"
+#include "dialogs/DialogHelp.h"
 
 #include <QDialog>
 
@@ -14,8 +14,9 @@ class HolidayDB;
 class RegCtl;
 
 // "Holiday Conflicts": the occurrences the last load dropped, and a way to the definitions
-// behind them. Each press of "View Holiday Definitions" opens one more definitions window
-// beside it; they all close with this dialog.
+// behind them. Its Help button asks for topic 259; its controls have no pop-ups. Each press of
+// "View Holiday Definitions" opens one more definitions window beside it; they all close with this
+// dialog.
 class HolidayConf : public QDialog {
     Q_OBJECT
 public:
@@ -24,11 +25,11 @@ public:
 
     // Shows the conflicts modally; the references are lent, not kept beyond the dialog.
     static void showConflicts(QWidget* parent, const ConflictList& conflicts, HolidayDB& db,
-                              RegCtl& reg, HelpRequest help = {});
+                              RegCtl& reg, const DialogHelp& help = {});
 
-    HolidayConf(QWidget* parent, const ConflictList& conflicts, HolidayDB& db, RegCtl& reg);
+    HolidayConf(QWidget* parent, const ConflictList& conflicts, HolidayDB& db, RegCtl& reg,
+                const DialogHelp& help = {});
 
-    void setHelpRequest(HelpRequest help) { m_help = std::move(help); }
     QListView* list() const { return m_list; }
     QPushButton* viewDefinitionsButton() const { return m_viewDefinitions; }
     QPushButton* closeButton() const { return m_close; }
@@ -43,7 +44,6 @@ private:
     QPushButton* m_close = nullptr;
     QPushButton* m_viewDefinitions = nullptr;
     QPushButton* m_helpButton = nullptr;
-    HelpRequest m_help;
 };
 
 } // namespace quorvel

@@ -1,9 +1,8 @@
 #include "dialogs/HolidayDefs.h"
 
+#include "dialogs/TemplateDialog.h"
 #include "holidays/DefinitionColumns.h"
 #include "holidays/HolidayDB.h"
-#include "platform/qt/DialogTemplate.h"
-#include "platform/qt/DialogUnits.h"
 #include "platform/qt/ScreenMetrics.h"
 
 #include <QHeaderView>
@@ -57,12 +56,9 @@ HolidayDefs::HolidayDefs(QWidget* parent, HolidayDB& db, RegCtl& reg)
                           Qt::WindowCloseButtonHint),
       m_reg(reg) {
     setWindowTitle(QStringLiteral("View Holiday Definitions"));
-    setFont(DialogUnits::templateFont());
-    const DialogUnits units(font());
-    resize(units.toPixelsX(Layout.width), units.toPixelsY(Layout.height));
-    const TemplateControls controls(*this, Layout, units, makeListView);
-    m_list = controls.get<QTreeWidget>(IdDefinitions);
-    m_close = controls.get<QPushButton>(IdClose);
+    const auto controls = buildFromTemplate(*this, Layout, makeListView);
+    m_list = controls->get<QTreeWidget>(IdDefinitions);
+    m_close = controls->get<QPushButton>(IdClose);
 
     const HolDefsSettings saved = readHolDefs(reg, screenDpi());
     for (int column = 0; column < DefinitionColumnCount; ++column)
@@ -91,6 +87,7 @@ void HolidayDefs::readRows(HolidayDB& db) {
         ReportDbError(status); // the rows read so far stay listed
 }
 
+// The template's size, except for a saved width; then centred, or at a saved corner.
 void HolidayDefs::place(const HolDefsSettings& saved) {
     updateWidthLimits();
     setFixedHeight(height());

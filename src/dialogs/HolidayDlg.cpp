@@ -1,7 +1,7 @@
 #include "dialogs/HolidayDlg.h"
 
+#include "dialogs/TemplateDialog.h"
 #include "platform/qt/DialogTemplate.h"
-#include "platform/qt/DialogUnits.h"
 #include "platform/qt/ScreenMetrics.h"
 
 #include <QAbstractButton>
@@ -18,14 +18,6 @@ enum : int {
     IdYearsLabel = 212,
     IdThruLabel = 214,
     IdRulesGroup = 216,
-    IdSameDate = 217,
-    IdSatSunShift = 218,
-    IdFriWeekendShift = 221,
-    IdSameWeekDay = 224,
-    IdLastWeek = 225,
-    IdGoodFriday = 263,
-    IdEaster = 264,
-    IdVictoriaDay = 265,
     IdOk = 1,
     IdCancel = 2,
     IdHelp = 9,
@@ -42,42 +34,43 @@ constexpr ControlSpec Controls[] = {
     {IdThruLabel, K::Static, "thru", 156, 38, 16, 9},
     {IdcThruYear, K::Edit, "", 174, 36, 26, 12},
     {IdRulesGroup, K::GroupBox, "Recurring Rules", 8, 54, 216, 114},
-    {IdSameDate, K::RadioButton, "&Same date every year", 16, 69, 150, 10, true},
-    {IdSatSunShift, K::CheckBox, "If holiday falls on Saturday, mark &Friday If holiday falls on Sunday, mark Monday", 28, 81, 192, 18},
-    {IdFriWeekendShift, K::CheckBox, "If holiday falls on Friday, mark &Thursday If holiday falls on Sat or Sun, mark Fri", 28, 100, 192, 18},
-    {IdSameWeekDay, K::RadioButton, "Same &week and day of month every year", 16, 120, 170, 10},
-    {IdLastWeek, K::CheckBox, "Always mark &LAST week of month", 28, 132, 150, 10},
-    {IdGoodFriday, K::RadioButton, "&Good Friday", 16, 150, 58, 10},
-    {IdEaster, K::RadioButton, "&Easter", 80, 150, 50, 10},
-    {IdVictoriaDay, K::RadioButton, "&Victoria Day", 140, 150, 64, 10},
+    {IdcSameDate, K::RadioButton, "&Same date every year", 16, 69, 150, 10, true},
+    {IdcSatSunShift, K::CheckBox, "If holiday falls on Saturday, mark &Friday If holiday falls on Sunday, mark Monday", 28, 81, 192, 18},
+    {IdcFriWeekendShift, K::CheckBox, "If holiday falls on Friday, mark &Thursday If holiday falls on Sat or Sun, mark Fri", 28, 100, 192, 18},
+    {IdcSameWeekDay, K::RadioButton, "Same &week and day of month every year", 16, 120, 170, 10},
+    {IdcLastWeek, K::CheckBox, "Always mark &LAST week of month", 28, 132, 150, 10},
+    {IdcGoodFriday, K::RadioButton, "&Good Friday", 16, 150, 58, 10},
+    {IdcEaster, K::RadioButton, "&Easter", 80, 150, 50, 10},
+    {IdcVictoriaDay, K::RadioButton, "&Victoria Day", 140, 150, 64, 10},
     {IdOk, K::DefaultPushButton, "OK", 48, 176, 40, 14},
     {IdCancel, K::PushButton, "Cancel", 96, 176, 40, 14},
     {IdHelp, K::PushButton, "Help", 144, 176, 40, 14},
 };
+constexpr HelpContext Popups[] = {
+    {IdOk, 325}, {IdCancel, 277}, {IdHelp, 336}, {IdPrompt, 328},
+    {IdcHolidayDescription, 307}, {IdcRecurring, 308}, {IdYearsLabel, -1}, {IdThruLabel, -1},
+    {IdcFromYear, 309}, {IdcThruYear, 310}, {IdRulesGroup, 329}, {IdcSameDate, 311},
+    {IdcSatSunShift, 312}, {IdcFriWeekendShift, 313}, {IdcSameWeekDay, 320}, {IdcLastWeek, 321},
+    {IdcGoodFriday, 322}, {IdcEaster, 323}, {IdcVictoriaDay, 324},
+};
 // clang-format on
 constexpr DialogTemplate Layout{232, 198, Controls};
 
-// The check boxes and radio buttons and the entry flag each one transfers.
+// The check boxes and the entry flag each one transfers; the rule goes by RuleButtons.
 struct FlagControl {
     int id;
     bool HolidayEntry::*flag;
 };
 constexpr FlagControl FlagControls[] = {
     {IdcRecurring, &HolidayEntry::recurring},
-    {IdSameDate, &HolidayEntry::sameDate},
-    {IdSatSunShift, &HolidayEntry::satSunShift},
-    {IdFriWeekendShift, &HolidayEntry::friWeekendShift},
-    {IdSameWeekDay, &HolidayEntry::sameWeekDay},
-    {IdLastWeek, &HolidayEntry::lastWeek},
-    {IdGoodFriday, &HolidayEntry::goodFriday},
-    {IdEaster, &HolidayEntry::easter},
-    {IdVictoriaDay, &HolidayEntry::victoriaDay},
+    {IdcSatSunShift, &HolidayEntry::satSunShift},
+    {IdcFriWeekendShift, &HolidayEntry::friWeekendShift},
+    {IdcLastWeek, &HolidayEntry::lastWeek},
 };
 
-constexpr int YearsAndRules[] = {IdYearsLabel, IdcFromYear,  IdThruLabel,   IdcThruYear,
-                                 IdRulesGroup, IdSameDate,   IdSameWeekDay, IdGoodFriday,
-                                 IdEaster,     IdVictoriaDay};
-constexpr int RuleButtons[] = {IdSameDate, IdSameWeekDay, IdGoodFriday, IdEaster, IdVictoriaDay};
+constexpr int YearsAndRules[] = {IdYearsLabel, IdcFromYear,   IdThruLabel,    IdcThruYear,
+                                 IdRulesGroup, IdcSameDate,   IdcSameWeekDay, IdcGoodFriday,
+                                 IdcEaster,    IdcVictoriaDay};
 
 constexpr int DescriptionChars = 40;
 constexpr int YearChars = 4;
@@ -105,23 +98,20 @@ void wrapAtSecondSentence(QAbstractButton& box) {
 
 } // namespace
 
-std::optional<HolidayEntry> HolidayDlg::run(QWidget* parent, TDate date, HelpRequest help) {
-    HolidayDlg dialog(parent, date);
-    dialog.setHelpRequest(std::move(help));
+std::optional<HolidayEntry> HolidayDlg::run(QWidget* parent, TDate date, const DialogHelp& help) {
+    HolidayDlg dialog(parent, date, help);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.entry();
 }
 
-HolidayDlg::HolidayDlg(QWidget* parent, TDate date)
+HolidayDlg::HolidayDlg(QWidget* parent, TDate date, const DialogHelp& help)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
       m_date(date) {
     setWindowTitle(QStringLiteral("Mark Holiday"));
-    setFont(DialogUnits::templateFont());
-    const DialogUnits units(font());
-    setFixedSize(units.toPixelsX(Layout.width), units.toPixelsY(Layout.height));
-    m_controls = std::make_unique<TemplateControls>(*this, Layout, units);
+    m_controls = buildFromTemplate(*this, Layout);
+    new HelpBinding(*this, *m_controls, IdHelp, HelpTopic, Popups, help);
 
     HolidayEntry entry;
     m_setup = prepareHolidayEntry(entry, date);
@@ -144,23 +134,19 @@ HolidayDlg::HolidayDlg(QWidget* parent, TDate date)
         edit(id)->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9]*")), edit(id)));
     }
-    wrapAtSecondSentence(*button(IdSatSunShift));
-    wrapAtSecondSentence(*button(IdFriWeekendShift));
+    wrapAtSecondSentence(*button(IdcSatSunShift));
+    wrapAtSecondSentence(*button(IdcFriWeekendShift));
     transferIn(entry);
 
     connect(button(IdcRecurring), &QAbstractButton::clicked, this, &HolidayDlg::updateEnabling);
-    for (int id : RuleButtons)
-        connect(button(id), &QAbstractButton::clicked, this, &HolidayDlg::updateEnabling);
-    connect(button(IdSatSunShift), &QAbstractButton::clicked, this,
-            [this] { shiftClicked(IdSatSunShift, IdFriWeekendShift); });
-    connect(button(IdFriWeekendShift), &QAbstractButton::clicked, this,
-            [this] { shiftClicked(IdFriWeekendShift, IdSatSunShift); });
+    for (const RuleButton& rule : RuleButtons)
+        connect(button(rule.control), &QAbstractButton::clicked, this, &HolidayDlg::updateEnabling);
+    connect(button(IdcSatSunShift), &QAbstractButton::clicked, this,
+            [this] { shiftClicked(IdcSatSunShift, IdcFriWeekendShift); });
+    connect(button(IdcFriWeekendShift), &QAbstractButton::clicked, this,
+            [this] { shiftClicked(IdcFriWeekendShift, IdcSatSunShift); });
     connect(button(IdOk), &QAbstractButton::clicked, this, &HolidayDlg::ok);
     connect(button(IdCancel), &QAbstractButton::clicked, this, &QDialog::reject);
-    connect(button(IdHelp), &QAbstractButton::clicked, this, [this] {
-        if (m_help)
-            m_help(HelpTopic);
-    });
 
     updateEnabling(); // nothing recurs yet: every control after "Recurring" starts disabled
     edit(IdcHolidayDescription)->setFocus();
@@ -187,6 +173,8 @@ void HolidayDlg::transferIn(const HolidayEntry& entry) {
     edit(IdcThruYear)->setText(QString::fromStdString(entry.thruYear));
     for (const FlagControl& flag : FlagControls)
         button(flag.id)->setChecked(entry.*flag.flag);
+    for (const RuleButton& rule : RuleButtons)
+        button(rule.control)->setChecked(entry.rule == rule.rule);
 }
 
 HolidayEntry HolidayDlg::entry() const {
@@ -196,6 +184,9 @@ HolidayEntry HolidayDlg::entry() const {
     entry.thruYear = edit(IdcThruYear)->text().toStdString();
     for (const FlagControl& flag : FlagControls)
         entry.*flag.flag = button(flag.id)->isChecked();
+    for (const RuleButton& rule : RuleButtons)
+        if (button(rule.control)->isChecked())
+            entry.rule = rule.rule;
     return entry;
 }
 
@@ -203,9 +194,9 @@ void HolidayDlg::updateEnabling() {
     const EntryEnabling enabling = entryEnabling(entry(), m_setup.lastWeekAllowed);
     for (int id : YearsAndRules)
         control(id)->setEnabled(enabling.yearsAndRules);
-    control(IdSatSunShift)->setEnabled(enabling.shifts);
-    control(IdFriWeekendShift)->setEnabled(enabling.shifts);
-    control(IdLastWeek)->setEnabled(enabling.lastWeek);
+    control(IdcSatSunShift)->setEnabled(enabling.shifts);
+    control(IdcFriWeekendShift)->setEnabled(enabling.shifts);
+    control(IdcLastWeek)->setEnabled(enabling.lastWeek);
 }
 
 void HolidayDlg::shiftClicked(int clicked, int other) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "date/TDate.h"
-#include "dialogs/HelpRequest.h"
+#include "dialogs/DialogHelp.h"
 #include "holidays/HolidayEntry.h"
 
 #include <QDialog>
@@ -24,12 +24,12 @@ public:
     static constexpr int HelpTopic = 258;
 
     // Runs the dialog modally for `date`: the accepted entry, or nothing on Cancel.
-    static std::optional<HolidayEntry> run(QWidget* parent, TDate date, HelpRequest help = {});
+    static std::optional<HolidayEntry> run(QWidget* parent, TDate date,
+                                           const DialogHelp& help = {});
 
-    HolidayDlg(QWidget* parent, TDate date);
+    HolidayDlg(QWidget* parent, TDate date, const DialogHelp& help = {});
     ~HolidayDlg() override;
 
-    void setHelpRequest(HelpRequest help) { m_help = std::move(help); }
     // The entry as the controls hold it now; after OK, what was accepted.
     HolidayEntry entry() const;
     QWidget* control(int id) const;
@@ -46,7 +46,6 @@ private:
     TDate m_date;
     HolidayEntrySetup m_setup{};
     std::unique_ptr<TemplateControls> m_controls;
-    HelpRequest m_help;
 };
 
 } // namespace quorvel

@@ -1,6 +1,5 @@
 #include "dialogs/TemplateDialog.h"
 
-#include "platform/qt/DialogTemplate.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/MaskedPicture.h"
 
@@ -8,11 +7,12 @@
 
 namespace quorvel {
 
-std::unique_ptr<TemplateControls> buildFromTemplate(QDialog& dialog, const DialogTemplate& layout) {
+std::unique_ptr<TemplateControls> buildFromTemplate(QDialog& dialog, const DialogTemplate& layout,
+                                                    const TemplateControls::Factory& custom) {
     dialog.setFont(DialogUnits::templateFont());
     const DialogUnits units(dialog.font());
     dialog.setFixedSize(units.toPixelsX(layout.width), units.toPixelsY(layout.height));
-    return std::make_unique<TemplateControls>(dialog, layout, units);
+    return std::make_unique<TemplateControls>(dialog, layout, units, custom);
 }
 
 QRect takePicturePlace(const TemplateControls& controls, int id, QSize nominal) {

@@ -69,11 +69,14 @@ HolidayEntrySetup prepareHolidayEntry(HolidayEntry& entry, TDate date) {
 EntryEnabling entryEnabling(const HolidayEntry& entry, bool lastWeekAllowed) {
     if (!entry.recurring)
         return {};
-    if (entry.sameDate)
+    switch (entry.rule) {
+    case RecurType::SameDate:
         return {true, true, false};
-    if (entry.sameWeekDay)
+    case RecurType::SameWeekDay:
         return {true, false, lastWeekAllowed};
-    return {true, false, false};
+    default:
+        return {true, false, false};
+    }
 }
 
 EntryCheck checkHolidayEntry(const HolidayEntry& entry, TDate date) {

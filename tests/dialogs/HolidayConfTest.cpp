@@ -4,7 +4,7 @@
 #include "WhenShown.h"
 #include "WindowFixture.h"
 #include "dialogs/HolidayDefs.h"
-#include "holidays/ConflictList.h"
+#include "holidays/HolidayCalendar.h"
 #include "holidays/HolidayDB.h"
 #include "settings/RegCtl.h"
 
@@ -21,51 +21,69 @@ namespace {
 using testing::ScriptedMessageBox;
 using testing::whenShown;
 
-std::string conflict(int year) {
-    return std::to_string(year) + "-12-25 already defined as Xmas by base date 2000-12-25 - " +
-           "Christmas defined by base date " + std::to_string(year) + "-12-25 ignored";
-}
-
 class HolidayConfTest : public testing::WindowFixture {
 protected:
+    // 25 December of `year`; recurring on the same date when `from` is given.
+    void add(int year, std::string description, int from = 0, int thru = 0) {
+        m_db.setCurrentRow(
+            {"1", year, 12, 25, std::move(description), from, thru, from != 0 ? "1" : "", ""});
+        ASSERT_EQ(m_db.AddRecord(), StatusOk);
+    }
+    // Christmas 2024 and 2025 stored on their own and by a recurring Xmas: two conflicts.
+    const ConflictList& twoConflicts() {
+        add(2000, "Xmas", 2000, 2030);
+        add(2024, "Christmas");
+        add(2025, "Christmas");
+        return load();
+    }
+    const ConflictList& load() {
+        m_calendar.LoadHolidays(m_db, {});
+        return m_calendar.conflicts();
+    }
+
     ScriptedMessageBox m_boxes;
     HolidayDB m_db{m_env};
     RegCtl m_reg;
-    ConflictList m_conflicts;
+    HolidayCalendar m_calendar;
 };
 
 TEST_F(HolidayConfTest, ListsTheConflictsInOrderAcrossAnExtentOf800Pixels) {
-    m_conflicts.assign({conflict(2025), conflict(2024)});
-    HolidayConf dialog(nullptr, m_conflicts, m_db, m_reg);
+    const ConflictList& conflicts = twoConflicts();
+    ASSERT_EQ(conflicts.count(), 2u);
+    HolidayConf dialog(nullptr, conflicts, m_db, m_reg);
     dialog.show();
     settle();
     EXPECT_EQ(dialog.windowTitle(), "Holiday Conflicts");
     QAbstractItemModel* rows = dialog.list()->model();
     ASSERT_EQ(rows->rowCount(), 2);
-    EXPECT_EQ(rows->index(0, 0).data().toString().toStdString(), conflict(2024));
-    EXPECT_EQ(rows->index(1, 0).data().toString().toStdString(), conflict(2025));
+    EXPECT_EQ(rows->index(0, 0).data().toString().toStdString(),
+              "2024-12-25 already defined as Xmas by base date 2000-12-25 - Christmas defined by "
+              "base date 2024-12-25 ignored");
+    EXPECT_EQ(rows->index(1, 0).data().toString().toStdString(), conflicts.text(1));
     const QScrollBar* across = dialog.list()->horizontalScrollBar();
     EXPECT_EQ(across->maximum() + dialog.list()->viewport()->width(), 800);
 }
 
 TEST_F(HolidayConfTest, AHugeListOpensWithEveryRowReachable) {
-    std::vector<std::string> texts;
-    for (int i = 0; i < 200000; ++i)
-        texts.push_back(conflict(1800 + i % 2000) + " " + std::to_string(i));
-    m_conflicts.assign(std::move(texts));
-    HolidayConf dialog(nullptr, m_conflicts, m_db, m_reg);
+    // A hundred definitions of the same day every year: 99 texts a year, over 220,000 in all.
+    for (int base = 1800; base < 1900; ++base)
+        add(base, "Same", 1753, 3999);
+    const ConflictList& conflicts = load();
+    ASSERT_GT(conflicts.count(), 220000u);
+    HolidayConf dialog(nullptr, conflicts, m_db, m_reg);
     dialog.show();
     settle();
     QListView* list = dialog.list();
-    ASSERT_EQ(list->model()->rowCount(), 200000);
+    const int last = list->model()->rowCount() - 1;
+    ASSERT_EQ(static_cast<std::size_t>(last) + 1, conflicts.count());
     list->scrollToBottom();
-    const QModelIndex last = list->model()->index(199999, 0);
-    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(last)));
-    EXPECT_EQ(last.data().toString().toStdString(), m_conflicts[199999]);
+    const QModelIndex bottom = list->model()->index(last, 0);
+    EXPECT_TRUE(list->viewport()->rect().intersects(list->visualRect(bottom)));
+    EXPECT_EQ(bottom.data().toString().toStdString(), conflicts.text(conflicts.count() - 1));
 }
 
 TEST_F(HolidayConfTest, EachPressOpensOneMoreDefinitionsWindowAndAllCloseWithTheDialog) {
-    m_conflicts.assign({conflict(2024)});
+    const ConflictList& conflicts = twoConflicts();
     std::vector<QPointer<HolidayDefs>> opened;
     whenShown<HolidayConf>([&](HolidayConf& dialog) {
         QTest::mouseClick(dialog.viewDefinitionsButton(), Qt::LeftButton);
@@ -80,16 +98,16 @@ TEST_F(HolidayConfTest, EachPressOpensOneMoreDefinitionsWindowAndAllCloseWithThe
         EXPECT_EQ(QApplication::activeModalWidget(), &dialog); // the conflicts stay modal
         dialog.closeButton()->click();
     });
-    HolidayConf::showConflicts(nullptr, m_conflicts, m_db, m_reg);
+    HolidayConf::showConflicts(nullptr, conflicts, m_db, m_reg);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_TRUE(opened[0].isNull() && opened[1].isNull());
 }
 
 TEST_F(HolidayConfTest, AClosedDefinitionsWindowIsGoneAndHelpAsksForTheTopic) {
-    m_conflicts.assign({conflict(2024)});
-    HolidayConf dialog(nullptr, m_conflicts, m_db, m_reg);
     int asked = 0;
-    dialog.setHelpRequest([&](int context) { asked = context; });
+    DialogHelp help;
+    help.topic = [&](int context) { asked = context; };
+    HolidayConf dialog(nullptr, twoConflicts(), m_db, m_reg, help);
     dialog.show();
     QTest::mouseClick(dialog.helpButton(), Qt::LeftButton);
     EXPECT_EQ(asked, 259);

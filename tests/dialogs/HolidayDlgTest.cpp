@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWhatsThis>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -223,7 +224,7 @@ TEST_F(HolidayDlgTest, RunHandsBackTheEntryOnOkAndNothingOnCancel) {
     const std::optional<HolidayEntry> entry = HolidayDlg::run(nullptr, TDate(4, 7, 2024));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->description, "Founders");
-    EXPECT_TRUE(entry->recurring && entry->easter && !entry->sameDate);
+    EXPECT_TRUE(entry->recurring && entry->rule == RecurType::Easter);
     EXPECT_EQ(entry->fromYear, "2030");
     EXPECT_EQ(entry->thruYear, "2000");
 
@@ -234,13 +235,21 @@ TEST_F(HolidayDlgTest, RunHandsBackTheEntryOnOkAndNothingOnCancel) {
     EXPECT_FALSE(HolidayDlg::run(nullptr, TDate(4, 7, 2024)));
 }
 
-TEST_F(HolidayDlgTest, HelpAsksForTheDialogsTopic) {
-    open(TDate(4, 7, 2024));
-    int asked = 0;
-    m_dialog->setHelpRequest([&](int context) { asked = context; });
-    click(Help);
-    EXPECT_EQ(asked, 258);
-    EXPECT_TRUE(m_dialog->isVisible());
+TEST_F(HolidayDlgTest, HelpAsksForTheTopicAndEachControlForItsPopup) {
+    std::vector<int> asked;
+    DialogHelp help;
+    help.topic = [&](int context) { asked.push_back(context); };
+    help.popup = [&](int context, QWidget*) { asked.push_back(-1000 - context); };
+    HolidayDlg dialog(nullptr, TDate(4, 7, 2024), help);
+    dialog.show();
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(dialog.control(Help)), Qt::LeftButton);
+    // F1 on a control asks for its pop-up; the two labels have "nothing", not "no topic".
+    QTest::keyClick(dialog.control(Description), Qt::Key_F1);
+    QTest::keyClick(dialog.control(Ok), Qt::Key_F1);
+    QWhatsThis::enterWhatsThisMode();
+    QTest::mouseClick(dialog.control(YearsLabel), Qt::LeftButton);
+    EXPECT_EQ(asked, (std::vector<int>{258, -1000 - 307, -1000 - 325, -1000 + 1}));
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 } // namespace
