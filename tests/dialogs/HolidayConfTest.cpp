@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace quorvel {
@@ -94,16 +95,25 @@ TEST_F(HolidayConfTest, EachPressOpensOneMoreDefinitionsWindowAndAllCloseWithThe
         for (const auto& definitions : opened) {
             EXPECT_TRUE(definitions->isVisible());
             EXPECT_FALSE(definitions->isModal());
+            EXPECT_EQ(definitions->list()->topLevelItemCount(), 3);
         }
-        EXPECT_EQ(QApplication::activeModalWidget(), &dialog); // the conflicts stay modal
+        // A click through the window system, which the modal conflicts dialog would block for
+        // any window not its own: the first list closes, the dialog stays.
+        QPushButton* close = opened[0]->closeButton();
+        QTest::mouseClick(opened[0]->windowHandle(), Qt::LeftButton, {},
+                          close->mapTo(opened[0], close->rect().center()));
+        settle();
+        EXPECT_TRUE(opened[0].isNull());
+        EXPECT_TRUE(opened[1]->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
         dialog.closeButton()->click();
     });
     HolidayConf::showConflicts(nullptr, conflicts, m_db, m_reg);
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_TRUE(opened[0].isNull() && opened[1].isNull());
+    EXPECT_TRUE(opened[1].isNull());
 }
 
-TEST_F(HolidayConfTest, AClosedDefinitionsWindowIsGoneAndHelpAsksForTheTopic) {
+TEST_F(HolidayConfTest, HelpAsksForTheConflictsTopic) {
     int asked = 0;
     DialogHelp help;
     help.topic = [&](int context) { asked = context; };
@@ -111,13 +121,6 @@ TEST_F(HolidayConfTest, AClosedDefinitionsWindowIsGoneAndHelpAsksForTheTopic) {
     dialog.show();
     QTest::mouseClick(dialog.helpButton(), Qt::LeftButton);
     EXPECT_EQ(asked, 259);
-
-    QTest::mouseClick(dialog.viewDefinitionsButton(), Qt::LeftButton);
-    QPointer<HolidayDefs> definitions = dialog.findChild<HolidayDefs*>();
-    ASSERT_TRUE(definitions);
-    definitions->closeButton()->click();
-    settle();
-    EXPECT_TRUE(definitions.isNull());
     EXPECT_TRUE(dialog.isVisible());
 }
 

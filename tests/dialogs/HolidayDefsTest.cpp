@@ -20,20 +20,6 @@ namespace {
 using testing::ScriptedMessageBox;
 using testing::whenShown;
 
-HolidayRow definition(int year, int month, int day, std::string description, int from = 0,
-                      int thru = 0, std::string type = "", std::string parm = "") {
-    HolidayRow row;
-    row.year = year;
-    row.month = month;
-    row.day = day;
-    row.description = std::move(description);
-    row.fromYear = from;
-    row.thruYear = thru;
-    row.recurType = std::move(type);
-    row.recurParm = std::move(parm);
-    return row;
-}
-
 class HolidayDefsTest : public testing::WindowFixture {
 protected:
     ~HolidayDefsTest() override { setScreenDpi(96); }
@@ -85,9 +71,10 @@ TEST_F(HolidayDefsTest, ListsEveryDefinitionInTableOrderUnderTheSevenHeadings) {
     EXPECT_EQ(empty->list()->topLevelItemCount(), 0);
     EXPECT_EQ(widths(*empty), (std::vector<int>{136, 42, 70, 49, 49, 83, 200}));
 
-    add(definition(2024, 12, 25, "Christmas", 1990, 2030, "1", "1"));
-    add(definition(2024, 12, 24, "Eve"));
-    add(definition(2019, 11, 28, "Thanksgiving", 2000, 2040, "2"));
+    // Type, year, month, day, description, from, thru, rule, option: as the table holds them.
+    add({"1", 2024, 12, 25, "Christmas", 1990, 2030, "1", "1"});
+    add({"1", 2024, 12, 24, "Eve", 0, 0, "", ""});
+    add({"1", 2019, 11, 28, "Thanksgiving", 2000, 2040, "2", ""});
     EXPECT_EQ(rowTexts(*open()),
               (std::vector<std::string>{
                   "Thanksgiving|Yes|2019/11/28|2000|2040|Same Wk/Day|",

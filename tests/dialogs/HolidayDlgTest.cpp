@@ -18,31 +18,14 @@ namespace {
 using testing::ScriptedMessageBox;
 using testing::whenShown;
 
-enum : int {
-    Prompt = 209,
-    Description = 210,
-    Recurring = 211,
-    YearsLabel = 212,
-    FromYear = 213,
-    ThruLabel = 214,
-    ThruYear = 215,
-    RulesGroup = 216,
-    SameDate = 217,
-    SatSunShift = 218,
-    FriWeekendShift = 221,
-    SameWeekDay = 224,
-    LastWeek = 225,
-    GoodFriday = 263,
-    Easter = 264,
-    VictoriaDay = 265,
-    Ok = 1,
-    Cancel = 2,
-    Help = 9,
-};
+// The controls HolidayEntry.h does not name.
+constexpr int Prompt = 209, YearsLabel = 212, ThruLabel = 214, RulesGroup = 216;
+constexpr int Ok = 1, Cancel = 2, Help = 9;
 
-constexpr int AfterRecurring[] = {YearsLabel, FromYear,    ThruLabel,       ThruYear,    RulesGroup,
-                                  SameDate,   SatSunShift, FriWeekendShift, SameWeekDay, LastWeek,
-                                  GoodFriday, Easter,      VictoriaDay};
+constexpr int AfterRecurring[] = {YearsLabel,     IdcFromYear, ThruLabel,      IdcThruYear,
+                                  RulesGroup,     IdcSameDate, IdcSatSunShift, IdcFriWeekendShift,
+                                  IdcSameWeekDay, IdcLastWeek, IdcGoodFriday,  IdcEaster,
+                                  IdcVictoriaDay};
 
 class HolidayDlgTest : public ::testing::Test {
 protected:
@@ -59,8 +42,8 @@ protected:
     void click(int id) { QTest::mouseClick(button(id), Qt::LeftButton); }
     bool enabled(int id) const { return m_dialog->control(id)->isEnabled(); }
     void years(const char* from, const char* thru) {
-        edit(FromYear)->setText(QString::fromLatin1(from));
-        edit(ThruYear)->setText(QString::fromLatin1(thru));
+        edit(IdcFromYear)->setText(QString::fromLatin1(from));
+        edit(IdcThruYear)->setText(QString::fromLatin1(thru));
     }
 
     ScriptedMessageBox m_boxes;
@@ -72,14 +55,14 @@ TEST_F(HolidayDlgTest, OpensWithThePromptAndEverythingAfterRecurringDisabled) {
     EXPECT_EQ(m_dialog->windowTitle(), "Mark Holiday");
     EXPECT_EQ(qobject_cast<QLabel*>(m_dialog->control(Prompt))->text(),
               "Enter Description for: December 25, 2024");
-    EXPECT_EQ(m_dialog->focusWidget(), edit(Description));
-    EXPECT_FALSE(button(Recurring)->isChecked());
-    EXPECT_TRUE(button(SameDate)->isChecked());
+    EXPECT_EQ(m_dialog->focusWidget(), edit(IdcHolidayDescription));
+    EXPECT_FALSE(button(IdcRecurring)->isChecked());
+    EXPECT_TRUE(button(IdcSameDate)->isChecked());
     for (int id : AfterRecurring)
         EXPECT_FALSE(enabled(id)) << id;
-    EXPECT_TRUE(enabled(Description) && enabled(Recurring) && enabled(Ok) && enabled(Cancel) &&
-                enabled(Help));
-    EXPECT_EQ(button(SatSunShift)->accessibleName(),
+    EXPECT_TRUE(enabled(IdcHolidayDescription) && enabled(IdcRecurring) && enabled(Ok) &&
+                enabled(Cancel) && enabled(Help));
+    EXPECT_EQ(button(IdcSatSunShift)->accessibleName(),
               "If holiday falls on Saturday, mark Friday If holiday falls on Sunday, mark Monday");
 }
 
@@ -87,26 +70,24 @@ TEST_F(HolidayDlgTest, RecurringAndTheRuleButtonsEnableTheirControls) {
     open(TDate(28, 11, 2019)); // fourth Thursday and the last: the last-week box may be chosen
     ASSERT_TRUE(m_dialog->lastWeekAllowed());
 
-    click(Recurring);
-    for (int id : {YearsLabel, FromYear, ThruLabel, ThruYear, RulesGroup, SameDate, SatSunShift,
-                   FriWeekendShift, SameWeekDay, GoodFriday, Easter, VictoriaDay})
-        EXPECT_TRUE(enabled(id)) << id;
-    EXPECT_FALSE(enabled(LastWeek));
+    click(IdcRecurring);
+    for (int id : AfterRecurring)
+        EXPECT_EQ(enabled(id), id != IdcLastWeek) << id;
 
-    click(SameWeekDay);
-    EXPECT_FALSE(button(SameDate)->isChecked());
-    EXPECT_FALSE(enabled(SatSunShift) || enabled(FriWeekendShift));
-    EXPECT_TRUE(enabled(LastWeek));
-    click(LastWeek);
+    click(IdcSameWeekDay);
+    EXPECT_FALSE(button(IdcSameDate)->isChecked());
+    EXPECT_FALSE(enabled(IdcSatSunShift) || enabled(IdcFriWeekendShift));
+    EXPECT_TRUE(enabled(IdcLastWeek));
+    click(IdcLastWeek);
 
-    click(GoodFriday);
-    EXPECT_FALSE(enabled(SatSunShift) || enabled(FriWeekendShift) || enabled(LastWeek));
-    EXPECT_TRUE(button(LastWeek)->isChecked()); // disabling keeps the mark
+    click(IdcGoodFriday);
+    EXPECT_FALSE(enabled(IdcSatSunShift) || enabled(IdcFriWeekendShift) || enabled(IdcLastWeek));
+    EXPECT_TRUE(button(IdcLastWeek)->isChecked()); // disabling keeps the mark
 
-    click(Recurring);
+    click(IdcRecurring);
     for (int id : AfterRecurring)
         EXPECT_FALSE(enabled(id)) << id;
-    EXPECT_TRUE(button(GoodFriday)->isChecked());
+    EXPECT_TRUE(button(IdcGoodFriday)->isChecked());
 }
 
 TEST_F(HolidayDlgTest, TheLastWeekBoxIsFixedExceptOnTheLastFourthWeekday) {
@@ -125,38 +106,38 @@ TEST_F(HolidayDlgTest, TheLastWeekBoxIsFixedExceptOnTheLastFourthWeekday) {
     };
     for (const Case& c : cases) {
         open(c.date);
-        click(Recurring);
-        click(SameWeekDay);
-        EXPECT_EQ(button(LastWeek)->isChecked(), c.checked) << c.name;
-        EXPECT_EQ(enabled(LastWeek), c.enabled) << c.name;
+        click(IdcRecurring);
+        click(IdcSameWeekDay);
+        EXPECT_EQ(button(IdcLastWeek)->isChecked(), c.checked) << c.name;
+        EXPECT_EQ(enabled(IdcLastWeek), c.enabled) << c.name;
     }
 }
 
 TEST_F(HolidayDlgTest, TheTwoShiftBoxesExcludeEachOtherButMayBothBeClear) {
     open(TDate(4, 7, 2024));
-    click(Recurring);
-    click(SatSunShift);
-    click(FriWeekendShift);
-    EXPECT_FALSE(button(SatSunShift)->isChecked());
-    EXPECT_TRUE(button(FriWeekendShift)->isChecked());
-    click(SatSunShift);
-    EXPECT_FALSE(button(FriWeekendShift)->isChecked());
-    click(SatSunShift);
-    EXPECT_FALSE(button(SatSunShift)->isChecked() || button(FriWeekendShift)->isChecked());
+    click(IdcRecurring);
+    click(IdcSatSunShift);
+    click(IdcFriWeekendShift);
+    EXPECT_FALSE(button(IdcSatSunShift)->isChecked());
+    EXPECT_TRUE(button(IdcFriWeekendShift)->isChecked());
+    click(IdcSatSunShift);
+    EXPECT_FALSE(button(IdcFriWeekendShift)->isChecked());
+    click(IdcSatSunShift);
+    EXPECT_FALSE(button(IdcSatSunShift)->isChecked() || button(IdcFriWeekendShift)->isChecked());
 }
 
 TEST_F(HolidayDlgTest, EditsTakeAtMostTheirLengthAndTheYearsOnlyDigits) {
     open(TDate(4, 7, 2024));
-    QTest::keyClicks(edit(Description), QString(45, u'x'));
-    EXPECT_EQ(edit(Description)->text().size(), 40);
-    edit(Description)->clear();
+    QTest::keyClicks(edit(IdcHolidayDescription), QString(45, u'x'));
+    EXPECT_EQ(edit(IdcHolidayDescription)->text().size(), 40);
+    edit(IdcHolidayDescription)->clear();
     for (int i = 0; i < 25; ++i) // two bytes each as stored
-        QTest::sendKeyEvent(QTest::Click, edit(Description), Qt::Key_unknown,
+        QTest::sendKeyEvent(QTest::Click, edit(IdcHolidayDescription), Qt::Key_unknown,
                             QString(QChar(u'\u00e9')), Qt::NoModifier);
-    EXPECT_EQ(edit(Description)->text(), QString(20, u'\u00e9'));
-    click(Recurring);
-    QTest::keyClicks(edit(FromYear), "2a0-2 45");
-    EXPECT_EQ(edit(FromYear)->text(), "2024");
+    EXPECT_EQ(edit(IdcHolidayDescription)->text(), QString(20, u'\u00e9'));
+    click(IdcRecurring);
+    QTest::keyClicks(edit(IdcFromYear), "2a0-2 45");
+    EXPECT_EQ(edit(IdcFromYear)->text(), "2024");
 }
 
 TEST_F(HolidayDlgTest, RefusedOkShowsTheErrorAndMovesTheFocusToTheFieldToCorrect) {
@@ -174,18 +155,18 @@ TEST_F(HolidayDlgTest, RefusedOkShowsTheErrorAndMovesTheFocusToTheFieldToCorrect
         "Recurring holidays require base (or selected) date\nto be within 'from' and 'thru' years";
     // clang-format off
     const Case cases[] = {
-        {"no from year", TDate(4, 7, 2024), "", "2030", SameDate, "Recurring holidays require entry of 'from' year", FromYear, false},
-        {"no thru year", TDate(4, 7, 2024), "2020", "", SameDate, "Recurring holidays require entry of 'thru' year", ThruYear, false},
-        {"date before the range", TDate(4, 7, 2024), "2025", "2030", SameDate, baseDate, FromYear, true},
-        {"range entered backwards", TDate(4, 7, 2024), "2030", "2025", SameDate, baseDate, ThruYear, true},
-        {"date after the range", TDate(4, 7, 2024), "2020", "2023", SameDate, baseDate, ThruYear, true},
-        {"from before 1752", TDate(4, 7, 1800), "1700", "1900", SameDate, "Valid years to mark are 1752 thru 3999", FromYear, true},
-        {"Victoria Day in 1952", TDate(19, 5, 1952), "1952", "2000", VictoriaDay, "Earliest year for marking recurring Victoria Day is 1953", FromYear, true},
+        {"no from year", TDate(4, 7, 2024), "", "2030", IdcSameDate, "Recurring holidays require entry of 'from' year", IdcFromYear, false},
+        {"no thru year", TDate(4, 7, 2024), "2020", "", IdcSameDate, "Recurring holidays require entry of 'thru' year", IdcThruYear, false},
+        {"date before the range", TDate(4, 7, 2024), "2025", "2030", IdcSameDate, baseDate, IdcFromYear, true},
+        {"range entered backwards", TDate(4, 7, 2024), "2030", "2025", IdcSameDate, baseDate, IdcThruYear, true},
+        {"date after the range", TDate(4, 7, 2024), "2020", "2023", IdcSameDate, baseDate, IdcThruYear, true},
+        {"from before 1752", TDate(4, 7, 1800), "1700", "1900", IdcSameDate, "Valid years to mark are 1752 thru 3999", IdcFromYear, true},
+        {"Victoria Day in 1952", TDate(19, 5, 1952), "1952", "2000", IdcVictoriaDay, "Earliest year for marking recurring Victoria Day is 1953", IdcFromYear, true},
     };
     // clang-format on
     for (const Case& c : cases) {
         open(c.date);
-        click(Recurring);
+        click(IdcRecurring);
         click(c.rule);
         years(c.from, c.thru);
         m_boxes.clear();
@@ -204,8 +185,8 @@ TEST_F(HolidayDlgTest, RefusedOkShowsTheErrorAndMovesTheFocusToTheFieldToCorrect
 
 TEST_F(HolidayDlgTest, VictoriaDayFrom1953IsAccepted) {
     open(TDate(25, 5, 1953));
-    click(Recurring);
-    click(VictoriaDay);
+    click(IdcRecurring);
+    click(IdcVictoriaDay);
     years("1953", "1990");
     click(Ok);
     EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
@@ -215,10 +196,10 @@ TEST_F(HolidayDlgTest, VictoriaDayFrom1953IsAccepted) {
 TEST_F(HolidayDlgTest, RunHandsBackTheEntryOnOkAndNothingOnCancel) {
     whenShown<HolidayDlg>([](HolidayDlg& dialog) {
         QTest::keyClicks(dialog.focusWidget(), "Founders");
-        qobject_cast<QAbstractButton*>(dialog.control(Recurring))->click();
-        qobject_cast<QAbstractButton*>(dialog.control(Easter))->click();
-        qobject_cast<QLineEdit*>(dialog.control(FromYear))->setText("2030");
-        qobject_cast<QLineEdit*>(dialog.control(ThruYear))->setText("2000");
+        qobject_cast<QAbstractButton*>(dialog.control(IdcRecurring))->click();
+        qobject_cast<QAbstractButton*>(dialog.control(IdcEaster))->click();
+        qobject_cast<QLineEdit*>(dialog.control(IdcFromYear))->setText("2030");
+        qobject_cast<QLineEdit*>(dialog.control(IdcThruYear))->setText("2000");
         qobject_cast<QAbstractButton*>(dialog.control(Ok))->click();
     });
     const std::optional<HolidayEntry> entry = HolidayDlg::run(nullptr, TDate(4, 7, 2024));
@@ -244,7 +225,7 @@ TEST_F(HolidayDlgTest, HelpAsksForTheTopicAndEachControlForItsPopup) {
     dialog.show();
     QTest::mouseClick(qobject_cast<QAbstractButton*>(dialog.control(Help)), Qt::LeftButton);
     // F1 on a control asks for its pop-up; the two labels have "nothing", not "no topic".
-    QTest::keyClick(dialog.control(Description), Qt::Key_F1);
+    QTest::keyClick(dialog.control(IdcHolidayDescription), Qt::Key_F1);
     QTest::keyClick(dialog.control(Ok), Qt::Key_F1);
     QWhatsThis::enterWhatsThisMode();
     QTest::mouseClick(dialog.control(YearsLabel), Qt::LeftButton);
