@@ -75,6 +75,7 @@ QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayDB> 
     m_busyTimer.setInterval(BusyTimerMs);
     connect(&m_busyTimer, &QTimer::timeout, this, &QuorvelDlg::busyTimerTick);
     m_dialogHelp = helpFileHelp();
+    m_holidayCommands = std::make_unique<HolidayCommands>(*this, *m_db, m_holidays, m_semaphore);
     m_hintTimer.setInterval(HintTimerMs);
     connect(&m_hintTimer, &QTimer::timeout, this, &QuorvelDlg::hintTimerTick);
 }
@@ -410,9 +411,8 @@ void QuorvelDlg::initialHolidayLoad(const std::function<void()>& closeSplash) {
     m_countsShown = true;
     UpdateCounts();
     if (m_holidays.conflictsFound() &&
-        messageBoxById(IdsConflicts, IdsWarning, MbYesNo) == MessageBoxAnswer::Yes &&
-        m_viewConflicts)
-        m_viewConflicts();
+        messageBoxById(IdsConflicts, IdsWarning, MbYesNo) == MessageBoxAnswer::Yes)
+        showConflicts();
 }
 
 bool QuorvelDlg::IsTipEnabled(int tip) {

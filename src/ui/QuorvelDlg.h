@@ -3,6 +3,7 @@
 #include "date/CountCriteria.h"
 #include "dialogs/DialogHelp.h"
 #include "holidays/HolidayCalendar.h"
+#include "holidays/HolidayCommands.h"
 #include "print/LastAction.h"
 #include "print/PrintController.h"
 #include "settings/MainDialogSettings.h"
@@ -45,7 +46,7 @@ enum TipIndex : int { TipCalc1 = 0, TipCalc2 = 1, TipRightView = 2, TipPrint = 3
 // The main dialog: both calendar sides, the calculation inputs and the two result fields. It
 // binds the template's controls to CalendarSide, the engines and the holiday calendar, and
 // draws both month views on its own surface.
-class QuorvelDlg : public QWidget, public HintOwner {
+class QuorvelDlg : public QWidget, public HintOwner, public HolidayCommandHost {
     Q_OBJECT
 public:
     enum StatusMode : int { StatusWorking = 1, StatusLoading = 2, StatusInitializing = 3 };
@@ -104,8 +105,13 @@ public:
     void setDialogHelp(DialogHelp help) { m_dialogHelp = std::move(help); }
     const DialogHelp& dialogHelp() const { return m_dialogHelp; }
     CountingSemaphore* semaphore() const { return m_semaphore; }
-    // Where the conflicts offer's Yes goes; nothing until the conflicts dialog exists.
-    void setConflictsViewer(std::function<void()> viewer) { m_viewConflicts = std::move(viewer); }
+    // HolidayCommandHost: what marking and unmarking ask of the dialog.
+    std::optional<HolidayEntry> askHolidayEntry(TDate date) override;
+    void setWaitCursor(bool on) override;
+    void beginReload() override;
+    void endReload() override;
+    void holidaysChanged() override;
+    void showConflicts() override;
 
     const CalendarSide& side(Side side) const { return m_sides[index(side)].model; }
     const CalendarWindow& view(Side side) const { return *m_sides[index(side)].view; }
@@ -247,7 +253,7 @@ private:
     QTimer m_hintTimer;
     std::unique_ptr<MyHint> m_hint;
 
-    std::function<void()> m_viewConflicts;
+    std::unique_ptr<HolidayCommands> m_holidayCommands;
     PrintController m_print; // keeps the printer chosen last for the run
     DialogHelp m_dialogHelp;
 };

@@ -1,7 +1,11 @@
 // The menu commands the main dialog carries out, and what their rules look at.
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CountDlg.h"
+#include "dialogs/HolidayConf.h"
+#include "dialogs/HolidayDefs.h"
+#include "dialogs/HolidayDlg.h"
 #include "holidays/HolidayCalendar.h"
+#include "holidays/HolidayDB.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/WinHelp.h"
 #include "res/StringTable.h"
@@ -11,6 +15,7 @@
 #include "ui/QuorvelDlg.h"
 #include "ui/StatusSink.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -84,6 +89,10 @@ bool QuorvelDlg::command(int id) {
     }
     KillHint();
     switch (id) {
+    case 601:
+        if (m_reg)
+            HolidayDefs::showDefinitions(this, *m_db, *m_reg);
+        return true;
     case 602:
         m_print.pageSetup(this);
         return true;
@@ -170,8 +179,49 @@ void QuorvelDlg::editCommand(int id, Side side) {
     }
 }
 
-void QuorvelDlg::markHoliday(Side) {}
-void QuorvelDlg::unmarkHoliday(Side) {}
+void QuorvelDlg::markHoliday(Side which) {
+    if (side(which).hasSelectedDay())
+        m_holidayCommands->MarkHoliday(side(which).selectedDate());
+}
+
+void QuorvelDlg::unmarkHoliday(Side which) {
+    if (side(which).hasSelectedDay())
+        m_holidayCommands->UnmarkHoliday(side(which).selectedDate());
+}
+
+std::optional<HolidayEntry> QuorvelDlg::askHolidayEntry(TDate date) {
+    return HolidayDlg::run(this, date, m_dialogHelp);
+}
+
+void QuorvelDlg::setWaitCursor(bool on) {
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QuorvelDlg::beginReload() {
+    setBusy(true, StatusLoading); // "Reloading holidays. . ." after the first load
+}
+
+void QuorvelDlg::endReload() {
+    setBusy(false, 0);
+}
+
+void QuorvelDlg::holidaysChanged() {
+    for (SideState& s : m_sides) {
+        s.view->ClearHolidays();
+        ApplyHolidays(s.model.year(), s.model.monthNumber(), *s.view);
+        update(s.rect);
+    }
+    UpdateCounts();
+    m_lastAction.kind = LastAction::Kind::SelectedDates;
+}
+
+void QuorvelDlg::showConflicts() {
+    if (m_reg)
+        HolidayConf::showConflicts(this, m_holidays.conflicts(), *m_db, *m_reg, m_dialogHelp);
+}
 void QuorvelDlg::copyDate(Side) {}
 void QuorvelDlg::copyDateSpecial(Side) {}
 void QuorvelDlg::pasteDate(Side) {}

@@ -1,4 +1,6 @@
 #include "DialogDriver.h"
+#include "WhenShown.h"
+#include "dialogs/HolidayDlg.h"
 #include "settings/CountSettings.h"
 #include "settings/OptionsSettings.h"
 #include "settings/TipsSettings.h"
@@ -6,6 +8,7 @@
 #include "ui/MyHint.h"
 #include "ui/QuorvelTemplate.h"
 
+#include <QAbstractButton>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -264,6 +267,35 @@ TEST_F(QuorvelDlgTest, TodayFollowsTheClock) {
     EXPECT_EQ(m_dlg->TodayText(), "Fri, Jul 5, 2024");
     EXPECT_TRUE(m_dlg->view(Side::Right).cells()[5]->today); // Friday 5 July, first row
     EXPECT_EQ(text(IdLeftTitle), "July, 2030");
+}
+
+} // namespace
+} // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+class MarkingTest : public DialogFixture {};
+
+TEST_F(MarkingTest, AMarkedHolidayShowsAtOnceAndHoversWithItsDescription) {
+    open();
+    whenShown<HolidayDlg>([](HolidayDlg& dialog) {
+        QTest::keyClicks(dialog.control(210), QStringLiteral("Picnic"));
+        qobject_cast<QAbstractButton*>(dialog.control(1))->click();
+    });
+    m_dlg->command(607); // Mark as Holiday, left view: Thursday 4 July 2024
+    EXPECT_TRUE(m_dlg->holidays().IsHoliday(TDate(4, 7, 2024)));
+    EXPECT_TRUE(m_dlg->view(Side::Left).cells()[4]->holiday);
+    EXPECT_TRUE(m_dlg->view(Side::Right).cells()[4]->holiday);
+    EXPECT_TRUE(m_dlg->enablingState().leftIsHoliday);
+    QTest::mouseMove(m_dlg.get(), cellOf(Side::Left, 4));
+    m_dlg->hintTimerTick();
+    ASSERT_NE(m_dlg->hint(), nullptr);
+    EXPECT_EQ(m_dlg->hint()->text(), "Picnic");
+
+    m_dlg->command(610); // and unmarked again
+    EXPECT_FALSE(m_dlg->holidays().IsHoliday(TDate(4, 7, 2024)));
+    EXPECT_FALSE(m_dlg->view(Side::Left).cells()[4]->holiday);
 }
 
 } // namespace
