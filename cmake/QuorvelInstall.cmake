@@ -1,0 +1,99 @@
+# Installing Quorvel as a desktop program: the binary, its help, the icon in the hicolor theme,
+# the desktop entry, the AppStream metainfo and the manual page; `cpack -G DEB` packs the same
+# install into a Debian package.
+include(GNUInstallDirs)
+
+# One name for the desktop entry, the metainfo and the icon, as AppStream wants them to match.
+set(QUORVEL_APP_ID example.quorvel.Quorvel)
+set(QUORVEL_INSTALL_SOURCES ${PROJECT_SOURCE_DIR}/src/res/install)
+set(QUORVEL_INSTALL_BUILT ${PROJECT_BINARY_DIR}/install-files)
+
+# The product's web address, kept once in Product.h.
+file(STRINGS ${PROJECT_SOURCE_DIR}/src/res/Product.h web_line REGEX "ProductWebAddress = \"")
+string(REGEX REPLACE ".*ProductWebAddress = \"([^\"]*)\".*" "\\1" QUORVEL_WEB_ADDRESS
+    "${web_line}")
+
+install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The help goes where the program looks when it is not in the build tree: ../share/quorvel.
+if(EXISTS ${PROJECT_SOURCE_DIR}/src/res/help)
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/res/help/
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvel)
+endif()
+
+# The icon's PNGs are drawn at build time by the same code that draws the window's icon.
+set(QUORVEL_ICON_SIZES 16 32 48 64 128 256)
+add_executable(quorvel_write_icons ${QUORVEL_INSTALL_SOURCES}/WriteIcons.cpp)
+target_link_libraries(quorvel_write_icons PRIVATE quorvel_res_pictures Qt6::Gui)
+set(icon_theme ${QUORVEL_INSTALL_BUILT}/icons/hicolor)
+set(icon_files)
+foreach(size ${QUORVEL_ICON_SIZES})
+    list(APPEND icon_files ${icon_theme}/${size}x${size}/apps/${QUORVEL_APP_ID}.png)
+endforeach()
+add_custom_command(OUTPUT ${icon_files}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+        $<TARGET_FILE:quorvel_write_icons> ${icon_theme} ${QUORVEL_APP_ID} ${QUORVEL_ICON_SIZES}
+    DEPENDS quorvel_write_icons
+    COMMENT "Drawing the application icon for the icon theme"
+    VERBATIM)
+add_custom_target(quorvel_icons ALL DEPENDS ${icon_files})
+install(DIRECTORY ${icon_theme} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES ${QUORVEL_INSTALL_SOURCES}/quorvel.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+    RENAME ${QUORVEL_APP_ID}.svg)
+
+# The metainfo names the README's screenshot with its size, read from the PNG header.
+file(READ ${PROJECT_SOURCE_DIR}/docs/window.png png_size OFFSET 16 LIMIT 8 HEX)
+string(SUBSTRING "${png_size}" 0 8 width_hex)
+string(SUBSTRING "${png_size}" 8 8 height_hex)
+math(EXPR QUORVEL_SCREENSHOT_WIDTH "0x${width_hex}")
+math(EXPR QUORVEL_SCREENSHOT_HEIGHT "0x${height_hex}")
+configure_file(${QUORVEL_INSTALL_SOURCES}/${QUORVEL_APP_ID}.metainfo.xml.in
+    ${QUORVEL_INSTALL_BUILT}/${QUORVEL_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${QUORVEL_INSTALL_BUILT}/${QUORVEL_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The desktop entry starts the installed binary, whose path is known only when installing
+# (`cmake --install --prefix`, or cpack's /usr).
+install(CODE "
+    set(QUORVEL_DESKTOP_ENTRY_IN \"${QUORVEL_INSTALL_SOURCES}/${QUORVEL_APP_ID}.desktop.in\")
+    set(QUORVEL_DESKTOP_ENTRY_BUILT \"${QUORVEL_INSTALL_BUILT}/${QUORVEL_APP_ID}.desktop\")
+    set(QUORVEL_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+    set(QUORVEL_APPLICATIONS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallDesktopEntry.cmake)
+
+# The manual page, compressed as Debian installs them.
+find_program(QUORVEL_GZIP gzip REQUIRED)
+set(man_page ${QUORVEL_INSTALL_BUILT}/man/quorvel.1)
+add_custom_command(OUTPUT ${man_page}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${QUORVEL_INSTALL_SOURCES}/quorvel.1 ${man_page}
+    COMMAND ${QUORVEL_GZIP} -9nf ${man_page}
+    DEPENDS ${QUORVEL_INSTALL_SOURCES}/quorvel.1
+    COMMENT "Compressing the manual page"
+    VERBATIM)
+add_custom_target(quorvel_man ALL DEPENDS ${man_page}.gz)
+install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The Debian package: its library dependencies come from dpkg-shlibdeps.
+set(CPACK_PACKAGE_NAME quorvel)
+set(CPACK_PACKAGE_VENDOR "The Quorvel developers")
+set(CPACK_PACKAGE_CONTACT "The Quorvel developers <developers@quorvel.example>")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${QUORVEL_WEB_ADDRESS})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calendar and date arithmetic: working days, deadlines")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quorvel shows two month calendars side by side and answers how many days between two\n"
+    "dates count under your criteria (which weekdays, holidays, the ends of the range) and\n"
+    "which date lies a number of days, weeks, months or years from another, skipping\n"
+    "weekends and holidays if you wish. Holidays, single or recurring, are kept in a\n"
+    "holiday table. The same binary answers on the command line.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The dialogs are laid out in Liberation fonts' metrics; help and web pages open through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
