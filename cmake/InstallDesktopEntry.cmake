@@ -1,5 +1,5 @@
 # Run by `cmake --install` and cpack: writes the desktop entry with the path of the binary as
-# installed under this install's prefix, then installs it. The caller sets
+# installed under this install's prefix, then installs it. The caller sets QUORVEL_APP_ID,
 # QUORVEL_DESKTOP_ENTRY_IN, QUORVEL_DESKTOP_ENTRY_BUILT, QUORVEL_BINDIR and
 # QUORVEL_APPLICATIONS_DIR.
 

@@ -3,23 +3,26 @@
 # install into a Debian package.
 include(GNUInstallDirs)
 
+# A string constant of Product.h, which keeps the names the program and its install share.
+function(quorvel_product_string out name)
+    file(STRINGS ${PROJECT_SOURCE_DIR}/src/res/Product.h line REGEX "${name} = \"")
+    string(REGEX REPLACE ".*${name} = \"([^\"]*)\".*" "\\1" value "${line}")
+    if(NOT value)
+        message(FATAL_ERROR "src/res/Product.h has no ${name}")
+    endif()
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
 # One name for the desktop entry, the metainfo and the icon, as AppStream wants them to match.
-set(QUORVEL_APP_ID example.quorvel.Quorvel)
+quorvel_product_string(QUORVEL_APP_ID ProductAppId)
+quorvel_product_string(QUORVEL_WEB_ADDRESS ProductWebAddress)
 set(QUORVEL_INSTALL_SOURCES ${PROJECT_SOURCE_DIR}/src/res/install)
 set(QUORVEL_INSTALL_BUILT ${PROJECT_BINARY_DIR}/install-files)
-
-# The product's web address, kept once in Product.h.
-file(STRINGS ${PROJECT_SOURCE_DIR}/src/res/Product.h web_line REGEX "ProductWebAddress = \"")
-string(REGEX REPLACE ".*ProductWebAddress = \"([^\"]*)\".*" "\\1" QUORVEL_WEB_ADDRESS
-    "${web_line}")
 
 install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The help goes where the program looks when it is not in the build tree: ../share/quorvel.
-if(EXISTS ${PROJECT_SOURCE_DIR}/src/res/help)
-    install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/res/help/
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvel)
-endif()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/res/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvel)
 
 # The icon's PNGs are drawn at build time by the same code that draws the window's icon.
 set(QUORVEL_ICON_SIZES 16 32 48 64 128 256)
@@ -48,7 +51,7 @@ string(SUBSTRING "${png_size}" 0 8 width_hex)
 string(SUBSTRING "${png_size}" 8 8 height_hex)
 math(EXPR QUORVEL_SCREENSHOT_WIDTH "0x${width_hex}")
 math(EXPR QUORVEL_SCREENSHOT_HEIGHT "0x${height_hex}")
-configure_file(${QUORVEL_INSTALL_SOURCES}/${QUORVEL_APP_ID}.metainfo.xml.in
+configure_file(${QUORVEL_INSTALL_SOURCES}/quorvel.metainfo.xml.in
     ${QUORVEL_INSTALL_BUILT}/${QUORVEL_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${QUORVEL_INSTALL_BUILT}/${QUORVEL_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -56,7 +59,8 @@ install(FILES ${QUORVEL_INSTALL_BUILT}/${QUORVEL_APP_ID}.metainfo.xml
 # The desktop entry starts the installed binary, whose path is known only when installing
 # (`cmake --install --prefix`, or cpack's /usr).
 install(CODE "
-    set(QUORVEL_DESKTOP_ENTRY_IN \"${QUORVEL_INSTALL_SOURCES}/${QUORVEL_APP_ID}.desktop.in\")
+    set(QUORVEL_APP_ID \"${QUORVEL_APP_ID}\")
+    set(QUORVEL_DESKTOP_ENTRY_IN \"${QUORVEL_INSTALL_SOURCES}/quorvel.desktop.in\")
     set(QUORVEL_DESKTOP_ENTRY_BUILT \"${QUORVEL_INSTALL_BUILT}/${QUORVEL_APP_ID}.desktop\")
     set(QUORVEL_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
     set(QUORVEL_APPLICATIONS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")")

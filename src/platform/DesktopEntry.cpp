@@ -92,7 +92,10 @@ std::optional<std::string> launcherText(const Launcher& launcher) {
     const auto exec = program.empty() ? std::nullopt : execArgument(program);
     const auto workingDir = launcher.workingDir.empty() ? std::optional<std::string>()
                                                         : stringValue(launcher.workingDir.string());
-    if (!name || !comment || !exec || (!launcher.workingDir.empty() && !workingDir))
+    const auto icon =
+        launcher.icon.empty() ? std::optional<std::string>() : stringValue(launcher.icon);
+    if (!name || !comment || !exec || (!launcher.workingDir.empty() && !workingDir) ||
+        (!launcher.icon.empty() && !icon))
         return std::nullopt;
 
     std::string text = "[Desktop Entry]\n"
@@ -103,6 +106,8 @@ std::optional<std::string> launcherText(const Launcher& launcher) {
     text += "Exec=" + *exec + "\n";
     if (workingDir)
         text += "Path=" + *workingDir + "\n";
+    if (icon)
+        text += "Icon=" + *icon + "\n";
     text += "Terminal=false\n";
     return text;
 }

@@ -24,6 +24,7 @@ struct Launcher {
     std::string comment;
     std::filesystem::path program;
     std::filesystem::path workingDir; // empty: no Path key
+    std::string icon;                 // an icon-theme name; empty: no Icon key
 };
 
 // The entry's file text; nothing when one of its values cannot be written.

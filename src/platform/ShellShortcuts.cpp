@@ -130,7 +130,8 @@ void ShellShortcuts::toggle(Folder folder) {
 bool ShellShortcuts::CreateShortcut(const std::filesystem::path& linkPath,
                                     const std::filesystem::path& program,
                                     const std::filesystem::path& workingDir, Folder folder) {
-    desktop_entry::Launcher launcher{ProductName, LinkComment, program, workingDir};
+    // The installed icon; a program run from its build tree gets the desktop's default icon.
+    desktop_entry::Launcher launcher{ProductName, LinkComment, program, workingDir, ProductAppId};
     // An entry without its command would start nothing, so a program path that cannot be
     // written stops here; a working folder that cannot be is left out.
     if (program.empty() || !desktop_entry::execArgument(program.string())) {

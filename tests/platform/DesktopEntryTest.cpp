@@ -36,7 +36,7 @@ TEST(DesktopEntry, ExecArgumentsAreQuotedThenEscaped) {
 }
 
 TEST(DesktopEntry, LauncherNeedsWritableValues) {
-    Launcher launcher{"Quorvel v2.5", "A comment", "/opt/q b/quorvel", "/opt/q b"};
+    Launcher launcher{"Quorvel v2.5", "A comment", "/opt/q b/quorvel", "/opt/q b", {}};
     const auto text = launcherText(launcher);
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("\nExec=\"/opt/q b/quorvel\"\n"), std::string::npos) << *text;
@@ -45,6 +45,12 @@ TEST(DesktopEntry, LauncherNeedsWritableValues) {
 
     launcher.workingDir.clear();
     EXPECT_EQ(launcherText(launcher)->find("Path="), std::string::npos);
+    EXPECT_EQ(launcherText(launcher)->find("Icon="), std::string::npos);
+    launcher.icon = "example.quorvel.Quorvel";
+    EXPECT_NE(launcherText(launcher)->find("\nIcon=example.quorvel.Quorvel\n"), std::string::npos);
+    launcher.icon = "bad\x03";
+    EXPECT_EQ(launcherText(launcher), std::nullopt);
+    launcher.icon.clear();
     launcher.workingDir = "/opt/\x02";
     EXPECT_EQ(launcherText(launcher), std::nullopt);
     launcher.workingDir.clear();

@@ -79,6 +79,7 @@ TEST_F(ShellShortcutsTest, EachToggleAddsThenRemovesItsShortcut) {
         EXPECT_EQ(fs::status(c.link).permissions(), c.mode);
         const std::string text = testing::slurp(c.link.string());
         EXPECT_NE(text.find("\nName=Quorvel v2.5\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\nIcon=example.quorvel.Quorvel\n"), std::string::npos) << text;
         EXPECT_NE(text.find("\nExec=\"" + program.string() + "\"\n"), std::string::npos) << text;
         EXPECT_NE(text.find("\nPath=" + program.parent_path().string() + "\n"), std::string::npos)
             << text;
