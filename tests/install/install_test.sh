@@ -2,9 +2,9 @@
 # Installs the build into a temporary prefix (with a blank in its path), checks the tree and
 # validates the desktop entry, the metainfo and the manual page the way distributions do, then
 # packs the .deb and checks that it holds the same files.
-# Usage: install_test.sh BUILD_DIR SOURCE_DIR APP_ID
+# Usage: install_test.sh CMAKE CPACK BUILD_DIR SOURCE_DIR APP_ID
 set -uo pipefail
-build=$1 source=$2 app_id=$3
+cmake=$1 cpack=$2 build=$3 source=$4 app_id=$5
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,7 +15,7 @@ fail() {
     failures=$((failures + 1))
 }
 
-if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
+if ! "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
     cat "$work/install.log" >&2
     echo "FAILED: cmake --install" >&2
     exit 1
@@ -31,11 +31,9 @@ sizes=(16 32 48 64 128 256)
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
-if [[ -d "$source/src/res/help" ]]; then
-    while IFS= read -r file; do
-        expected+=("share/quorvel/$file")
-    done < <(cd "$source/src/res/help" && find . -type f -printf '%P\n')
-fi
+while IFS= read -r file; do
+    expected+=("share/quorvel/$file")
+done < <(cd "$source/src/res/help" && find . -type f -printf '%P\n')
 printf '%s\n' "${expected[@]}" | sort >"$work/expected.txt"
 (cd "$prefix" && find . -type f -printf '%P\n' | sort) >"$work/installed.txt"
 diff -u "$work/expected.txt" "$work/installed.txt" >&2 || fail "the installed files differ from the expected tree"
@@ -90,7 +88,7 @@ while read -r status; do
 done <"$work/statuses.txt"
 
 # The Debian package: the same files under /usr, its dependencies from dpkg-shlibdeps.
-if cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1; then
+if "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1; then
     debs=("$work"/pkg/quorvel_*.deb)
     deb=${debs[0]}
     dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | sort \
