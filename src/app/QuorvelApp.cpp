@@ -9,6 +9,7 @@
 #include "platform/qt/AccessibleNames.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
+#include "res/Product.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QSessionManager>
@@ -94,6 +95,8 @@ std::optional<WindowOptions> windowOptions(int argc, char** argv) {
 QuorvelApp::QuorvelApp(int& argc, char** argv, const WindowOptions& options)
     : m_startTick(clock::tickCount()), m_app(argc, argv), m_limit(takeInstanceCount(m_semaphore)) {
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    // Ties the window to its menu entry and icon on Wayland.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ProductAppId));
     installFontSubstitutes();
     installAccessibleNames();
     setMessageBoxService(consoleMessagesWanted() ? static_cast<MessageBoxService*>(&m_consoleBoxes)

@@ -5,6 +5,7 @@
 #include "platform/InstanceSemaphore.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/QtMessageBox.h"
+#include "res/Product.h"
 
 #include <QApplication>
 #include <cstdint>
@@ -31,7 +32,7 @@ std::optional<WindowOptions> windowOptions(int argc, char** argv);
 // dialog, the first holiday load, the event loop and a clean shutdown.
 class QuorvelApp {
 public:
-    static constexpr const char* Name = "Quorvel v2.5";
+    static constexpr const char* Name = ProductName;
 
     QuorvelApp(int& argc, char** argv, const WindowOptions& options);
     ~QuorvelApp();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ShellShortcuts.h"
+#include "res/Product.h"
 #include "settings/FrameSettings.h"
 #include "settings/RegCtl.h"
 #include "ui/CalendarSide.h"
@@ -22,7 +23,7 @@ class StatusBar;
 class QuorvelFrame : public QMainWindow, public StatusSink {
     Q_OBJECT
 public:
-    static constexpr const char* Title = "Quorvel v2.5";
+    static constexpr const char* Title = ProductName;
 
     explicit QuorvelFrame(std::unique_ptr<QuorvelDlg> dialog);
     ~QuorvelFrame() override;

@@ -2,6 +2,7 @@
 
 #include "print/DrawPrint.h"
 #include "print/ReportLines.h"
+#include "res/Product.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -33,7 +34,7 @@ std::optional<PrintFailure> writePdfReport(const QString& fileName, const Report
         QPdfWriter writer(&file);
         writer.setResolution(1200);
         writer.setTitle(QString::fromLatin1(ReportTitle));
-        writer.setCreator(QStringLiteral("Quorvel v2.5"));
+        writer.setCreator(QString::fromLatin1(ProductName));
         usePrintableArea(writer);
         QPainter painter;
         if (!painter.begin(&writer))

@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "print/DrawPrint.h"
 #include "print/ReportLines.h"
+#include "res/Product.h"
 
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -45,7 +46,7 @@ QPrinter& PrintController::printer() {
     if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         m_printer->setDocName(QString::fromLatin1(ReportTitle));
-        m_printer->setCreator(QStringLiteral("Quorvel v2.5"));
+        m_printer->setCreator(QString::fromLatin1(ProductName));
     }
     return *m_printer;
 }
