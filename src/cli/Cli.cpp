@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/TextCommands.h"
 
 #include <ostream>
 #include <string>
@@ -14,6 +15,7 @@ void printUsage(std::ostream& out) {
            "      Opens the window: two month calendars on the holiday table of DIR (the\n"
            "      current directory by default). A fourth running window is refused (exit 18).\n"
         << CalcUsage << CountUsage << ReportUsage << HolidaysUsage << SettingsUsage
+        << FormatUsage << ParseUsage
         << "  quorvel --help          this text\n\n"
            "Environment, for demonstrations and automation:\n"
            "  QUORVEL_SPLASH_MS=N     the start-up picture's minimum time in ms (default 5000)\n"
@@ -55,6 +57,10 @@ int runCli(int argc, char** argv, CommandIo io) {
         return runHolidays(args, io);
     if (command == "settings")
         return runSettings(args, io);
+    if (command == "format")
+        return runFormat(args, io);
+    if (command == "parse")
+        return runParse(args, io);
     io.err << "quorvel: unknown command '" << command << "'\n\n";
     printUsage(io.err);
     return ExitUsage;

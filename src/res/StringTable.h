@@ -9,6 +9,7 @@ const char* stringById(int id);
 // Ids used by code outside the table's own callers' Parts.
 enum StringId : int {
     IdsErrorCaption = 401,
+    IdsInvalidDate = 402,
     IdsPasteCaption = 403,
     IdsCheckSingleInstance = 438,
     IdsWarning = 443,

@@ -1,0 +1,106 @@
+#include "cli/BatchLines.h"
+#include "cli/IsoDate.h"
+#include "cli/SettingsCommand.h"
+#include "cli/TextCommands.h"
+#include "res/StringTable.h"
+#include "settings/RegCtl.h"
+#include "settings/SelectionSettings.h"
+#include "text/CopyFormats.h"
+
+#include <charconv>
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace quorvel::cli {
+
+const char* const FormatUsage =
+    "  quorvel format [--format N] YYYY-MM-DD [--config-dir DIR]\n"
+    "  quorvel format [--format N] --batch [--config-dir DIR]\n"
+    "      Prints the date as Copy Date puts it on the clipboard in copy format N: 0 \"Friday,\n"
+    "      September 29, 2000\" .. 11 \"2000.9.29\" (any other number gives format 0; default\n"
+    "      the stored copy format).\n"
+    "      --batch: reads one date YYYY-MM-DD a line from standard input instead and writes\n"
+    "      its text for each; a blank line answers with a blank line, a bad line with\n"
+    "      \"error: <message>\" (the exit status is then 1).\n";
+
+namespace {
+
+constexpr const char* OneDateText = "Expected one date YYYY-MM-DD";
+
+int usageError(CommandIo io, const std::string& problem) {
+    io.err << "quorvel format: " << problem << "\n\nUsage:\n" << FormatUsage;
+    return ExitUsage;
+}
+
+std::optional<int> formatNumber(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+std::string invalidDate(std::string_view word) {
+    return std::string(textById(IdsInvalidDate)) + ": " + std::string(word);
+}
+
+BatchStatus formatBatch(std::istream& in, std::ostream& out, int format) {
+    BatchStatus status = BatchStatus::AllAnswered;
+    AnswerWriter answers(out);
+    forEachLine(readAll(in), [&](std::string_view line, long) {
+        const Fields fields = splitFields(line);
+        if (fields.blank()) {
+            answers.write("\n");
+            return;
+        }
+        const TDate date =
+            fields.malformed || fields.count != 1 ? TDate() : parseIsoDate(fields.field[0]);
+        if (!date.isValid()) {
+            status = BatchStatus::SomeFailed;
+            return answers.error(fields.malformed || fields.count != 1
+                                     ? std::string(OneDateText)
+                                     : invalidDate(fields.field[0]));
+        }
+        answers.write(CopyFormats::text(date, format));
+        answers.write("\n");
+    });
+    return status;
+}
+
+} // namespace
+
+int runFormat(Args& args, CommandIo io) {
+    if (!applyConfigDirOption(args))
+        return usageError(io, "--config-dir needs a folder");
+    const auto formatText = args.value("--format");
+    const bool batch = args.flag("--batch");
+    const auto dateText = batch ? std::nullopt : args.positional();
+    if (std::string problem = args.error(); !problem.empty())
+        return usageError(io, problem);
+    if (!batch && !dateText)
+        return usageError(io, "a date YYYY-MM-DD (or --batch) is required");
+    std::optional<int> format;
+    if (formatText) {
+        format = formatNumber(*formatText);
+        if (!format)
+            return usageError(io, "--format needs a whole number, 0 to 11");
+    } else {
+        RegCtl reg;
+        format = readCopy(reg).format;
+    }
+
+    if (batch)
+        return formatBatch(io.in, io.out, *format) == BatchStatus::AllAnswered ? ExitOk
+                                                                               : ExitRefused;
+    const TDate date = parseIsoDate(*dateText);
+    if (!date.isValid()) {
+        io.err << invalidDate(*dateText) << '\n';
+        return ExitRefused;
+    }
+    io.out << CopyFormats::text(date, *format) << '\n';
+    return ExitOk;
+}
+
+} // namespace quorvel::cli

@@ -1,0 +1,10 @@
+#include "text/CopySession.h"
+
+namespace quorvel {
+
+CopySession& copySession() {
+    static CopySession session;
+    return session;
+}
+
+} // namespace quorvel

@@ -1,0 +1,113 @@
+#include "text/CopyDateDlg.h"
+
+#include "ScriptedMessageBox.h"
+#include "TempDir.h"
+#include "settings/RegCtl.h"
+#include "settings/SettingsKeys.h"
+#include "text/CopyDateSpecial.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace quorvel::testing {
+namespace {
+
+const TDate Friday(29, 9, 2000);
+
+// Runs `act` on the Copy Date Special dialog once its modal loop has started.
+void whenShown(std::function<void(CopyDateDlg&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<CopyDateDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        act(*dialog);
+    });
+}
+
+TEST(CopyDateDlg, ListsTheDateInTheTwelveFormatsWithTheCurrentOneSelected) {
+    CopyDateDlg dialog(nullptr, Friday, 6);
+    EXPECT_EQ(dialog.windowTitle(), "Copy Date");
+    QListWidget* list = dialog.formats();
+    EXPECT_EQ(list->accessibleName(), "Available Formats");
+    ASSERT_EQ(list->count(), 12);
+    EXPECT_EQ(list->item(0)->text(), "Friday, September 29, 2000");
+    EXPECT_EQ(list->item(6)->text(), "9/29/2000");
+    EXPECT_EQ(list->item(11)->text(), "2000.9.29");
+    EXPECT_EQ(dialog.selectedFormat(), 6);
+
+    list->setCurrentRow(9);
+    EXPECT_EQ(dialog.selectedFormat(), 9);
+}
+
+TEST(CopyDateDlg, AFormatOutsideTheListSelectsNothingAndOkThenGivesMinusOne) {
+    for (int current : {12, -1}) {
+        whenShown([](CopyDateDlg& dialog) {
+            EXPECT_EQ(dialog.formats()->selectedItems().size(), 0);
+            QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        });
+        EXPECT_EQ(CopyDateDlg::run(nullptr, Friday, current), -1) << current;
+    }
+}
+
+TEST(CopyDateDlg, CancelAndEscapeGiveNothing) {
+    whenShown([](CopyDateDlg& dialog) {
+        dialog.formats()->setCurrentRow(3);
+        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(CopyDateDlg::run(nullptr, Friday, 0), std::nullopt);
+    whenShown([](CopyDateDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    EXPECT_EQ(CopyDateDlg::run(nullptr, Friday, 0), std::nullopt);
+}
+
+class CopyDateSpecialTest : public ::testing::Test {
+protected:
+    std::optional<std::int32_t> storedFormat() {
+        if (m_reg.OpenKey(HKEY_CURRENT_USER, CopyGroup.key, KEY_READ) != ERROR_SUCCESS)
+            return std::nullopt;
+        DWORD value = 0;
+        m_reg.QueryDwordValue("format", &value, 0);
+        m_reg.CloseKey();
+        return static_cast<std::int32_t>(value);
+    }
+
+    TempDir m_dir;
+    RegCtl m_reg{m_dir.path() / "settings.db"};
+    ScriptedMessageBox m_boxes;
+};
+
+TEST_F(CopyDateSpecialTest, OkCopiesInTheChosenFormatWhichBecomesCurrentAndIsStored) {
+    int format = 0;
+    whenShown([](CopyDateDlg& dialog) {
+        dialog.formats()->setCurrentRow(3);
+        QTest::keyClick(dialog.formats(), Qt::Key_Return); // the default button
+    });
+    EXPECT_TRUE(copyDateSpecial(nullptr, Friday, format, m_reg));
+    EXPECT_EQ(format, 3);
+    EXPECT_EQ(QApplication::clipboard()->text(), "29 September, 2000");
+    EXPECT_EQ(storedFormat(), 3);
+    EXPECT_TRUE(m_boxes.shown().empty());
+}
+
+TEST_F(CopyDateSpecialTest, OkWithTheSameFormatCopiesButStoresNothingAndCancelDoesNeither) {
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    int format = 5;
+    whenShown(
+        [](CopyDateDlg& dialog) { QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton); });
+    EXPECT_FALSE(copyDateSpecial(nullptr, Friday, format, m_reg));
+    EXPECT_EQ(format, 5);
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+
+    whenShown([](CopyDateDlg& dialog) { QTest::mouseClick(dialog.okButton(), Qt::LeftButton); });
+    EXPECT_TRUE(copyDateSpecial(nullptr, Friday, format, m_reg));
+    EXPECT_EQ(format, 5);
+    EXPECT_EQ(QApplication::clipboard()->text(), "29-Sep-2000");
+    EXPECT_EQ(storedFormat(), std::nullopt);
+}
+
+} // namespace
+} // namespace quorvel::testing
