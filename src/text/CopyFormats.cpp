@@ -1,9 +1,25 @@
 #include "text/CopyFormats.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 
 namespace quorvel {
+namespace {
+
+// printf into a string; the attribute lets the compiler check each format against its fields.
+__attribute__((format(printf, 1, 2))) std::string printed(const char* format, ...) {
+    char text[64]; // any int fields fit, not only those of valid dates
+    std::va_list fields;
+    va_start(fields, format);
+    const int length = std::vsnprintf(text, sizeof text, format, fields);
+    va_end(fields);
+    const std::size_t kept =
+        length < 0 ? 0 : std::min(static_cast<std::size_t>(length), sizeof text - 1);
+    return std::string(text, kept);
+}
+
+} // namespace
 
 std::string CopyFormats::text(TDate date, int format) {
     const TDate::Civil c = date.civil();
@@ -12,49 +28,32 @@ std::string CopyFormats::text(TDate date, int format) {
     const char* abbrev = c.month >= 1 && c.month <= 12 ? MonthAbbrevs[c.month - 1] : "";
     if (!weekday || !month)
         weekday = month = ""; // the invalid date: numbers only, never a null pointer
-    char text[64];            // any int fields fit, not only those of valid dates
-    int length = 0;
     switch (format) {
     case 1:
-        length = std::snprintf(text, sizeof text, "%s, %i %s, %i", weekday, c.day, month, c.year);
-        break;
+        return printed("%s, %i %s, %i", weekday, c.day, month, c.year);
     case 2:
-        length = std::snprintf(text, sizeof text, "%s %i, %i", month, c.day, c.year);
-        break;
+        return printed("%s %i, %i", month, c.day, c.year);
     case 3:
-        length = std::snprintf(text, sizeof text, "%i %s, %i", c.day, month, c.year);
-        break;
+        return printed("%i %s, %i", c.day, month, c.year);
     case 4:
-        length = std::snprintf(text, sizeof text, "%s-%i-%i", abbrev, c.day, c.year);
-        break;
+        return printed("%s-%i-%i", abbrev, c.day, c.year);
     case 5:
-        length = std::snprintf(text, sizeof text, "%i-%s-%i", c.day, abbrev, c.year);
-        break;
+        return printed("%i-%s-%i", c.day, abbrev, c.year);
     case 6:
-        length = std::snprintf(text, sizeof text, "%i/%i/%i", c.month, c.day, c.year);
-        break;
+        return printed("%i/%i/%i", c.month, c.day, c.year);
     case 7:
-        length = std::snprintf(text, sizeof text, "%i-%i-%i", c.month, c.day, c.year);
-        break;
+        return printed("%i-%i-%i", c.month, c.day, c.year);
     case 8:
-        length = std::snprintf(text, sizeof text, "%i/%i/%i", c.year, c.month, c.day);
-        break;
+        return printed("%i/%i/%i", c.year, c.month, c.day);
     case 9:
-        length = std::snprintf(text, sizeof text, "%i-%i-%i", c.year, c.month, c.day);
-        break;
+        return printed("%i-%i-%i", c.year, c.month, c.day);
     case 10:
-        length = std::snprintf(text, sizeof text, "%i.%i.%i", c.month, c.day, c.year);
-        break;
+        return printed("%i.%i.%i", c.month, c.day, c.year);
     case 11:
-        length = std::snprintf(text, sizeof text, "%i.%i.%i", c.year, c.month, c.day);
-        break;
+        return printed("%i.%i.%i", c.year, c.month, c.day);
     default:
-        length = std::snprintf(text, sizeof text, "%s, %s %i, %i", weekday, month, c.day, c.year);
-        break;
+        return printed("%s, %s %i, %i", weekday, month, c.day, c.year);
     }
-    if (length < 0)
-        length = 0;
-    return std::string(text, std::min(static_cast<std::size_t>(length), sizeof text - 1));
 }
 
 } // namespace quorvel

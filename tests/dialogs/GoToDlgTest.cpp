@@ -1,6 +1,7 @@
 #include "dialogs/GoToDlg.h"
 
 #include "ScriptedMessageBox.h"
+#include "WhenShown.h"
 #include "dialogs/GoToDate.h"
 
 #include <QApplication>
@@ -8,8 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace quorvel::testing {
@@ -136,18 +135,9 @@ TEST_F(GoToDlgTest, OkRefusesAPastedNonDigitAndStaysOpenButCancelClosesUnchecked
     EXPECT_TRUE(m_boxes.shown().empty());
 }
 
-// Runs `act` on the Go To dialog once its modal loop has started.
-void whenShown(std::function<void(GoToDlg&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<GoToDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        act(*dialog);
-    });
-}
-
 TEST_F(GoToDlgTest, RunGivesTheDateAndOpensEmptyAgainAfterASuccessfulGoTo) {
     for (int run = 0; run < 2; ++run) {
-        whenShown([](GoToDlg& dialog) {
+        whenShown<GoToDlg>([](GoToDlg& dialog) {
             EXPECT_TRUE(dialog.monthField()->text().isEmpty());
             EXPECT_TRUE(dialog.yearField()->text().isEmpty());
             QTest::keyClicks(dialog.monthField(), "09");
@@ -161,7 +151,7 @@ TEST_F(GoToDlgTest, RunGivesTheDateAndOpensEmptyAgainAfterASuccessfulGoTo) {
 }
 
 TEST_F(GoToDlgTest, RunSaysInvalidDateForNoDateAndGivesNothingOnCancel) {
-    whenShown([](GoToDlg& dialog) {
+    whenShown<GoToDlg>([](GoToDlg& dialog) {
         QTest::keyClicks(dialog.monthField(), "9");
         QTest::keyClicks(dialog.dayField(), "13");
         QTest::keyClicks(dialog.yearField(), "1752");
@@ -174,7 +164,7 @@ TEST_F(GoToDlgTest, RunSaysInvalidDateForNoDateAndGivesNothingOnCancel) {
     EXPECT_EQ(m_boxes.shown()[0].flags, 0u);
 
     m_boxes.clear();
-    whenShown([](GoToDlg& dialog) {
+    whenShown<GoToDlg>([](GoToDlg& dialog) {
         QTest::keyClicks(dialog.monthField(), "9");
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });

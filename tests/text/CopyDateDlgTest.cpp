@@ -2,6 +2,7 @@
 
 #include "ScriptedMessageBox.h"
 #include "TempDir.h"
+#include "WhenShown.h"
 #include "settings/RegCtl.h"
 #include "settings/SettingsKeys.h"
 #include "text/CopyDateSpecial.h"
@@ -11,23 +12,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace quorvel::testing {
 namespace {
 
 const TDate Friday(29, 9, 2000);
-
-// Runs `act` on the Copy Date Special dialog once its modal loop has started.
-void whenShown(std::function<void(CopyDateDlg&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<CopyDateDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        act(*dialog);
-    });
-}
 
 TEST(CopyDateDlg, ListsTheDateInTheTwelveFormatsWithTheCurrentOneSelected) {
     CopyDateDlg dialog(nullptr, Friday, 6);
@@ -46,7 +36,7 @@ TEST(CopyDateDlg, ListsTheDateInTheTwelveFormatsWithTheCurrentOneSelected) {
 
 TEST(CopyDateDlg, AFormatOutsideTheListSelectsNothingAndOkThenGivesMinusOne) {
     for (int current : {12, -1}) {
-        whenShown([](CopyDateDlg& dialog) {
+        whenShown<CopyDateDlg>([](CopyDateDlg& dialog) {
             EXPECT_EQ(dialog.formats()->selectedItems().size(), 0);
             QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
         });
@@ -55,12 +45,12 @@ TEST(CopyDateDlg, AFormatOutsideTheListSelectsNothingAndOkThenGivesMinusOne) {
 }
 
 TEST(CopyDateDlg, CancelAndEscapeGiveNothing) {
-    whenShown([](CopyDateDlg& dialog) {
+    whenShown<CopyDateDlg>([](CopyDateDlg& dialog) {
         dialog.formats()->setCurrentRow(3);
         QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
     });
     EXPECT_EQ(CopyDateDlg::run(nullptr, Friday, 0), std::nullopt);
-    whenShown([](CopyDateDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    whenShown<CopyDateDlg>([](CopyDateDlg& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_EQ(CopyDateDlg::run(nullptr, Friday, 0), std::nullopt);
 }
 
@@ -82,7 +72,7 @@ protected:
 
 TEST_F(CopyDateSpecialTest, OkCopiesInTheChosenFormatWhichBecomesCurrentAndIsStored) {
     int format = 0;
-    whenShown([](CopyDateDlg& dialog) {
+    whenShown<CopyDateDlg>([](CopyDateDlg& dialog) {
         dialog.formats()->setCurrentRow(3);
         QTest::keyClick(dialog.formats(), Qt::Key_Return); // the default button
     });
@@ -96,13 +86,14 @@ TEST_F(CopyDateSpecialTest, OkCopiesInTheChosenFormatWhichBecomesCurrentAndIsSto
 TEST_F(CopyDateSpecialTest, OkWithTheSameFormatCopiesButStoresNothingAndCancelDoesNeither) {
     QApplication::clipboard()->setText(QStringLiteral("before"));
     int format = 5;
-    whenShown(
+    whenShown<CopyDateDlg>(
         [](CopyDateDlg& dialog) { QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton); });
     EXPECT_FALSE(copyDateSpecial(nullptr, Friday, format, m_reg));
     EXPECT_EQ(format, 5);
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
 
-    whenShown([](CopyDateDlg& dialog) { QTest::mouseClick(dialog.okButton(), Qt::LeftButton); });
+    whenShown<CopyDateDlg>(
+        [](CopyDateDlg& dialog) { QTest::mouseClick(dialog.okButton(), Qt::LeftButton); });
     EXPECT_TRUE(copyDateSpecial(nullptr, Friday, format, m_reg));
     EXPECT_EQ(format, 5);
     EXPECT_EQ(QApplication::clipboard()->text(), "29-Sep-2000");
