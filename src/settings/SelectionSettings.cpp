@@ -30,7 +30,8 @@ ActualSettings readActual(RegCtl& reg) {
 }
 
 CopySettings readCopy(RegCtl& reg) {
-    return {readIndex(reg, CopyGroup, "format", CopyFormats)};
+    GroupReader group(reg, CopyGroup);
+    return {group.number("format", 0)};
 }
 
 bool writeCalc(RegCtl& reg, const CalcSettings& calc) {

@@ -19,6 +19,11 @@ constexpr ValueLayout number(const char* name, NumberRange range,
                              Outside outside = Outside::ReadsAsDefault) {
     return {name, Form::Number, range, outside};
 }
+// Any number is the copy format, and copies in format 0 outside 0..11; the program itself
+// writes -1 when Copy Date Special closes with OK and no line selected.
+constexpr ValueLayout copyFormat(const char* name) {
+    return {name, Form::Number, CopyFormatIndexes, Outside::ReadAsIs, -1, "for no line selected"};
+}
 constexpr ValueLayout savedDate(const char* name) {
     return {name,
             Form::Number,
@@ -52,7 +57,7 @@ const std::vector<KeyLayout>& layout() {
               number("plusMinus", ChoiceCodes), number("calcAmt", Amounts, Outside::ReadAsIs)}},
             {CalcGroup, {number("sel", UnitIndexes)}},
             {ActualGroup, {number("sel", UnitIndexes)}},
-            {CopyGroup, {number("format", CopyFormats)}},
+            {CopyGroup, {copyFormat("format")}},
             {TipsGroup, {}},
             {DisplayGroup, {number("DPI", Positive, Outside::ReadAsIs)}},
             {LocationGroup,

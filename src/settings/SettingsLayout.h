@@ -26,7 +26,7 @@ inline constexpr NumberRange AnyNumber{std::numeric_limits<std::int32_t>::min(),
 inline constexpr NumberRange NotNegative{0, std::numeric_limits<std::int32_t>::max()};
 inline constexpr NumberRange Positive{1, std::numeric_limits<std::int32_t>::max()};
 inline constexpr NumberRange UnitIndexes{0, 3};            // Calc and Actual `sel`
-inline constexpr NumberRange CopyFormats{0, 11};           // Copy `format`
+inline constexpr NumberRange CopyFormatIndexes{0, 11};     // Copy `format`
 inline constexpr NumberRange SkipCodes{0, 2};              // Count `skip`
 inline constexpr NumberRange ChoiceCodes{0, 2};            // WindowSels `startWith`, `plusMinus`
 inline constexpr NumberRange SavedDates{0, SupportedSpan}; // days after 14 September 1752

@@ -195,14 +195,14 @@ TEST_F(GroupSettingsTest, MainDialogCloseWritesItsStateWhateverRetWinSelsSays) {
 TEST_F(GroupSettingsTest, ValuesTheProgramNeverWritesReadAsDefaults) {
     putDword(CalcGroup.key, "sel", 4);
     putDword(ActualGroup.key, "sel", static_cast<DWORD>(-1));
-    putDword(CopyGroup.key, "format", 12);
+    putDword(CopyGroup.key, "format", 12); // the copy format is not one: it is taken as stored
     putDword(WindowSelsGroup.key, "startWith", 3);
     putDword(OptionsGroup.key, "promptClose", 0);
     putDword(OptionsGroup.key, "sysTray", 7); // any non-zero is on
     const auto settings = readMainDialogSettings(reg);
     EXPECT_EQ(settings.calc.sel, 0);
     EXPECT_EQ(settings.actual.sel, 0);
-    EXPECT_EQ(settings.copy.format, 0);
+    EXPECT_EQ(settings.copy.format, 12);
     EXPECT_EQ(settings.windowSels.startWith, 0);
     EXPECT_FALSE(settings.options.promptClose);
     EXPECT_TRUE(settings.options.sysTray);

@@ -4,7 +4,7 @@
 #include "TempDir.h"
 #include "WhenShown.h"
 #include "settings/RegCtl.h"
-#include "settings/SettingsKeys.h"
+#include "settings/SelectionSettings.h"
 #include "text/CopyDateSpecial.h"
 
 #include <QApplication>
@@ -56,15 +56,6 @@ TEST(CopyDateDlg, CancelAndEscapeGiveNothing) {
 
 class CopyDateSpecialTest : public ::testing::Test {
 protected:
-    std::optional<std::int32_t> storedFormat() {
-        if (m_reg.OpenKey(HKEY_CURRENT_USER, CopyGroup.key, KEY_READ) != ERROR_SUCCESS)
-            return std::nullopt;
-        DWORD value = 0;
-        m_reg.QueryDwordValue("format", &value, 0);
-        m_reg.CloseKey();
-        return static_cast<std::int32_t>(value);
-    }
-
     TempDir m_dir;
     RegCtl m_reg{m_dir.path() / "settings.db"};
     ScriptedMessageBox m_boxes;
@@ -79,7 +70,7 @@ TEST_F(CopyDateSpecialTest, OkCopiesInTheChosenFormatWhichBecomesCurrentAndIsSto
     EXPECT_TRUE(copyDateSpecial(nullptr, Friday, format, m_reg));
     EXPECT_EQ(format, 3);
     EXPECT_EQ(QApplication::clipboard()->text(), "29 September, 2000");
-    EXPECT_EQ(storedFormat(), 3);
+    EXPECT_EQ(readCopy(m_reg).format, 3);
     EXPECT_TRUE(m_boxes.shown().empty());
 }
 
@@ -97,7 +88,7 @@ TEST_F(CopyDateSpecialTest, OkWithTheSameFormatCopiesButStoresNothingAndCancelDo
     EXPECT_TRUE(copyDateSpecial(nullptr, Friday, format, m_reg));
     EXPECT_EQ(format, 5);
     EXPECT_EQ(QApplication::clipboard()->text(), "29-Sep-2000");
-    EXPECT_EQ(storedFormat(), std::nullopt);
+    EXPECT_EQ(readCopy(m_reg).format, 0); // nothing stored
 }
 
 } // namespace

@@ -3,24 +3,14 @@
 #include "ScriptedMessageBox.h"
 #include "TempDir.h"
 #include "settings/RegCtl.h"
+#include "settings/SelectionSettings.h"
 #include "settings/SettingsKeys.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace quorvel::testing {
 namespace {
-
-// The raw `format` under Copy, nothing when the key or value is missing.
-std::optional<std::int32_t> storedFormat(RegCtl& reg) {
-    if (reg.OpenKey(HKEY_CURRENT_USER, CopyGroup.key, KEY_READ) != ERROR_SUCCESS)
-        return std::nullopt;
-    DWORD value = 0;
-    const LONG status = reg.QueryDwordValue("format", &value, 0);
-    reg.CloseKey();
-    return status == ERROR_SUCCESS ? std::optional(static_cast<std::int32_t>(value)) : std::nullopt;
-}
 
 TEST(CopyFormatChoice, StoredOnlyWhenTheChoiceChanged) {
     TempDir dir;
@@ -28,11 +18,13 @@ TEST(CopyFormatChoice, StoredOnlyWhenTheChoiceChanged) {
     RegCtl reg(dir.path() / "settings.db");
 
     EXPECT_TRUE(storeCopyFormatIfChanged(reg, 0, 0));
-    EXPECT_EQ(storedFormat(reg), std::nullopt); // the key was not even made
+    EXPECT_NE(reg.OpenKey(HKEY_CURRENT_USER, CopyGroup.key, KEY_READ), ERROR_SUCCESS); // not made
     EXPECT_TRUE(storeCopyFormatIfChanged(reg, 0, 6));
-    EXPECT_EQ(storedFormat(reg), 6);
-    EXPECT_TRUE(storeCopyFormatIfChanged(reg, 12, -1)); // OK with no line selected
-    EXPECT_EQ(storedFormat(reg), -1);
+    EXPECT_EQ(readCopy(reg).format, 6);
+    // OK with no line selected stores -1, which the next run reads back as it is, so that
+    // Copy Date Special opens with nothing selected again.
+    EXPECT_TRUE(storeCopyFormatIfChanged(reg, 12, -1));
+    EXPECT_EQ(readCopy(reg).format, -1);
     EXPECT_TRUE(boxes.shown().empty());
 }
 
