@@ -38,6 +38,10 @@ Copy copyFrom(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     (void)cStyleInteger(text);
+    // The shape alone, on the whole input rather than the paste buffer's 30 characters.
+    if (const auto written = parseLongDate(text))
+        require(written->day != 0 && written->month >= 1 && written->month <= 12 &&
+                written->year != 0);
 
     // A foreign text: either a date in range or one of the three refusals, never both.
     const CopySession nothingCopied;
