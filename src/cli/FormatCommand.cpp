@@ -1,7 +1,8 @@
 #include "cli/BatchLines.h"
-#include "cli/IsoDate.h"
+#include "cli/CommonOptions.h"
 #include "cli/SettingsCommand.h"
 #include "cli/TextCommands.h"
+#include "date/IsoDate.h"
 #include "res/StringTable.h"
 #include "settings/RegCtl.h"
 #include "settings/SelectionSettings.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr const char* OneDateText = "Expected one date YYYY-MM-DD";
 
-int usageError(CommandIo io, const std::string& problem) {
+int formatUsageError(CommandIo io, const std::string& problem) {
     io.err << "quorvel format: " << problem << "\n\nUsage:\n" << FormatUsage;
     return ExitUsage;
 }
@@ -46,25 +47,32 @@ std::string invalidDate(std::string_view word) {
     return std::string(textById(IdsInvalidDate)) + ": " + std::string(word);
 }
 
+void formatLine(std::string_view line, int format, AnswerWriter& answers, BatchStatus& status) {
+    const Fields fields = splitFields(line);
+    if (fields.blank()) {
+        answers.write("\n");
+        return;
+    }
+    const bool oneField = !fields.malformed && fields.count == 1;
+    const TDate date = oneField ? parseIsoDate(fields.field[0]) : TDate();
+    if (!date.isValid()) {
+        status = BatchStatus::SomeFailed;
+        answers.error(oneField ? invalidDate(fields.field[0]) : std::string(OneDateText));
+        return;
+    }
+    answers.write(CopyFormats::text(date, format));
+    answers.write("\n");
+}
+
 BatchStatus formatBatch(std::istream& in, std::ostream& out, int format) {
     BatchStatus status = BatchStatus::AllAnswered;
     AnswerWriter answers(out);
-    forEachLine(readAll(in), [&](std::string_view line, long) {
-        const Fields fields = splitFields(line);
-        if (fields.blank()) {
-            answers.write("\n");
-            return;
-        }
-        const TDate date =
-            fields.malformed || fields.count != 1 ? TDate() : parseIsoDate(fields.field[0]);
-        if (!date.isValid()) {
-            status = BatchStatus::SomeFailed;
-            return answers.error(fields.malformed || fields.count != 1
-                                     ? std::string(OneDateText)
-                                     : invalidDate(fields.field[0]));
-        }
-        answers.write(CopyFormats::text(date, format));
-        answers.write("\n");
+    answerBlocks(in, [&](const char* at, const char* end, InputEnd inputEnd) {
+        const char* rest = forEachLine(at, end, inputEnd, [&](std::string_view line) {
+            formatLine(line, format, answers, status);
+        });
+        answers.flush(); // a block's answers go out before the next block is waited for
+        return rest;
     });
     return status;
 }
@@ -73,19 +81,19 @@ BatchStatus formatBatch(std::istream& in, std::ostream& out, int format) {
 
 int runFormat(Args& args, CommandIo io) {
     if (!applyConfigDirOption(args))
-        return usageError(io, "--config-dir needs a folder");
+        return formatUsageError(io, "--config-dir needs a folder");
     const auto formatText = args.value("--format");
     const bool batch = args.flag("--batch");
     const auto dateText = batch ? std::nullopt : args.positional();
     if (std::string problem = args.error(); !problem.empty())
-        return usageError(io, problem);
+        return formatUsageError(io, problem);
     if (!batch && !dateText)
-        return usageError(io, "a date YYYY-MM-DD (or --batch) is required");
+        return formatUsageError(io, "a date YYYY-MM-DD (or --batch) is required");
     std::optional<int> format;
     if (formatText) {
         format = formatNumber(*formatText);
         if (!format)
-            return usageError(io, "--format needs a whole number, 0 to 11");
+            return formatUsageError(io, "--format needs a whole number, 0 to 11");
     } else {
         RegCtl reg;
         format = readCopy(reg).format;
@@ -95,10 +103,8 @@ int runFormat(Args& args, CommandIo io) {
         return formatBatch(io.in, io.out, *format) == BatchStatus::AllAnswered ? ExitOk
                                                                                : ExitRefused;
     const TDate date = parseIsoDate(*dateText);
-    if (!date.isValid()) {
-        io.err << invalidDate(*dateText) << '\n';
-        return ExitRefused;
-    }
+    if (!date.isValid())
+        return refuse(io, invalidDate(*dateText));
     io.out << CopyFormats::text(date, *format) << '\n';
     return ExitOk;
 }

@@ -1,5 +1,5 @@
-#include "cli/IsoDate.h"
 #include "cli/TextCommands.h"
+#include "date/IsoDate.h"
 #include "text/CopySession.h"
 #include "text/PasteRecogniser.h"
 

@@ -5,6 +5,7 @@
 #include "platform/qt/DialogTemplate.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/ScreenMetrics.h"
+#include "res/Product.h"
 #include "res/StringTable.h"
 
 #include <QApplication>
@@ -35,8 +36,6 @@ constexpr ControlSpec Controls[] = {
 // clang-format on
 constexpr DialogTemplate Layout{105, 60, Controls};
 
-// The digit filter's refusal names the program, as the platform's validator messages do.
-constexpr const char* ApplicationName = "Quorvel v2.5";
 constexpr const char* InvalidCharacterText = "Invalid character in input";
 
 bool onlyDigits(const QString& text) {
@@ -145,7 +144,8 @@ void GoToDlg::focusMoved(QWidget* old, QWidget* now) {
 
 void GoToDlg::refuse(QLineEdit* field) {
     m_refusing = true;
-    showMessage(InvalidCharacterText, ApplicationName, MbOk | MbIconExclamation);
+    // Captioned with the program's name, as the platform's validator messages are.
+    showMessage(InvalidCharacterText, ProductName, MbOk | MbIconExclamation);
     field->setFocus();
     m_refusing = false;
 }
