@@ -201,6 +201,8 @@ private:
     void copyDateSpecial(Side side);
     void pasteDate(Side side);
     void goTo(Side side);
+    // Shows `date` on a side with its day selected (go to, paste).
+    void showDate(Side side, TDate date);
     void printLastAction(PrintMode mode);
     void countCriteriaDialog();
     Side sideAt(QPoint point, bool& inside) const;

@@ -1,6 +1,7 @@
 // The menu commands the main dialog carries out, and what their rules look at.
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CountDlg.h"
+#include "dialogs/GoToDlg.h"
 #include "dialogs/HolidayConf.h"
 #include "dialogs/HolidayDefs.h"
 #include "dialogs/HolidayDlg.h"
@@ -11,6 +12,8 @@
 #include "res/StringTable.h"
 #include "settings/CountSettings.h"
 #include "settings/OptionCommands.h"
+#include "text/Clipboard.h"
+#include "text/CopyDateSpecial.h"
 #include "ui/MyHint.h"
 #include "ui/QuorvelDlg.h"
 #include "ui/StatusSink.h"
@@ -70,7 +73,7 @@ EnablingState QuorvelDlg::enablingState() const {
     state.rightSelected = right.hasSelectedDay();
     state.leftIsHoliday = state.leftSelected && m_holidays.IsHoliday(left.selectedDate());
     state.rightIsHoliday = state.rightSelected && m_holidays.IsHoliday(right.selectedDate());
-    state.clipboardHasDate = false; // the paste recogniser answers here once it exists
+    state.clipboardHasDate = recogniseClipboard().recognised(); // read afresh each time
     state.startWithToggles = m_toggleStartWith;
     state.busy = !m_sides[0].today->isEnabled();
     return state;
@@ -222,10 +225,30 @@ void QuorvelDlg::showConflicts() {
     if (m_reg)
         HolidayConf::showConflicts(this, m_holidays.conflicts(), *m_db, *m_reg, m_dialogHelp);
 }
-void QuorvelDlg::copyDate(Side) {}
-void QuorvelDlg::copyDateSpecial(Side) {}
-void QuorvelDlg::pasteDate(Side) {}
-void QuorvelDlg::goTo(Side) {}
+void QuorvelDlg::copyDate(Side which) {
+    if (side(which).hasSelectedDay())
+        copyDateToClipboard(side(which).selectedDate(), m_settings.copy.format);
+}
+
+void QuorvelDlg::copyDateSpecial(Side which) {
+    if (side(which).hasSelectedDay() && m_reg)
+        quorvel::copyDateSpecial(this, side(which).selectedDate(), m_settings.copy.format, *m_reg);
+}
+
+void QuorvelDlg::pasteDate(Side which) {
+    if (const std::optional<TDate> date = pasteDateFromClipboard(ShowMessages::Yes))
+        showDate(which, *date);
+}
+
+void QuorvelDlg::goTo(Side which) {
+    if (const std::optional<TDate> date = GoToDlg::run(this, static_cast<int>(which)))
+        showDate(which, *date);
+}
+
+void QuorvelDlg::showDate(Side which, TDate date) {
+    state(which).model.select(date);
+    refreshSide(which); // as if navigated there and the day clicked
+}
 
 void QuorvelDlg::contextMenuEvent(QContextMenuEvent* event) {
     // The keyboard's menu key: the context menu of the side holding the focus.

@@ -9,6 +9,8 @@
 #include "ui/QuorvelTemplate.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -296,6 +298,28 @@ TEST_F(MarkingTest, AMarkedHolidayShowsAtOnceAndHoversWithItsDescription) {
     m_dlg->command(610); // and unmarked again
     EXPECT_FALSE(m_dlg->holidays().IsHoliday(TDate(4, 7, 2024)));
     EXPECT_FALSE(m_dlg->view(Side::Left).cells()[4]->holiday);
+}
+
+} // namespace
+} // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+class ClipboardTest : public DialogFixture {};
+
+TEST_F(ClipboardTest, ACopiedDatePastesIntoTheOtherSideAndEnablesPaste) {
+    open();
+    QGuiApplication::clipboard()->setText(QStringLiteral("no date here"));
+    EXPECT_FALSE(m_dlg->enablingState().clipboardHasDate);
+    type(IdLeftYear, "1999");
+    m_dlg->command(613); // Copy Date, left
+    EXPECT_TRUE(m_dlg->enablingState().clipboardHasDate);
+    m_dlg->command(620); // Paste Date, right
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(4, 7, 1999));
+    EXPECT_EQ(text(IdRightTitle), "July, 1999");
+    EXPECT_EQ(text(IdCountable), "0");
+    EXPECT_TRUE(messages().empty());
 }
 
 } // namespace
