@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -181,10 +182,16 @@ TEST_F(FrameCommandsTest, RightCommandsAskWhileTheRightCalendarIsCutOff) {
     });
     frame->command(CmdGoToRight);
     EXPECT_EQ(title, "Caution - Go To");
-    title.clear();
-    frame->command(CmdGoToLeft); // the left side never asks
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(title.empty());
+    // The left side never asks: its Go To opens at once.
+    std::string opened;
+    QTimer::singleShot(0, [&opened] {
+        QWidget* modal = QApplication::activeModalWidget();
+        opened = modal ? modal->metaObject()->className() : "";
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+    frame->command(CmdGoToLeft);
+    EXPECT_EQ(opened, "quorvel::GoToDlg");
 }
 
 TEST_F(FrameCommandsTest, WithoutATrayNothingIsEverHidden) {
