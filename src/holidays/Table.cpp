@@ -84,8 +84,25 @@ struct Table::Impl {
     Position position = Position::BeforeFirst;
     std::vector<FieldValue> positionKey;
     RowLockFile rowLock;
+    std::unique_ptr<SqlTransaction> changes; // BeginChanges .. CommitChanges
 
     bool cursorOpen() const { return db.isOpen(); }
+
+    // Runs `write` in a transaction of its own, or in the open one of BeginChanges.
+    template <typename Write> DbStatus inTransaction(Write&& write) {
+        if (changes) {
+            return write();
+        }
+        SqlTransaction transaction(db);
+        DbStatus status = statusFromSqlite(transaction.resultCode());
+        if (status == StatusOk) {
+            status = write();
+        }
+        if (status == StatusOk) {
+            status = statusFromSqlite(transaction.commit());
+        }
+        return status;
+    }
 
     std::vector<FieldValue> recordKey() const {
         std::vector<FieldValue> key;
@@ -360,6 +377,7 @@ DbStatus Table::CloseTable() {
     }
     clearLock();
     d.rowLock.close();
+    d.changes.reset(); // rolls back what was not committed
     d.finalizeStatements();
     const DbStatus status = statusFromSqlite(d.db.close());
     d.record.clear();
@@ -446,21 +464,11 @@ DbStatus Table::AddRecord() {
         return finish(status);
     }
     const std::vector<FieldValue> key = d.recordKey();
-    DbStatus status = StatusOk;
-    {
-        SqlTransaction transaction(d.db);
-        status = statusFromSqlite(transaction.resultCode());
-        if (status == StatusOk) {
-            SqlResetGuard done(d.insert);
-            status = Impl::bindAll(d.insert, d.record);
-            if (status == StatusOk) {
-                status = statusFromSqlite(d.insert.run());
-            }
-        }
-        if (status == StatusOk) {
-            status = statusFromSqlite(transaction.commit());
-        }
-    }
+    const DbStatus status = d.inTransaction([&d] {
+        SqlResetGuard done(d.insert);
+        const DbStatus bound = Impl::bindAll(d.insert, d.record);
+        return bound != StatusOk ? bound : statusFromSqlite(d.insert.run());
+    });
     if (status == StatusOk) {
         d.position = Position::OnKey;
         d.positionKey = key;
@@ -474,27 +482,54 @@ DbStatus Table::DeleteRecord() {
     }
     m_locked = false;
     Impl& d = *m_impl;
-    DbStatus status = StatusOk;
-    {
-        SqlTransaction transaction(d.db);
-        status = statusFromSqlite(transaction.resultCode());
-        if (status == StatusOk) {
-            SqlResetGuard done(d.erase);
-            status = Impl::bindAll(d.erase, d.positionKey);
-            if (status == StatusOk) {
-                status = statusFromSqlite(d.erase.run());
-            }
-            if (status == StatusOk && d.db.changes() == 0) {
-                status = StatusRecordNotFound;
-            }
+    const DbStatus status = d.inTransaction([&d] {
+        SqlResetGuard done(d.erase);
+        DbStatus result = Impl::bindAll(d.erase, d.positionKey);
+        if (result == StatusOk) {
+            result = statusFromSqlite(d.erase.run());
         }
-        if (status == StatusOk) {
-            status = statusFromSqlite(transaction.commit());
+        if (result == StatusOk && d.db.changes() == 0) {
+            result = StatusRecordNotFound;
         }
-    }
+        return result;
+    });
     // The lock ends with the deletion, whether it succeeded or not.
     d.rowLock.release();
     return finish(status);
+}
+
+DbStatus Table::BeginChanges() {
+    if (const DbStatus status = OpenTable()) {
+        return status;
+    }
+    Impl& d = *m_impl;
+    if (d.changes) {
+        return finish(StatusOk);
+    }
+    auto transaction = std::make_unique<SqlTransaction>(d.db);
+    if (const DbStatus status = statusFromSqlite(transaction->resultCode())) {
+        return finish(status);
+    }
+    d.changes = std::move(transaction);
+    return finish(StatusOk);
+}
+
+DbStatus Table::CommitChanges() {
+    Impl& d = *m_impl;
+    if (!d.changes) {
+        return finish(StatusOk);
+    }
+    const DbStatus status = statusFromSqlite(d.changes->commit());
+    d.changes.reset(); // after a failed commit this rolls back
+    return finish(status);
+}
+
+void Table::CancelChanges() {
+    m_impl->changes.reset();
+}
+
+bool Table::changesOpen() const {
+    return m_impl->changes != nullptr;
 }
 
 DbStatus Table::PutKeyFields() {

@@ -74,6 +74,14 @@ public:
     virtual DbStatus DeleteRecord(); // the locked row; StatusNotLocked without a held lock
     virtual DbStatus PutKeyFields();
 
+    // Makes every AddRecord and DeleteRecord until CommitChanges one transaction: all of them
+    // are stored, or none after CancelChanges, a failed commit, CloseTable or destruction.
+    // Opens the table when needed; the write lock is held from here to the end.
+    DbStatus BeginChanges();
+    DbStatus CommitChanges();
+    void CancelChanges();
+    bool changesOpen() const;
+
     // The file table `name` is stored in, inside the database directory `directory`.
     static std::string storageFile(const std::string& directory, const std::string& name);
 
