@@ -1,13 +1,12 @@
 #include "cli/Commands.h"
+#include "cli/HolidayExchange.h"
 #include "cli/HolidayTable.h"
+#include "cli/InstanceGuard.h"
 #include "date/IsoDate.h"
 #include "holidays/DefinitionColumns.h"
 #include "holidays/HolidayEntry.h"
 #include "holidays/HolidayMarking.h"
-#include "platform/InstanceLimit.h"
-#include "platform/InstanceSemaphore.h"
 #include "platform/MessageBox.h"
-#include "platform/SingleInstance.h"
 #include "res/StringTable.h"
 
 #include <algorithm>
@@ -33,7 +32,15 @@ const char* const HolidaysUsage =
     "               --last-week (same-week-day): always the last such weekday of the month;\n"
     "               --yes answers Yes when the date is not the chosen feast\n"
     "  quorvel holidays remove --date YYYY-MM-DD [--yes] [--db-dir DIR]\n"
-    "               unmarks the date; a recurring holiday needs --yes (all occurrences go)\n";
+    "               unmarks the date; a recurring holiday needs --yes (all occurrences go)\n"
+    "  quorvel holidays export --ics FILE [--from YYYY --thru YYYY] [--db-dir DIR]\n"
+    "               writes the marked dates of those years (default: this year and the ten\n"
+    "               after it) as all-day iCalendar events\n"
+    "  quorvel holidays import --ics FILE [--from YYYY --thru YYYY] [--dry-run] [--db-dir DIR]\n"
+    "               adds the file's all-day events: a yearly rule on a fixed date or on the\n"
+    "               n-th or last weekday of a month becomes a recurring definition for the\n"
+    "               rule's own years, any other event single holidays on its dates in the\n"
+    "               years given (default as for export); all or nothing; --dry-run only tells\n";
 
 namespace {
 
@@ -56,8 +63,7 @@ private:
 };
 
 int usageError(CommandIo io, const std::string& message) {
-    io.err << "quorvel holidays: " << message << "\n\nUsage:\n" << HolidaysUsage;
-    return ExitUsage;
+    return holidaysUsageError(io, message);
 }
 
 // The date of a required option, or the refusal already written.
@@ -69,26 +75,6 @@ std::optional<TDate> requiredDate(const std::optional<std::string>& text, Comman
     }
     return date;
 }
-
-// Changing the table is for a sole instance, as in the window: this run holds a count while
-// it works, and refuses when another instance holds one too.
-class InstanceGuard {
-public:
-    bool admitted(CommandIo io) {
-        if (takeInstanceCount(m_semaphore) == InstanceLimit::LimitReached) {
-            io.err << MaxInstancesText << "\n";
-            return false;
-        }
-        if (!IsSingleInstance(&m_semaphore)) {
-            showMarkUnmarkRefused();
-            return false;
-        }
-        return true;
-    }
-
-private:
-    InstanceSemaphore m_semaphore;
-};
 
 // Admits the change for this instance alone, then opens and loads the table.
 bool openForChange(InstanceGuard& instance, HolidayTable& table, HolidayCalendar& calendar,
@@ -148,8 +134,7 @@ bool isYearText(const std::string& text) {
 }
 
 void noteConflicts(const HolidayCalendar& calendar, CommandIo io) {
-    if (calendar.conflictsFound())
-        io.err << "Holidays conflict; 'quorvel holidays conflicts' lists them\n";
+    noteHolidayConflicts(calendar, io);
 }
 
 int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
@@ -274,15 +259,29 @@ int removeHoliday(Args& args, const std::string& dbDir, CommandIo io) {
 
 } // namespace
 
+int holidaysUsageError(CommandIo io, const std::string& message) {
+    io.err << "quorvel holidays: " << message << "\n\nUsage:\n" << HolidaysUsage;
+    return ExitUsage;
+}
+
+void noteHolidayConflicts(const HolidayCalendar& calendar, CommandIo io) {
+    if (calendar.conflictsFound())
+        io.err << "Holidays conflict; 'quorvel holidays conflicts' lists them\n";
+}
+
 int runHolidays(Args& args, CommandIo io) {
     const auto action = args.positional();
     const std::string dbDir = args.value("--db-dir").value_or(".");
     if (!action)
-        return usageError(io, "say defs, marked, conflicts, add or remove");
+        return usageError(io, "say defs, marked, conflicts, add, remove, export or import");
     if (*action == "add")
         return addHoliday(args, dbDir, io);
     if (*action == "remove")
         return removeHoliday(args, dbDir, io);
+    if (*action == "export")
+        return exportHolidaysTo(args, dbDir, io);
+    if (*action == "import")
+        return importHolidaysFrom(args, dbDir, io);
 
     std::optional<std::string> fromText;
     std::optional<std::string> toText;

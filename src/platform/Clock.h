@@ -18,6 +18,10 @@ struct LocalDate {
 // Today's local date: the in-process override, else QUORVEL_TODAY, else the system clock.
 LocalDate today();
 
+// Seconds since 1970-01-01 00:00 UTC on the system clock: when something was made (an
+// exported calendar's time stamp). Not moved by QUORVEL_TODAY.
+std::int64_t unixTime();
+
 // Milliseconds on a steady clock with an arbitrary origin, like a tick count.
 std::int64_t tickCount();
 

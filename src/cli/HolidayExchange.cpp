@@ -1,0 +1,123 @@
+#include "cli/HolidayExchange.h"
+
+#include "cli/HolidayTable.h"
+#include "cli/InstanceGuard.h"
+#include "ical/HolidayExport.h"
+#include "ical/HolidayImport.h"
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+
+namespace quorvel::cli {
+namespace {
+
+// A table that does not exist yet holds no definitions.
+class NoRows : public HolidayRowSource {
+public:
+    DbStatus firstRow(HolidayRow&) override { return StatusEndOfTable; }
+    DbStatus nextRow(HolidayRow&) override { return StatusEndOfTable; }
+};
+
+std::optional<int> yearOf(const std::string& text) {
+    if (text.size() != 4 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::stoi(text);
+}
+
+// The years of --from and --thru (in either order), or the default ones. A usage error or a
+// refusal is already written when there are none.
+std::optional<ical::YearRange> yearOptions(Args& args, CommandIo io, int& exitStatus) {
+    const auto from = args.value("--from");
+    const auto thru = args.value("--thru");
+    if (!from && !thru)
+        return ical::defaultYears();
+    exitStatus = ExitUsage;
+    if (!from || !thru) {
+        holidaysUsageError(io, "--from and --thru go together");
+        return std::nullopt;
+    }
+    const auto first = yearOf(*from);
+    const auto last = yearOf(*thru);
+    if (!first || !last) {
+        holidaysUsageError(io, "--from and --thru take four-digit years");
+        return std::nullopt;
+    }
+    const ical::YearRange years{std::min(*first, *last), std::max(*first, *last)};
+    if (years.first < ical::FirstSupportedYear || years.last > ical::LastSupportedYear) {
+        io.err << "Valid years are 1752 thru 3999\n";
+        exitStatus = ExitRefused;
+        return std::nullopt;
+    }
+    return years;
+}
+
+} // namespace
+
+int exportHolidaysTo(Args& args, const std::string& dbDir, CommandIo io) {
+    const auto file = args.value("--ics");
+    int status = ExitOk;
+    const auto years = yearOptions(args, io, status);
+    if (!years)
+        return status;
+    if (const std::string error = args.error(); !error.empty())
+        return holidaysUsageError(io, error);
+    if (!file)
+        return holidaysUsageError(io, "export needs --ics FILE");
+
+    HolidayTable table;
+    HolidayCalendar calendar;
+    if (!table.open(dbDir, HolidayTable::Creation::ExistingOnly, io.err) || !table.load(calendar))
+        return ExitRefused;
+    const ical::ExportResult result = ical::exportHolidays(calendar, *file, *years);
+    (result.ok ? io.out : io.err) << result.text();
+    return result.ok ? ExitOk : ExitRefused;
+}
+
+int importHolidaysFrom(Args& args, const std::string& dbDir, CommandIo io) {
+    const auto file = args.value("--ics");
+    const bool dryRun = args.flag("--dry-run");
+    int status = ExitOk;
+    const auto years = yearOptions(args, io, status);
+    if (!years)
+        return status;
+    if (const std::string error = args.error(); !error.empty())
+        return holidaysUsageError(io, error);
+    if (!file)
+        return holidaysUsageError(io, "import needs --ics FILE");
+
+    InstanceGuard instance;
+    // A dry run changes nothing, so it needs no sole instance.
+    if (!dryRun && !instance.admitted(io))
+        return ExitRefused;
+    HolidayTable table;
+    if (!table.open(dbDir, HolidayTable::Creation::ExistingOnly, io.err))
+        return ExitRefused;
+    ical::ImportResult result;
+    if (!table.db()) {
+        // No table yet: it is made only for a file that imports.
+        NoRows noRows;
+        result = ical::previewImport(noRows, *file, *years);
+        if (!result.refused() && !dryRun) {
+            if (!table.open(dbDir, HolidayTable::Creation::IfMissing, io.err))
+                return ExitRefused;
+            result = ical::importHolidays(*table.db(), *file, *years, ical::DryRun::No);
+        }
+    } else {
+        result = ical::importHolidays(*table.db(), *file, *years,
+                                      dryRun ? ical::DryRun::Yes : ical::DryRun::No);
+    }
+    (result.refused() ? io.err : io.out) << result.text();
+    if (result.refused())
+        return ExitRefused;
+    if (result.tableChanged()) {
+        HolidayCalendar calendar;
+        if (!table.load(calendar))
+            return ExitRefused;
+        noteHolidayConflicts(calendar, io);
+    }
+    return ExitOk;
+}
+
+} // namespace quorvel::cli

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct icalcomponent_impl;
+
+namespace quorvel::ical {
+
+class IcsEvent;
+
+// A calendar file parsed by libical, once its text has passed the checks that keep a hostile
+// file from costing much more than its size or from being half read: at most MaxFileBytes, no
+// line longer than MaxLineBytes (libical's line reader is quadratic in a line's length), no
+// NUL byte, BEGIN:VCALENDAR first and END:VCALENDAR last. A UTF-8 byte order mark and CRLF or
+// LF line ends are fine.
+class IcsCalendar {
+public:
+    static constexpr std::size_t MaxFileBytes = std::size_t{64} << 20;
+    static constexpr std::size_t MaxLineBytes = std::size_t{1} << 20;
+
+    // The calendar, or why there is none (a sentence to show after "Nothing was imported: ").
+    struct Read {
+        std::unique_ptr<IcsCalendar> calendar;
+        std::string problem;
+    };
+    static Read fromFile(const std::string& path);
+    static Read fromText(std::string_view text);
+
+    ~IcsCalendar();
+    IcsCalendar(const IcsCalendar&) = delete;
+    IcsCalendar& operator=(const IcsCalendar&) = delete;
+
+    // Every VEVENT of every VCALENDAR in the file, in file order.
+    void forEachEvent(const std::function<void(const IcsEvent&)>& visit) const;
+
+private:
+    explicit IcsCalendar(icalcomponent_impl* root) : m_root(root) {}
+
+    icalcomponent_impl* m_root; // owned: a VCALENDAR, or an XROOT holding several
+};
+
+} // namespace quorvel::ical
