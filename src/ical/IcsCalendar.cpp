@@ -93,7 +93,7 @@ IcsCalendar::Read IcsCalendar::fromText(std::string_view text) {
     // Malformed input must never end the program (libical aborts on errors when they are
     // made fatal); what libical cannot read becomes X-LIC-ERROR properties or no component.
     icalerror_set_errors_are_fatal(0);
-    const std::string terminated(text);
+    const std::string terminated(trimmed(text)); // a blank line first would throw libical off
     icalcomponent* root = icalparser_parse_string(terminated.c_str());
     icalerror_clear_errno();
     if (!root)

@@ -32,10 +32,12 @@ struct SkippedEvent {
 // 40 bytes, "Unnamed holiday" when empty.
 class ImportPlan {
 public:
-    // What expanding the repetitions of one file may cost, in libical steps (about a second).
-    static constexpr std::size_t StepsPerFile = 20'000'000;
+    // What expanding the repetitions of one file may cost, in libical steps (a few seconds;
+    // a daily rule from 1753 to 3999 takes 820,000).
+    static constexpr std::size_t StepsPerFile = 2'000'000;
 
-    explicit ImportPlan(YearRange years) : m_years(years), m_budget(StepsPerFile) {}
+    explicit ImportPlan(YearRange years, std::size_t steps = StepsPerFile)
+        : m_years(years), m_budget(steps) {}
 
     // Why a plan had to be dropped: its repetitions cost more than StepsPerFile, or it names
     // more definitions than a table may hold.
