@@ -1,0 +1,91 @@
+#include "date/CountExplanation.h"
+
+#include "date/WeekdayCount.h"
+
+#include <algorithm>
+
+namespace quorvel {
+namespace {
+
+// The days [first, last] of a count, and which end is the start date.
+enum class StartAt { First, Last };
+
+CountExplanation explainSpan(TDate first, TDate last, StartAt startAt,
+                             const CountCriteria& criteria, const HolidaySet& holidays) {
+    CountExplanation e;
+    e.first = first;
+    e.last = last;
+    const std::int64_t span = last - first + 1;
+    const WeekdayCount weekdays(criteria.weekdayMask());
+    const std::int64_t included = weekdays.between(first.julian(), std::int64_t{last.julian()} + 1);
+    e.weekdayNotCounted = span - included;
+
+    const auto counts = [&](TDate d) { return criteria.includes(d.weekdayNumber()); };
+    const LeftOutReason firstRole =
+        startAt == StartAt::First ? LeftOutReason::StartNotCounted : LeftOutReason::EndNotCounted;
+    const LeftOutReason lastRole =
+        startAt == StartAt::Last ? LeftOutReason::StartNotCounted : LeftOutReason::EndNotCounted;
+    // A one-day span is both ends; it goes once, as the earlier one.
+    const bool firstOut = counts(first) && criteria.early == 0;
+    const bool lastOut = counts(last) && criteria.late == 0 && !(first == last && firstOut);
+    (firstRole == LeftOutReason::StartNotCounted ? e.startNotCounted : e.endNotCounted) +=
+        firstOut ? 1 : 0;
+    (lastRole == LeftOutReason::StartNotCounted ? e.startNotCounted : e.endNotCounted) +=
+        lastOut ? 1 : 0;
+
+    const auto reasonFor = [&](TDate d) -> std::optional<LeftOutReason> {
+        if (!counts(d))
+            return LeftOutReason::WeekdayNotCounted;
+        if (d == first && firstOut)
+            return firstRole;
+        if (d == last && lastOut)
+            return lastRole;
+        if (criteria.hol == 0 && holidays.isMarked(d))
+            return LeftOutReason::Holiday;
+        return std::nullopt;
+    };
+    if (criteria.hol == 0) {
+        for (TDate h = holidays.nextMarked(first); h.isValid() && h <= last;
+             h = holidays.nextMarked(h + 1))
+            if (reasonFor(h) == LeftOutReason::Holiday)
+                e.holidays.push_back(h);
+    }
+    for (TDate d = first; d <= last && e.firstLeftOut.size() < CountExplanation::ListedDays;
+         d = d + 1)
+        if (const auto reason = reasonFor(d))
+            e.firstLeftOut.push_back({d, *reason});
+    e.counted = span - e.leftOut();
+    return e;
+}
+
+} // namespace
+
+CountExplanation explainCount(TDate a, TDate b, const CountCriteria& criteria,
+                              const HolidaySet& holidays) {
+    return explainSpan(std::min(a, b), std::max(a, b), StartAt::First, criteria, holidays);
+}
+
+std::optional<CountExplanation> explainDayCalc(TDate start, std::int32_t amount,
+                                               Direction direction, const CountCriteria& criteria,
+                                               const HolidaySet& holidays) {
+    const CalcResult answer = dayEngine(start, amount, direction, criteria, holidays);
+    if (!answer.ok())
+        return std::nullopt;
+    // Where the count ended before any skip: the same engine without the skip rule.
+    CountCriteria unskipped = criteria;
+    unskipped.setSkipCode(0);
+    const TDate reached = dayEngine(start, amount, direction, unskipped, holidays).date;
+    const bool forward = direction == Direction::Plus;
+    CountExplanation e = explainSpan(forward ? start : reached, forward ? reached : start,
+                                     forward ? StartAt::First : StartAt::Last, criteria, holidays);
+    if (forward && answer.date > reached) {
+        e.last = answer.date;
+        e.skipped = answer.date - reached;
+        for (TDate d = reached + 1;
+             d <= answer.date && e.firstLeftOut.size() < CountExplanation::ListedDays; d = d + 1)
+            e.firstLeftOut.push_back({d, LeftOutReason::Skipped});
+    }
+    return e;
+}
+
+} // namespace quorvel
