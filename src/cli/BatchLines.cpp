@@ -27,6 +27,21 @@ int unitFromWord(std::string_view word) {
     return -1;
 }
 
+const char* unitWord(int unit) {
+    switch (unit) {
+    case CalcUnitDays:
+        return "days";
+    case CalcUnitWeeks:
+        return "weeks";
+    case CalcUnitMonths:
+        return "months";
+    case CalcUnitYears:
+        return "years";
+    default:
+        return "";
+    }
+}
+
 std::string oneLine(std::string_view message) {
     std::string line;
     line.reserve(message.size());

@@ -20,8 +20,13 @@ inline constexpr const char* CalcLineText = "Expected START +N UNIT or START -N 
 
 enum class BatchStatus { AllAnswered, SomeFailed };
 
+// How a batch answers: the plain lines, or one JSON object a line (JSON Lines).
+enum class BatchFormat { Plain, JsonLines };
+
 // "days", "weeks", "months", "years": the unit (and Actual) index 0..3; -1 for anything else.
 int unitFromWord(std::string_view word);
+// The word of a unit index 0..3; "" for any other.
+const char* unitWord(int unit);
 
 // A message on one line: each run of line breaks becomes a single space.
 std::string oneLine(std::string_view message);

@@ -3,6 +3,7 @@
 #include "date/CalcEngine.h"
 #include "date/IsoDate.h"
 
+#include <array>
 #include <ostream>
 
 namespace quorvel::cli {
@@ -41,8 +42,18 @@ CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_vi
     return answer;
 }
 
-CalcBatch::CalcBatch(const CountCriteria& criteria, const HolidaySet& holidays, CautionNotes wanted)
-    : m_criteria(criteria), m_holidays(holidays), m_wanted(wanted) {}
+CalcBatch::CalcBatch(const CountCriteria& criteria, const HolidaySet& holidays, CautionNotes wanted,
+                     BatchFormat format)
+    : m_criteria(criteria), m_holidays(holidays), m_wanted(wanted),
+      m_json(format == BatchFormat::JsonLines ? std::make_unique<JsonLines>() : nullptr) {}
+
+void CalcBatch::fail(AnswerWriter& writer, std::string_view message) {
+    m_failed = true;
+    if (m_json)
+        writer.write(m_json->error(message));
+    else
+        writer.error(message);
+}
 
 BatchStatus CalcBatch::answer(std::istream& in, std::ostream& out, std::ostream& notes) {
     AnswerWriter writer(out);
@@ -59,20 +70,18 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
     ++m_lineNumber;
     const Fields fields = splitFields(line);
     if (fields.blank()) {
-        writer.write("\n");
+        writer.write(m_json ? m_json->blank() : "\n");
         return;
     }
     const std::string_view amount = fields.count == 3 ? fields.field[1] : std::string_view();
     if (fields.malformed || fields.count != 3 || (amount[0] != '+' && amount[0] != '-')) {
-        m_failed = true;
-        writer.error(CalcLineText);
+        fail(writer, CalcLineText);
         return;
     }
     const TDate start = parseIsoDate(fields.field[0]);
     const int unit = unitFromWord(fields.field[2]);
     if (!start.isValid() || unit < 0) {
-        m_failed = true;
-        writer.error(!start.isValid() ? textById(InvalidDateId) : UnknownUnitText);
+        fail(writer, !start.isValid() ? textById(InvalidDateId) : UnknownUnitText);
         return;
     }
     const PlusMinus direction = amount[0] == '+' ? PlusMinus::Plus : PlusMinus::Minus;
@@ -82,13 +91,18 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
         m_calc1Noted = true;
         notes << "note: " << textById(Calc1CautionId) << '\n';
     }
-    if (answer.answered()) {
+    if (!answer.answered()) {
+        fail(writer, answer.error);
+    } else if (m_json) {
+        std::array<char, 10> from, to;
+        writeIsoDate(from.data(), start);
+        writeIsoDate(to.data(), answer.date);
+        writer.write(m_json->calc({from.data(), from.size()}, amount, unitWord(unit),
+                                  {to.data(), to.size()}));
+    } else {
         char* out = writeIsoDate(writer.room(11), answer.date);
         *out++ = '\n';
         writer.commit(out);
-    } else {
-        m_failed = true;
-        writer.error(answer.error);
     }
     if (m_wanted.calc2 && answer.calc2Caution)
         notes << "note: line " << m_lineNumber << ": " << textById(Calc2CautionId) << '\n';

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "cli/BatchLines.h"
+#include "cli/JsonLines.h"
 #include "date/CalcValidation.h"
 #include "date/CountCriteria.h"
 #include "date/HolidaySet.h"
 #include "date/TDate.h"
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,11 +37,13 @@ struct CautionNotes {
 
 // Answers lines "START +N UNIT" or "START -N UNIT" (blanks or commas between) with the result
 // date, "error: <message>" or a bare line break for a blank line, and notes the cautions as
-// "note: ..." lines: calc1 once, calc2 for each line it concerns. The holidays are asked for
-// each line, so they must outlive the batch.
+// "note: ..." lines: calc1 once, calc2 for each line it concerns. In JSON Lines the answers
+// are objects (JsonLines) and the notes stay as they are. The holidays are asked for each
+// line, so they must outlive the batch.
 class CalcBatch {
 public:
-    CalcBatch(const CountCriteria& criteria, const HolidaySet& holidays, CautionNotes wanted);
+    CalcBatch(const CountCriteria& criteria, const HolidaySet& holidays, CautionNotes wanted,
+              BatchFormat format = BatchFormat::Plain);
 
     // Everything on `in`, answered on `out` block by block as it is read, so the first
     // answers go out before the input ends and memory stays small whatever its size.
@@ -47,11 +51,13 @@ public:
 
 private:
     void answerLine(std::string_view line, AnswerWriter& writer, std::ostream& notes);
+    void fail(AnswerWriter& writer, std::string_view message);
 
     const CountCriteria& m_criteria;
     const HolidaySet& m_holidays;
     CautionNotes m_wanted;
-    long m_lineNumber = 0; // of the line being answered, from 1
+    std::unique_ptr<JsonLines> m_json; // JSON Lines only
+    long m_lineNumber = 0;             // of the line being answered, from 1
     bool m_calc1Noted = false;
     bool m_failed = false;
 };

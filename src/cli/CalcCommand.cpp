@@ -4,12 +4,17 @@
 #include "cli/Commands.h"
 #include "cli/CommonOptions.h"
 #include "cli/EngineSetup.h"
+#include "cli/Explanation.h"
+#include "cli/JsonAnswers.h"
 #include "cli/SettingsCommand.h"
 #include "cli/Sources.h"
+#include "date/CountExplanation.h"
 #include "date/IsoDate.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace quorvel::cli {
 
@@ -17,6 +22,7 @@ const char* const CalcUsage =
     "  quorvel calc --start YYYY-MM-DD (--plus N | --minus N) --unit days|weeks|months|years\n"
     "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--config-dir DIR] "
     "[--batch]\n"
+    "               [--explain] [--json]\n"
     "      Prints the date N days, weeks, months or years from the start (N at most six\n"
     "      digits), reckoned as the window's Calculate does.\n"
     "      --batch: reads lines \"START +N UNIT\" or \"START -N UNIT\" from standard input\n"
@@ -24,8 +30,35 @@ const char* const CalcUsage =
 
 namespace {
 
+constexpr int Calc1CautionId = 471;
+constexpr int Calc2CautionId = 472;
+
 void writeNote(CommandIo io, int id) {
     io.err << "note: " << textById(id) << '\n';
+}
+
+// The answered calculation as one JSON document; the cautions due are its notes.
+void writeCalcJson(std::ostream& out, TDate start, PlusMinus direction, int unit,
+                   std::string_view amount, const CalcAnswer& answer, const std::vector<int>& notes,
+                   const EngineSetup& setup, const std::optional<CountExplanation>& explanation) {
+    JsonDocument json(out);
+    json.beginObject();
+    json.field("start", isoDate(start));
+    json.field("direction", direction == PlusMinus::Plus ? "plus" : "minus");
+    json.field("amount", std::stoll(std::string(amount)));
+    json.field("unit", unitWord(unit));
+    writeCriteria(json, setup.criteria());
+    json.field("answer", isoDate(answer.date));
+    json.key("notes");
+    json.beginArray();
+    for (const int id : notes)
+        json.string(textById(id));
+    json.endArray();
+    if (explanation) {
+        json.key("explanation");
+        writeExplanation(json, *explanation, setup.calendar());
+    }
+    json.endObject();
 }
 
 } // namespace
@@ -40,6 +73,8 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     const auto unit = args.value("--unit");
     if (std::string problem = args.error(); !problem.empty())
         return usageError(io, "calc", problem, CalcUsage);
+    if (options.batch && options.explain)
+        return usageError(io, "calc", "--explain answers one query, not a --batch", CalcUsage);
     if (options.batch && (start || plus || minus || unit))
         return usageError(io, "calc", "--batch takes its queries from standard input only",
                           CalcUsage);
@@ -60,7 +95,8 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
 
     const CautionNotes cautions = storedCautionNotes();
     if (options.batch) {
-        CalcBatch batch(setup.criteria(), setup.holidays(), cautions);
+        CalcBatch batch(setup.criteria(), setup.holidays(), cautions,
+                        options.json ? BatchFormat::JsonLines : BatchFormat::Plain);
         return batch.answer(io.in, io.out, io.err) == BatchStatus::AllAnswered ? ExitOk
                                                                                : ExitRefused;
     }
@@ -71,23 +107,50 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     const int unitIndex = unitFromWord(*unit);
     if (unitIndex < 0)
         return refuse(io, std::string(UnknownUnitText) + ": --unit " + *unit);
+    if (options.explain && unitIndex != CalcUnitDays)
+        return usageError(io, "calc", "--explain explains a calculation by days", CalcUsage);
 
+    const PlusMinus direction = plus ? PlusMinus::Plus : PlusMinus::Minus;
+    const std::string& amount = plus ? *plus : *minus;
     const CalcAnswer answer =
-        answerCalc(startDate, plus ? PlusMinus::Plus : PlusMinus::Minus, unitIndex,
-                   plus ? *plus : *minus, setup.criteria(), setup.holidays());
-    if (cautions.calc1 && answer.calc1Caution)
-        writeNote(io, 471);
-    if (answer.answered()) {
-        io.out << isoDate(answer.date) << '\n';
-        if (report)
-            *report =
-                calculationReport(startDate, plus ? PlusMinus::Plus : PlusMinus::Minus, unitIndex,
-                                  plus ? *plus : *minus, answer.date, setup.criteria());
-    } else
+        answerCalc(startDate, direction, unitIndex, amount, setup.criteria(), setup.holidays());
+    const bool calc1 = cautions.calc1 && answer.calc1Caution;
+    const bool calc2 = cautions.calc2 && answer.calc2Caution;
+    if (!answer.answered()) {
+        if (calc1)
+            writeNote(io, Calc1CautionId);
         io.err << answer.error << '\n';
-    if (cautions.calc2 && answer.calc2Caution)
-        writeNote(io, 472);
-    return answer.answered() ? ExitOk : ExitRefused;
+        if (calc2)
+            writeNote(io, Calc2CautionId);
+        return ExitRefused;
+    }
+    if (report)
+        *report = calculationReport(startDate, direction, unitIndex, amount, answer.date,
+                                    setup.criteria());
+    const std::optional<CountExplanation> explanation =
+        options.explain
+            ? explainDayCalc(startDate, static_cast<std::int32_t>(std::stol(amount)),
+                             direction == PlusMinus::Plus ? Direction::Plus : Direction::Minus,
+                             setup.criteria(), setup.holidays())
+            : std::nullopt;
+    if (options.json) {
+        std::vector<int> notes;
+        if (calc1)
+            notes.push_back(Calc1CautionId);
+        if (calc2)
+            notes.push_back(Calc2CautionId);
+        writeCalcJson(io.out, startDate, direction, unitIndex, amount, answer, notes, setup,
+                      explanation);
+        return ExitOk;
+    }
+    if (calc1)
+        writeNote(io, Calc1CautionId);
+    io.out << isoDate(answer.date) << '\n';
+    if (explanation)
+        writeExplanation(io.out, *explanation, setup.calendar());
+    if (calc2)
+        writeNote(io, Calc2CautionId);
+    return ExitOk;
 }
 
 } // namespace quorvel::cli

@@ -19,6 +19,13 @@ const char* const SharedHelp =
     "    --holiday marks one more date for this run (repeatable), added to the holidays of the\n"
     "    table in --db-dir (default: the current directory).\n"
     "    Dates run from 1752-09-14 to 3999-12-31. Cautions go to standard error as \"note: ...\".\n"
+    "    --explain: after the answer, why it is what it is: how many days of the span were\n"
+    "    left out for each reason (weekday not counted, start or end date not counted, a\n"
+    "    holiday by its description, skipped past a weekend or holiday) and the first 50 of\n"
+    "    them (calc: a calculation by days; not with --batch).\n"
+    "    --json: the answer as one JSON document (ISO dates, the criteria, the counts, the\n"
+    "    explanation when asked); with --batch one JSON object a line (JSON Lines), {} for a\n"
+    "    blank line and {\"error\": ...} for a bad one. A refusal still goes to standard error.\n"
     "    Batches: one output line per input line, in order, each written as its input is read;\n"
     "    a blank line answers with a blank line; the last line needs no line break; a bad line\n"
     "    answers \"error: <message>\" and the batch goes on; the exit status is 1 when any line\n"
@@ -40,7 +47,7 @@ std::optional<int> smallNumber(const std::string& value, int highest) {
 CommonOptions::CommonOptions(Args& args)
     : days(args.value("--days")), hol(args.value("--hol")), early(args.value("--early")),
       late(args.value("--late")), skip(args.value("--skip")), holidays(args.values("--holiday")),
-      batch(args.flag("--batch")) {
+      batch(args.flag("--batch")), json(args.flag("--json")), explain(args.flag("--explain")) {
     if (auto dir = args.value("--db-dir"))
         dbDir = *dir;
 }

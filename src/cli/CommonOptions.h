@@ -17,6 +17,8 @@ struct CommonOptions {
     std::vector<std::string> holidays; // the --holiday words, unread
     std::string dbDir = ".";
     bool batch = false;
+    bool json = false;    // one JSON document; JSON Lines with --batch
+    bool explain = false; // why the count is what it is, after the answer
 
     explicit CommonOptions(Args& args);
 

@@ -27,9 +27,23 @@ CivilDate readField(std::string_view field) {
 
 } // namespace
 
-CountBatch::CountBatch(const CountCriteria& criteria, const HolidaySet& holidays, int actualIndex)
+CountBatch::CountBatch(const CountCriteria& criteria, const HolidaySet& holidays, int actualIndex,
+                       BatchFormat format)
     : m_countable(criteria, holidays, CountableDays::MarkedDays::Copied),
-      m_actualIndex(actualIndex) {}
+      m_actualIndex(actualIndex),
+      m_json(format == BatchFormat::JsonLines ? std::make_unique<JsonLines>() : nullptr) {}
+
+void CountBatch::writeJson(AnswerWriter& writer, std::int64_t count, const CivilDate& from,
+                           const CivilDate& to) const {
+    std::array<char, ActualText::Room> actual;
+    char* actualEnd = ActualText::write(actual.data(), from, to, m_actualIndex);
+    std::array<char, 10> first, second;
+    writeIsoDate(first.data(), from.date);
+    writeIsoDate(second.data(), to.date);
+    writer.write(
+        m_json->count({first.data(), first.size()}, {second.data(), second.size()}, count,
+                      {actual.data(), static_cast<std::size_t>(actualEnd - actual.data())}));
+}
 
 char* CountBatch::writeAnswer(char* out, std::int64_t count, const CivilDate& from,
                               const CivilDate& to) const {
@@ -84,6 +98,11 @@ void CountBatch::answerUsualLines(UsualLines& run, AnswerWriter& writer) const {
     static_assert(RunLines * LineRoom <= AnswerWriter::Room);
     for (std::size_t i = 0; i < run.size; ++i)
         run.count[i] = m_countable.between(run.from[i].date, run.to[i].date);
+    if (m_json) {
+        for (std::size_t i = 0; i < run.size; ++i)
+            writeJson(writer, run.count[i], run.from[i], run.to[i]);
+        return;
+    }
     char* out = writer.room(RunLines * LineRoom);
     for (std::size_t i = 0; i < run.size; ++i)
         out = writeAnswer(out, run.count[i], run.from[i], run.to[i]);
@@ -93,21 +112,25 @@ void CountBatch::answerUsualLines(UsualLines& run, AnswerWriter& writer) const {
 bool CountBatch::answerLine(std::string_view line, AnswerWriter& writer) const {
     const Fields fields = splitFields(line);
     if (fields.blank()) {
-        writer.write("\n");
+        writer.write(m_json ? m_json->blank() : "\n");
         return true;
     }
-    if (fields.malformed || fields.count != 2) {
-        writer.error(CountLineText);
+    const CivilDate from = fields.count == 2 ? readField(fields.field[0]) : CivilDate{};
+    const CivilDate to = fields.count == 2 ? readField(fields.field[1]) : CivilDate{};
+    if (fields.malformed || fields.count != 2 || !from.date.isValid() || !to.date.isValid()) {
+        const char* message =
+            fields.malformed || fields.count != 2 ? CountLineText : textById(InvalidDateId);
+        if (m_json)
+            writer.write(m_json->error(message));
+        else
+            writer.error(message);
         return false;
     }
-    const CivilDate from = readField(fields.field[0]);
-    const CivilDate to = readField(fields.field[1]);
-    if (!from.date.isValid() || !to.date.isValid()) {
-        writer.error(textById(InvalidDateId));
-        return false;
-    }
-    writer.commit(
-        writeAnswer(writer.room(LineRoom), m_countable.between(from.date, to.date), from, to));
+    const std::int64_t count = m_countable.between(from.date, to.date);
+    if (m_json)
+        writeJson(writer, count, from, to);
+    else
+        writer.commit(writeAnswer(writer.room(LineRoom), count, from, to));
     return true;
 }
 
@@ -133,8 +156,9 @@ BatchStatus CountBatch::answer(std::istream& in, std::ostream& out) const {
 }
 
 BatchStatus countBatch(std::string_view input, const CountCriteria& criteria,
-                       const HolidaySet& holidays, int actualIndex, std::string& output) {
-    return CountBatch(criteria, holidays, actualIndex).answer(input, output);
+                       const HolidaySet& holidays, int actualIndex, std::string& output,
+                       BatchFormat format) {
+    return CountBatch(criteria, holidays, actualIndex, format).answer(input, output);
 }
 
 } // namespace quorvel::cli

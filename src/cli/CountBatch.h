@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/BatchLines.h"
+#include "cli/JsonLines.h"
 #include "date/CivilDate.h"
 #include "date/CountCriteria.h"
 #include "date/CountableDays.h"
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,11 +19,12 @@ namespace quorvel::cli {
 
 // Answers "FROM TO" lines (two dates YYYY-MM-DD, blanks or one comma between) with
 // "COUNT<TAB>ACTUAL", "error: <message>", or a bare line break for a blank line; a last line
-// without a line break is answered like the others. The holidays are read once, when it is
-// made.
+// without a line break is answered like the others. In JSON Lines the same answers are
+// objects (JsonLines). The holidays are read once, when it is made.
 class CountBatch {
 public:
-    CountBatch(const CountCriteria& criteria, const HolidaySet& holidays, int actualIndex);
+    CountBatch(const CountCriteria& criteria, const HolidaySet& holidays, int actualIndex,
+               BatchFormat format = BatchFormat::Plain);
 
     // Appends one answer line per line of `input` to `output`.
     BatchStatus answer(std::string_view input, std::string& output) const;
@@ -54,12 +57,17 @@ private:
     char* writeAnswer(char* out, std::int64_t count, const CivilDate& from,
                       const CivilDate& to) const;
 
+    void writeJson(AnswerWriter& writer, std::int64_t count, const CivilDate& from,
+                   const CivilDate& to) const;
+
     CountableDays m_countable;
     int m_actualIndex;
+    std::unique_ptr<JsonLines> m_json; // JSON Lines only; its buffer is scratch
 };
 
 // One batch over a whole buffer.
 BatchStatus countBatch(std::string_view input, const CountCriteria& criteria,
-                       const HolidaySet& holidays, int actualIndex, std::string& output);
+                       const HolidaySet& holidays, int actualIndex, std::string& output,
+                       BatchFormat format = BatchFormat::Plain);
 
 } // namespace quorvel::cli

@@ -4,9 +4,13 @@
 #include "cli/CommonOptions.h"
 #include "cli/CountBatch.h"
 #include "cli/EngineSetup.h"
+#include "cli/Explanation.h"
+#include "cli/JsonAnswers.h"
 #include "cli/SettingsCommand.h"
 #include "date/ActualText.h"
+#include "date/CountExplanation.h"
 #include "date/CountableDays.h"
+#include "date/IsoDate.h"
 
 #include <ostream>
 #include <string>
@@ -18,6 +22,7 @@ constexpr const char* CountHelp =
     "  quorvel count --from YYYY-MM-DD --to YYYY-MM-DD [--actual days|weeks|months|years]\n"
     "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--config-dir DIR] "
     "[--batch]\n"
+    "               [--explain] [--json]\n"
     "      Prints the countable days between the dates, then the Actual difference\n"
     "      (default --actual days).\n"
     "      --batch: reads lines \"FROM TO\" (blanks or a comma between) from standard input\n"
@@ -43,6 +48,8 @@ int runCount(Args& args, CommandIo io, ReportInput* report) {
                           CountHelp);
     if (!options.batch && (!from || !to))
         return usageError(io, "count", "--from and --to are required", CountHelp);
+    if (options.batch && options.explain)
+        return usageError(io, "count", "--explain answers one query, not a --batch", CountHelp);
 
     EngineSetup setup;
     if (auto problem = setup.prepare(options, io.err))
@@ -52,7 +59,8 @@ int runCount(Args& args, CommandIo io, ReportInput* report) {
         return refuse(io, std::string(UnknownUnitText) + ": --actual " + *actual);
 
     if (options.batch) {
-        CountBatch batch(setup.criteria(), setup.holidays(), actualIndex);
+        CountBatch batch(setup.criteria(), setup.holidays(), actualIndex,
+                         options.json ? BatchFormat::JsonLines : BatchFormat::Plain);
         return batch.answer(io.in, io.out) == BatchStatus::AllAnswered ? ExitOk : ExitRefused;
     }
 
@@ -63,7 +71,32 @@ int runCount(Args& args, CommandIo io, ReportInput* report) {
         return refuse(io, *problem);
     const std::int64_t countable = countableDays(first, second, setup.criteria(), setup.holidays());
     const ActualText actualText(first, second, actualIndex);
-    io.out << countable << '\n' << actualText.view() << '\n';
+    const std::optional<CountExplanation> explanation =
+        options.explain
+            ? std::optional(explainCount(first, second, setup.criteria(), setup.holidays()))
+            : std::nullopt;
+    if (options.json) {
+        JsonDocument json(io.out);
+        json.beginObject();
+        json.field("from", isoDate(first));
+        json.field("to", isoDate(second));
+        writeCriteria(json, setup.criteria());
+        json.field("countable", countable);
+        json.key("actual");
+        json.beginObject();
+        json.field("unit", unitWord(actualIndex));
+        json.field("text", actualText.view());
+        json.endObject();
+        if (explanation) {
+            json.key("explanation");
+            writeExplanation(json, *explanation, setup.calendar());
+        }
+        json.endObject();
+    } else {
+        io.out << countable << '\n' << actualText.view() << '\n';
+        if (explanation)
+            writeExplanation(io.out, *explanation, setup.calendar());
+    }
     if (report)
         *report = selectedDatesReport(first, second, countable, actualText.str(), actualIndex,
                                       setup.criteria());

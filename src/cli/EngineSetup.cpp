@@ -15,7 +15,7 @@ std::optional<std::string> EngineSetup::prepare(const CommonOptions& options, st
         if (auto problem = dateOption("--holiday", word, date))
             return problem;
         // Already marked is fine: the date counts as a holiday either way.
-        m_calendar.AddMarkedDay(date.year(), date.month(), date.day(), "");
+        m_calendar.AddMarkedDay(date.year(), date.month(), date.day(), "given with --holiday");
     }
     return std::nullopt;
 }

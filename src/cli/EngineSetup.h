@@ -21,6 +21,8 @@ public:
 
     const CountCriteria& criteria() const { return m_criteria; }
     const HolidaySet& holidays() const { return m_calendar.holidaySet(); }
+    // The same holidays with their descriptions.
+    const HolidayCalendar& calendar() const { return m_calendar; }
 
 private:
     CountCriteria m_criteria;

@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/HolidayExchange.h"
+#include "cli/HolidayLists.h"
 #include "cli/HolidayTable.h"
 #include "cli/InstanceGuard.h"
 #include "date/IsoDate.h"
@@ -17,13 +18,14 @@
 namespace quorvel::cli {
 
 const char* const HolidaysUsage =
-    "  quorvel holidays defs [--db-dir DIR]\n"
+    "  quorvel holidays defs [--json] [--db-dir DIR]\n"
     "               every stored definition: Description, Recur, Base Date, From Yr, Thru Yr,\n"
     "               Recur Type, Recur Rules (tab-separated)\n"
-    "  quorvel holidays marked --from YYYY-MM-DD --to YYYY-MM-DD [--db-dir DIR]\n"
+    "  quorvel holidays marked --from YYYY-MM-DD --to YYYY-MM-DD [--json] [--db-dir DIR]\n"
     "               each marked date in the range with its description\n"
-    "  quorvel holidays conflicts [--db-dir DIR]\n"
+    "  quorvel holidays conflicts [--json] [--db-dir DIR]\n"
     "               the occurrences a load drops because their date is already marked\n"
+    "               --json: defs, marked and conflicts as one JSON document\n"
     "  quorvel holidays add --date YYYY-MM-DD [--desc TEXT] [--recur RULE --from YYYY --thru "
     "YYYY]\n"
     "               [--shift 1|2] [--last-week] [--yes] [--db-dir DIR]\n"
@@ -80,38 +82,6 @@ std::optional<TDate> requiredDate(const std::optional<std::string>& text, Comman
 bool openForChange(InstanceGuard& instance, HolidayTable& table, HolidayCalendar& calendar,
                    const std::string& dbDir, HolidayTable::Creation creation, CommandIo io) {
     return instance.admitted(io) && table.open(dbDir, creation, io.err) && table.load(calendar);
-}
-
-int listDefinitions(HolidayTable& table, CommandIo io) {
-    HolidayDB* db = table.db();
-    if (!db)
-        return ExitOk;
-    HolidayRow row;
-    DbStatus status = db->firstRow(row);
-    for (; status == StatusOk; status = db->nextRow(row)) {
-        const auto columns = definitionColumns(row);
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            io.out << (i ? "\t" : "") << columns[i];
-        io.out << '\n';
-    }
-    if (status != StatusEndOfTable) {
-        ReportDbError(status);
-        return ExitRefused;
-    }
-    return ExitOk;
-}
-
-int listMarked(const HolidayCalendar& calendar, TDate from, TDate to, CommandIo io) {
-    if (to < from)
-        std::swap(from, to);
-    const DayArray& days = calendar.days();
-    for (auto it = days.lowerBound(from); it != days.end(); ++it) {
-        const Day day = *it;
-        if (day.date() > to)
-            break;
-        io.out << isoDate(day.date()) << '\t' << day.descriptionText() << '\n';
-    }
-    return ExitOk;
 }
 
 std::optional<RecurType> ruleNamed(const std::string& name) {
@@ -283,6 +253,7 @@ int runHolidays(Args& args, CommandIo io) {
     if (*action == "import")
         return importHolidaysFrom(args, dbDir, io);
 
+    const ListFormat format = args.flag("--json") ? ListFormat::Json : ListFormat::Text;
     std::optional<std::string> fromText;
     std::optional<std::string> toText;
     if (*action == "marked") {
@@ -308,16 +279,14 @@ int runHolidays(Args& args, CommandIo io) {
     if (!table.open(dbDir, HolidayTable::Creation::ExistingOnly, io.err))
         return ExitRefused;
     if (*action == "defs")
-        return listDefinitions(table, io);
+        return listDefinitions(table.db(), io, format);
 
     HolidayCalendar calendar;
     if (!table.load(calendar))
         return ExitRefused;
     if (*action == "marked")
-        return listMarked(calendar, *from, *to, io);
-    for (const std::string& text : calendar.conflicts())
-        io.out << text << '\n';
-    return ExitOk;
+        return listMarked(calendar, *from, *to, io, format);
+    return listConflicts(calendar, io, format);
 }
 
 } // namespace quorvel::cli

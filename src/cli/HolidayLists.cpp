@@ -1,0 +1,132 @@
+#include "cli/HolidayLists.h"
+
+#include "cli/JsonDocument.h"
+#include "date/IsoDate.h"
+#include "holidays/DefinitionColumns.h"
+
+#include <optional>
+#include <ostream>
+#include <utility>
+
+namespace quorvel::cli {
+namespace {
+
+void writeDefinition(JsonDocument& json, const HolidayRow& row) {
+    const auto columns = definitionColumns(row);
+    const bool recurring = row.fromYear != 0;
+    const TDate base =
+        row.year >= 1752 && row.year <= 3999 ? TDate(row.day, row.month, row.year) : TDate();
+    json.beginObject();
+    json.field("description", row.description);
+    json.key("recurring");
+    json.boolean(recurring);
+    json.key("base_date");
+    if (base.isValid())
+        json.string(isoDate(base));
+    else
+        json.null();
+    for (const auto& [name, year] :
+         {std::pair{"from_year", row.fromYear}, {"thru_year", row.thruYear}}) {
+        json.key(name);
+        if (recurring)
+            json.number(year);
+        else
+            json.null();
+    }
+    json.field("recur_type", columns[ColumnRecurType]);
+    json.field("recur_rules", columns[ColumnRecurRules]);
+    json.endObject();
+}
+
+} // namespace
+
+int listDefinitions(HolidayDB* db, CommandIo io, ListFormat format) {
+    std::optional<JsonDocument> json;
+    if (format == ListFormat::Json) {
+        json.emplace(io.out);
+        json->beginObject();
+        json->key("definitions");
+        json->beginArray();
+    }
+    DbStatus status = StatusEndOfTable;
+    HolidayRow row;
+    if (db)
+        status = db->firstRow(row);
+    for (; status == StatusOk; status = db->nextRow(row)) {
+        if (json) {
+            writeDefinition(*json, row);
+            continue;
+        }
+        const auto columns = definitionColumns(row);
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            io.out << (i ? "\t" : "") << columns[i];
+        io.out << '\n';
+    }
+    if (json) {
+        json->endArray();
+        json->endObject();
+    }
+    if (status != StatusEndOfTable) {
+        ReportDbError(status);
+        return ExitRefused;
+    }
+    return ExitOk;
+}
+
+int listMarked(const HolidayCalendar& calendar, TDate from, TDate to, CommandIo io,
+               ListFormat format) {
+    if (to < from)
+        std::swap(from, to);
+    std::optional<JsonDocument> json;
+    if (format == ListFormat::Json) {
+        json.emplace(io.out);
+        json->beginObject();
+        json->field("from", isoDate(from));
+        json->field("to", isoDate(to));
+        json->key("marked");
+        json->beginArray();
+    }
+    const DayArray& days = calendar.days();
+    for (auto it = days.lowerBound(from); it != days.end(); ++it) {
+        const Day day = *it;
+        if (day.date() > to)
+            break;
+        if (!json) {
+            io.out << isoDate(day.date()) << '\t' << day.descriptionText() << '\n';
+            continue;
+        }
+        json->beginObject();
+        json->field("date", isoDate(day.date()));
+        json->field("description", day.descriptionText());
+        json->key("base_date"); // of the recurring definition that marks it
+        if (day.recurring())
+            json->string(isoDate(TDate(day.baseDay, day.baseMonth, day.baseYear)));
+        else
+            json->null();
+        json->endObject();
+    }
+    if (json) {
+        json->endArray();
+        json->endObject();
+    }
+    return ExitOk;
+}
+
+int listConflicts(const HolidayCalendar& calendar, CommandIo io, ListFormat format) {
+    if (format == ListFormat::Text) {
+        for (const std::string& text : calendar.conflicts())
+            io.out << text << '\n';
+        return ExitOk;
+    }
+    JsonDocument json(io.out);
+    json.beginObject();
+    json.key("conflicts");
+    json.beginArray();
+    for (const std::string& text : calendar.conflicts())
+        json.string(text);
+    json.endArray();
+    json.endObject();
+    return ExitOk;
+}
+
+} // namespace quorvel::cli
