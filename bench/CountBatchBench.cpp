@@ -1,5 +1,6 @@
 // Budget: one million "FROM TO" lines answered end to end (parsing, counting with 10,000 marked
-// holidays and hol 0, the Actual text, printing) in under 150 ms.
+// holidays and hol 0, the Actual text, printing) in under 150 ms; as JSON Lines (--json) in at
+// most twice the time of the plain lines of the same Actual unit.
 
 #include "cli/CountBatch.h"
 #include "date/IsoDate.h"
@@ -62,23 +63,30 @@ CountCriteria weekdaysWithoutHolidays() {
     return c;
 }
 
-// The batch function over the whole input buffer; range(0) is the Actual index.
+// The batch function over the whole input buffer; range(0) is the Actual index, range(1) the
+// format (0 plain, 1 JSON Lines).
 void CountBatchMillionLines(benchmark::State& state) {
     const std::string& input = millionLines();
     const MarkedDaySet& holidays = tenThousandHolidays();
     const CountCriteria c = weekdaysWithoutHolidays();
     const int actual = static_cast<int>(state.range(0));
+    const cli::BatchFormat format =
+        state.range(1) == 1 ? cli::BatchFormat::JsonLines : cli::BatchFormat::Plain;
     std::string output;
     for (auto _ : state) {
         output.clear();
-        if (cli::countBatch(input, c, holidays, actual, output) != cli::BatchStatus::AllAnswered)
+        if (cli::countBatch(input, c, holidays, actual, output, format) !=
+            cli::BatchStatus::AllAnswered)
             state.SkipWithError("every line should be answered");
         benchmark::DoNotOptimize(output.data());
     }
     state.SetItemsProcessed(state.iterations() * 1'000'000);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
 }
-BENCHMARK(CountBatchMillionLines)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CountBatchMillionLines)
+    ->ArgsProduct({{0, 3}, {0, 1}})
+    ->ArgNames({"actual", "json"})
+    ->Unit(benchmark::kMillisecond);
 
 // Stands in for standard output: takes the bytes and only counts them, as a pipe would
 // without a growing in-memory copy.
@@ -107,13 +115,19 @@ void CountBatchMillionLinesThroughStreams(benchmark::State& state) {
         CountingSink sink;
         std::ostream out(&sink);
         state.ResumeTiming();
-        cli::CountBatch batch(c, holidays, 0);
+        cli::CountBatch batch(c, holidays, 0,
+                              state.range(0) == 1 ? cli::BatchFormat::JsonLines
+                                                  : cli::BatchFormat::Plain);
         if (batch.answer(in, out) != cli::BatchStatus::AllAnswered)
             state.SkipWithError("every line should be answered");
         benchmark::DoNotOptimize(sink.written);
     }
 }
-BENCHMARK(CountBatchMillionLinesThroughStreams)->Unit(benchmark::kMillisecond);
+BENCHMARK(CountBatchMillionLinesThroughStreams)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("json")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorvel

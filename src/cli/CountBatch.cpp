@@ -34,14 +34,11 @@ CountBatch::CountBatch(const CountCriteria& criteria, const HolidaySet& holidays
       m_json(format == BatchFormat::JsonLines ? std::make_unique<JsonLines>() : nullptr) {}
 
 void CountBatch::writeJson(AnswerWriter& writer, std::int64_t count, const CivilDate& from,
-                           const CivilDate& to) const {
+                           const char* fromText, const CivilDate& to, const char* toText) const {
     std::array<char, ActualText::Room> actual;
-    char* actualEnd = ActualText::write(actual.data(), from, to, m_actualIndex);
-    std::array<char, 10> first, second;
-    writeIsoDate(first.data(), from.date);
-    writeIsoDate(second.data(), to.date);
+    const char* actualEnd = ActualText::write(actual.data(), from, to, m_actualIndex);
     writer.write(
-        m_json->count({first.data(), first.size()}, {second.data(), second.size()}, count,
+        m_json->count({fromText, 10}, {toText, 10}, count,
                       {actual.data(), static_cast<std::size_t>(actualEnd - actual.data())}));
 }
 
@@ -86,6 +83,8 @@ const char* CountBatch::readUsualLines(const char* at, const char* end, UsualLin
             break;
         run.from[run.size] = readIsoDate(at);
         run.to[run.size] = readIsoDate(at + 11);
+        run.fromText[run.size] = at;
+        run.toText[run.size] = at + 11;
         if (!run.from[run.size].date.isValid() || !run.to[run.size].date.isValid())
             break;
         ++run.size;
@@ -100,7 +99,7 @@ void CountBatch::answerUsualLines(UsualLines& run, AnswerWriter& writer) const {
         run.count[i] = m_countable.between(run.from[i].date, run.to[i].date);
     if (m_json) {
         for (std::size_t i = 0; i < run.size; ++i)
-            writeJson(writer, run.count[i], run.from[i], run.to[i]);
+            writeJson(writer, run.count[i], run.from[i], run.fromText[i], run.to[i], run.toText[i]);
         return;
     }
     char* out = writer.room(RunLines * LineRoom);
@@ -128,7 +127,7 @@ bool CountBatch::answerLine(std::string_view line, AnswerWriter& writer) const {
     }
     const std::int64_t count = m_countable.between(from.date, to.date);
     if (m_json)
-        writeJson(writer, count, from, to);
+        writeJson(writer, count, from, fields.field[0].data(), to, fields.field[1].data());
     else
         writer.commit(writeAnswer(writer.room(LineRoom), count, from, to));
     return true;

@@ -39,6 +39,7 @@ private:
     static constexpr std::size_t RunLines = 64;
     struct UsualLines {
         std::array<CivilDate, RunLines> from, to;
+        std::array<const char*, RunLines> fromText, toText; // in the input, YYYY-MM-DD
         std::array<std::int64_t, RunLines> count;
         std::size_t size = 0;
     };
@@ -57,8 +58,9 @@ private:
     char* writeAnswer(char* out, std::int64_t count, const CivilDate& from,
                       const CivilDate& to) const;
 
+    // The dates as the line gives them: a date read is already in ISO form.
     void writeJson(AnswerWriter& writer, std::int64_t count, const CivilDate& from,
-                   const CivilDate& to) const;
+                   const char* fromText, const CivilDate& to, const char* toText) const;
 
     CountableDays m_countable;
     int m_actualIndex;

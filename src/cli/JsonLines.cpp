@@ -8,6 +8,29 @@
 
 namespace quorvel::cli {
 
+namespace {
+
+// A key as the writer writes it, made once: a batch writes the same few keys millions of
+// times, and the writer escapes a text a character at a time.
+class Key {
+public:
+    explicit Key(const char* name) {
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        writer.String(name);
+        m_json.assign(buffer.GetString(), buffer.GetSize());
+    }
+    const std::string& json() const { return m_json; }
+
+private:
+    std::string m_json;
+};
+
+const Key From("from"), To("to"), Countable("countable"), Actual("actual"), Start("start"),
+    Amount("amount"), Unit("unit"), Answer("answer"), Error("error");
+
+} // namespace
+
 struct JsonLines::Impl {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer{buffer};
@@ -17,9 +40,11 @@ struct JsonLines::Impl {
         writer.Reset(buffer);
         writer.StartObject();
     }
-    // Keys and the texts of dates, counts and units are ASCII the program wrote.
-    void field(std::string_view key, std::string_view text) {
-        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+    void key(const Key& name) {
+        writer.RawValue(name.json().data(), name.json().size(), rapidjson::kStringType);
+    }
+    void field(const Key& name, std::string_view text) {
+        key(name);
         writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
     }
     std::string_view end() {
@@ -37,11 +62,11 @@ std::string_view JsonLines::count(std::string_view from, std::string_view to,
                                   std::int64_t countable, std::string_view actual) {
     Impl& d = *m_impl;
     d.begin();
-    d.field("from", from);
-    d.field("to", to);
-    d.writer.Key("countable", 9);
+    d.field(From, from);
+    d.field(To, to);
+    d.key(Countable);
     d.writer.Int64(countable);
-    d.field("actual", actual);
+    d.field(Actual, actual);
     return d.end();
 }
 
@@ -49,17 +74,17 @@ std::string_view JsonLines::calc(std::string_view start, std::string_view amount
                                  std::string_view unit, std::string_view answer) {
     Impl& d = *m_impl;
     d.begin();
-    d.field("start", start);
-    d.field("amount", amount);
-    d.field("unit", unit);
-    d.field("answer", answer);
+    d.field(Start, start);
+    d.field(Amount, amount);
+    d.field(Unit, unit);
+    d.field(Answer, answer);
     return d.end();
 }
 
 std::string_view JsonLines::error(std::string_view message) {
     Impl& d = *m_impl;
     d.begin();
-    d.field("error", validUtf8(message));
+    d.field(Error, validUtf8(message));
     return d.end();
 }
 
