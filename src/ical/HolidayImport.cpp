@@ -52,6 +52,62 @@ ImportResult refusal(const std::string& path, std::string problem) {
     return result;
 }
 
+// The marked dates of `stored` and then `added`, read in that order as a load would.
+HolidayCalendar markedBy(const std::vector<HolidayRow>& stored,
+                         const std::vector<HolidayRow>& added) {
+    std::vector<HolidayRow> rows = stored;
+    rows.insert(rows.end(), added.begin(), added.end());
+    RowList source(rows);
+    HolidayCalendar calendar;
+    calendar.LoadHolidays(source, {});
+    return calendar;
+}
+
+// Sorts the plan's rows into the ones to add and those already defined, as marking them one
+// by one in the window would: a base date stored is left out, and so is a date already marked
+// (the window offers no marking of a marked date). The yearly rules go first, in file order,
+// then the single dates against the table and the rules kept.
+void sortOut(const std::vector<HolidayRow>& stored, const ImportPlan& plan, ImportResult& result,
+             std::vector<HolidayRow>& toAdd) {
+    std::set<RowKey> keys;
+    for (const HolidayRow& row : stored)
+        keys.insert(keyOf(row));
+    std::vector<HolidayRow> rules;
+    for (const HolidayRow& row : plan.rows()) {
+        if (row.fromYear == 0)
+            continue;
+        if (keys.insert(keyOf(row)).second)
+            rules.push_back(row);
+        else
+            ++result.alreadyDefined;
+    }
+    // A rule keeps its base date only when nothing read before it marks that date.
+    HolidayCalendar marked = markedBy(stored, rules);
+    toAdd.clear();
+    for (const HolidayRow& rule : rules) {
+        const std::optional<Day> holder =
+            marked.days().find(TDate(rule.day, rule.month, rule.year));
+        if (holder && holder->baseYear == rule.year && holder->baseMonth == rule.month &&
+            holder->baseDay == rule.day)
+            toAdd.push_back(rule);
+        else
+            ++result.alreadyDefined;
+    }
+    result.recurringAdded = toAdd.size();
+    if (toAdd.size() != rules.size())
+        marked = markedBy(stored, toAdd);
+    for (const HolidayRow& row : plan.rows()) {
+        if (row.fromYear != 0)
+            continue;
+        if (marked.IsHoliday(row.year, row.month, row.day) || !keys.insert(keyOf(row)).second) {
+            ++result.alreadyDefined;
+            continue;
+        }
+        toAdd.push_back(row);
+        ++result.singleAdded;
+    }
+}
+
 // Decides the import against `stored`: the result's counts, and the rows to add.
 ImportResult decide(HolidayRowSource& stored, const std::string& path, YearRange years,
                     std::vector<HolidayRow>& toAdd) {
@@ -78,57 +134,7 @@ ImportResult decide(HolidayRowSource& stored, const std::string& path, YearRange
     ImportResult result;
     result.file = path;
     result.skipped = plan.skipped();
-    std::set<RowKey> keys;
-    for (const HolidayRow& r : rows)
-        keys.insert(keyOf(r));
-
-    // Yearly rules first, in file order: one whose base date the table or an earlier rule
-    // marks is left out, as the window offers no marking of a marked date.
-    std::vector<HolidayRow> recurring;
-    for (const HolidayRow& candidate : plan.rows()) {
-        if (candidate.fromYear == 0)
-            continue;
-        if (keys.insert(keyOf(candidate)).second)
-            recurring.push_back(candidate);
-        else
-            ++result.alreadyDefined;
-    }
-    const std::size_t storedCount = rows.size();
-    rows.insert(rows.end(), recurring.begin(), recurring.end());
-    HolidayCalendar marked;
-    RowList withRules(rows);
-    marked.LoadHolidays(withRules, {});
-    rows.resize(storedCount);
-    toAdd.clear();
-    for (const HolidayRow& rule : recurring) {
-        const std::optional<Day> holder =
-            marked.days().find(TDate(rule.day, rule.month, rule.year));
-        if (holder && holder->baseYear == rule.year && holder->baseMonth == rule.month &&
-            holder->baseDay == rule.day)
-            toAdd.push_back(rule);
-        else
-            ++result.alreadyDefined;
-    }
-    result.recurringAdded = toAdd.size();
-
-    // Then the single dates, against the table and the rules kept.
-    if (toAdd.size() != recurring.size()) {
-        rows.insert(rows.end(), toAdd.begin(), toAdd.end());
-        RowList kept(rows);
-        marked.LoadHolidays(kept, {});
-        rows.resize(storedCount);
-    }
-    for (const HolidayRow& candidate : plan.rows()) {
-        if (candidate.fromYear != 0)
-            continue;
-        if (marked.IsHoliday(candidate.year, candidate.month, candidate.day) ||
-            !keys.insert(keyOf(candidate)).second) {
-            ++result.alreadyDefined;
-            continue;
-        }
-        toAdd.push_back(candidate);
-        ++result.singleAdded;
-    }
+    sortOut(rows, plan, result, toAdd);
     if (rows.size() + toAdd.size() > HolidayLoader::MaxDefinitions)
         return refusal(path, tooManyText());
     result.outcome = ImportResult::Outcome::Previewed;
