@@ -1,6 +1,7 @@
 // Budgets: loading 200 recurring definitions over 1752..3999 (about 450,000 occurrences)
 // under 150 ms; one IsHoliday question under 50 ns. Release build.
 #include "holidays/HolidayCalendar.h"
+#include "holidays/RowList.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -11,25 +12,6 @@
 namespace {
 
 using namespace quorvel;
-
-class RowList : public HolidayRowSource {
-public:
-    explicit RowList(const std::vector<HolidayRow>& rows) : m_rows(rows) {}
-    DbStatus firstRow(HolidayRow& row) override {
-        m_next = 0;
-        return nextRow(row);
-    }
-    DbStatus nextRow(HolidayRow& row) override {
-        if (m_next >= m_rows.size())
-            return StatusEndOfTable;
-        row = m_rows[m_next++];
-        return StatusOk;
-    }
-
-private:
-    const std::vector<HolidayRow>& m_rows;
-    std::size_t m_next = 0;
-};
 
 enum class Mix {
     // Fixed dates with and without weekend shifts, weekday-of-week rules and the three feasts:

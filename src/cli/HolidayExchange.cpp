@@ -2,22 +2,17 @@
 
 #include "cli/HolidayTable.h"
 #include "cli/InstanceGuard.h"
+#include "holidays/RowList.h"
 #include "ical/HolidayExport.h"
 #include "ical/HolidayImport.h"
 
 #include <algorithm>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 namespace quorvel::cli {
 namespace {
-
-// A table that does not exist yet holds no definitions.
-class NoRows : public HolidayRowSource {
-public:
-    DbStatus firstRow(HolidayRow&) override { return StatusEndOfTable; }
-    DbStatus nextRow(HolidayRow&) override { return StatusEndOfTable; }
-};
 
 std::optional<int> yearOf(const std::string& text) {
     if (text.size() != 4 ||
@@ -53,39 +48,56 @@ std::optional<ical::YearRange> yearOptions(Args& args, CommandIo io, int& exitSt
     return years;
 }
 
+// What export and import share: --ics FILE and the years.
+struct Exchange {
+    std::string file;
+    ical::YearRange years;
+};
+
+// The options of `action`, every other word taken already; none, with the usage error or the
+// refusal written and its status in `exitStatus`, when they do not do.
+std::optional<Exchange> exchangeOptions(Args& args, const char* action, CommandIo io,
+                                        int& exitStatus) {
+    const auto file = args.value("--ics");
+    const auto years = yearOptions(args, io, exitStatus);
+    if (!years)
+        return std::nullopt;
+    exitStatus = ExitUsage;
+    if (const std::string error = args.error(); !error.empty()) {
+        holidaysUsageError(io, error);
+        return std::nullopt;
+    }
+    if (!file) {
+        holidaysUsageError(io, std::string(action) + " needs --ics FILE");
+        return std::nullopt;
+    }
+    return Exchange{*file, *years};
+}
+
 } // namespace
 
 int exportHolidaysTo(Args& args, const std::string& dbDir, CommandIo io) {
-    const auto file = args.value("--ics");
     int status = ExitOk;
-    const auto years = yearOptions(args, io, status);
-    if (!years)
+    const auto exchange = exchangeOptions(args, "export", io, status);
+    if (!exchange)
         return status;
-    if (const std::string error = args.error(); !error.empty())
-        return holidaysUsageError(io, error);
-    if (!file)
-        return holidaysUsageError(io, "export needs --ics FILE");
 
     HolidayTable table;
     HolidayCalendar calendar;
     if (!table.open(dbDir, HolidayTable::Creation::ExistingOnly, io.err) || !table.load(calendar))
         return ExitRefused;
-    const ical::ExportResult result = ical::exportHolidays(calendar, *file, *years);
+    const ical::ExportResult result =
+        ical::exportHolidays(calendar, exchange->file, exchange->years);
     (result.ok ? io.out : io.err) << result.text();
     return result.ok ? ExitOk : ExitRefused;
 }
 
 int importHolidaysFrom(Args& args, const std::string& dbDir, CommandIo io) {
-    const auto file = args.value("--ics");
     const bool dryRun = args.flag("--dry-run");
     int status = ExitOk;
-    const auto years = yearOptions(args, io, status);
-    if (!years)
+    const auto exchange = exchangeOptions(args, "import", io, status);
+    if (!exchange)
         return status;
-    if (const std::string error = args.error(); !error.empty())
-        return holidaysUsageError(io, error);
-    if (!file)
-        return holidaysUsageError(io, "import needs --ics FILE");
 
     InstanceGuard instance;
     // A dry run changes nothing, so it needs no sole instance.
@@ -97,15 +109,17 @@ int importHolidaysFrom(Args& args, const std::string& dbDir, CommandIo io) {
     ical::ImportResult result;
     if (!table.db()) {
         // No table yet: it is made only for a file that imports.
-        NoRows noRows;
-        result = ical::previewImport(noRows, *file, *years);
+        const std::vector<HolidayRow> none;
+        RowList noRows(none);
+        result = ical::previewImport(noRows, exchange->file, exchange->years);
         if (!result.refused() && !dryRun) {
             if (!table.open(dbDir, HolidayTable::Creation::IfMissing, io.err))
                 return ExitRefused;
-            result = ical::importHolidays(*table.db(), *file, *years, ical::DryRun::No);
+            result = ical::importHolidays(*table.db(), exchange->file, exchange->years,
+                                          ical::DryRun::No);
         }
     } else {
-        result = ical::importHolidays(*table.db(), *file, *years,
+        result = ical::importHolidays(*table.db(), exchange->file, exchange->years,
                                       dryRun ? ical::DryRun::Yes : ical::DryRun::No);
     }
     (result.refused() ? io.err : io.out) << result.text();

@@ -3,6 +3,7 @@
 #include "holidays/DbError.h"
 #include "holidays/DefinitionBatch.h"
 #include "holidays/HolidayCalendar.h"
+#include "holidays/RowList.h"
 #include "ical/IcsCalendar.h"
 
 #include <map>
@@ -19,26 +20,6 @@ using RowKey = std::tuple<std::string, int, int, int>; // TYPE, YEAR, MONTH, DAY
 RowKey keyOf(const HolidayRow& row) {
     return {row.type, row.year, row.month, row.day};
 }
-
-// Rows already read, as a load reads them.
-class RowList : public HolidayRowSource {
-public:
-    explicit RowList(const std::vector<HolidayRow>& rows) : m_rows(rows) {}
-    DbStatus firstRow(HolidayRow& row) override {
-        m_next = 0;
-        return nextRow(row);
-    }
-    DbStatus nextRow(HolidayRow& row) override {
-        if (m_next == m_rows.size())
-            return StatusEndOfTable;
-        row = m_rows[m_next++];
-        return StatusOk;
-    }
-
-private:
-    const std::vector<HolidayRow>& m_rows;
-    std::size_t m_next = 0;
-};
 
 std::string tooManyText() {
     return "the table would hold more than " + std::to_string(HolidayLoader::MaxDefinitions) +
