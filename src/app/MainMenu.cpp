@@ -15,6 +15,9 @@ MainMenu::MainMenu(QMenuBar& bar, QWidget* owner) {
     add(*file, CmdPrint, QStringLiteral("&Print..."), QStringLiteral("Ctrl+P"));
     file->addSeparator();
     add(*file, CmdExit, QStringLiteral("&Exit"));
+    file->addSeparator();
+    add(*file, CmdImportHolidays, QStringLiteral("&Import Holidays..."));
+    add(*file, CmdExportHolidays, QStringLiteral("Export &Holidays..."));
 
     QMenu* edit = bar.addMenu(QStringLiteral("&Edit"));
     addSideSubmenu(*edit, CmdMarkSubmenu, QStringLiteral("&Mark as Holiday"));

@@ -52,6 +52,9 @@ enum MenuCommand : int {
     CmdPromptBeforeClosing = 640,
     CmdSplashMinimum = 641,
     CmdReturnToSystrayOnMinimise = 642,
+    CmdImportHolidays = 643,
+    CmdExportHolidays = 644,
+    CmdAddHolidaySet = 645,
     CmdExit = 24310,
 };
 

@@ -38,6 +38,9 @@ CommandState commandState(int id, const EnablingState& s) {
     case 628:
         return {s.sysTray};
     case 631:
+    case 643: // Import Holidays..., Export Holidays..., Add Holiday Set...
+    case 644:
+    case 645:
         return {!s.busy};
     default:
         return {};

@@ -204,6 +204,12 @@ private:
     // Shows `date` on a side with its day selected (go to, paste).
     void showDate(Side side, TDate date);
     void printLastAction(PrintMode mode);
+    // The iCalendar exchange of the File menu and the ready-made holiday sets.
+    void importHolidays();
+    void exportHolidays();
+    // Loads the definitions again after a change of many at once, then refreshes and offers
+    // the conflicts, as marking does.
+    void reloadAfterChange();
     void countCriteriaDialog();
     Side sideAt(QPoint point, bool& inside) const;
 

@@ -115,6 +115,12 @@ bool QuorvelDlg::command(int id) {
     case 635:
         AboutDialog::run(this);
         return true;
+    case 643:
+        importHolidays();
+        return true;
+    case 644:
+        exportHolidays();
+        return true;
     case 637:
     case 638:
     case 639:

@@ -10,9 +10,11 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <fstream>
 
 namespace quorvel::testing {
 namespace {
@@ -320,6 +322,33 @@ TEST_F(ClipboardTest, ACopiedDatePastesIntoTheOtherSideAndEnablesPaste) {
     EXPECT_EQ(text(IdRightTitle), "July, 1999");
     EXPECT_EQ(text(IdCountable), "0");
     EXPECT_TRUE(messages().empty());
+}
+
+} // namespace
+} // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+class HolidayFilesTest : public DialogFixture {};
+
+TEST_F(HolidayFilesTest, AnImportedEventShowsInTheCalendarsAtOnce) {
+    const std::string ics = m_dir.file("picnic.ics");
+    std::ofstream(ics) << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+                          "BEGIN:VEVENT\r\nUID:picnic@test\r\nDTSTAMP:20240101T000000Z\r\n"
+                          "DTSTART;VALUE=DATE:20240710\r\nSUMMARY:Picnic\r\nEND:VEVENT\r\n"
+                          "END:VCALENDAR\r\n";
+    open();
+    whenShown<QFileDialog>([&ics](QFileDialog& dialog) {
+        dialog.selectFile(QString::fromStdString(ics));
+        static_cast<QDialog&>(dialog).accept(); // as the Open button does
+    });
+    m_dlg->command(643);
+    EXPECT_TRUE(m_dlg->holidays().IsHoliday(TDate(10, 7, 2024)));
+    EXPECT_TRUE(m_dlg->view(Side::Left).cells()[10]->holiday); // 10 July 2024, a Wednesday
+    ASSERT_FALSE(m_boxes.shown().empty());
+    EXPECT_EQ(m_boxes.shown().back().caption, "Import Holidays");
+    EXPECT_TRUE(get<QPushButton>(IdLeftToday)->isEnabled()); // the reload ended
 }
 
 } // namespace

@@ -1,0 +1,65 @@
+// Holidays in and out as iCalendar files, from the File menu.
+#include "holidays/HolidayDB.h"
+#include "ical/HolidayExport.h"
+#include "ical/HolidayImport.h"
+#include "platform/MessageBox.h"
+#include "platform/SingleInstance.h"
+#include "res/StringTable.h"
+#include "ui/QuorvelDlg.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace quorvel {
+namespace {
+
+const QString IcsFilter = QStringLiteral("iCalendar files (*.ics);;All files (*)");
+
+} // namespace
+
+void QuorvelDlg::importHolidays() {
+    if (!IsSingleInstance(m_semaphore)) {
+        showMarkUnmarkRefused(); // only a sole instance changes the table
+        return;
+    }
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Import Holidays"),
+                                                      QDir::homePath(), IcsFilter);
+    if (path.isEmpty())
+        return;
+    m_holidays.clearConflictsFound();
+    const ical::ImportResult result =
+        ical::importHolidays(*m_db, path.toStdString(), ical::defaultYears(), ical::DryRun::No);
+    if (result.refused()) {
+        showMessage(result.problem, "Import Holidays", MbIconStop);
+        return;
+    }
+    if (result.tableChanged())
+        reloadAfterChange();
+    showMessage(result.text(), "Import Holidays", MbOk);
+    if (m_holidays.conflictsFound() &&
+        messageBoxById(442, IdsWarning, MbYesNo) == MessageBoxAnswer::Yes)
+        showConflicts();
+}
+
+void QuorvelDlg::exportHolidays() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Export Holidays"),
+        QDir::home().filePath(QStringLiteral("holidays.ics")), IcsFilter);
+    if (path.isEmpty())
+        return;
+    const ical::ExportResult result =
+        ical::exportHolidays(m_holidays, path.toStdString(), ical::defaultYears());
+    if (!result.ok)
+        showMessage(result.problem, "Export Holidays", MbIconStop);
+    else
+        showMessage(result.text(), "Export Holidays", MbOk);
+}
+
+void QuorvelDlg::reloadAfterChange() {
+    beginReload();
+    m_holidays.LoadHolidays(*m_db, [](DbStatus status) { ReportDbError(status); });
+    endReload();
+    holidaysChanged();
+}
+
+} // namespace quorvel
