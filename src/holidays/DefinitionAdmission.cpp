@@ -48,7 +48,7 @@ std::optional<Admission> admitDefinitions(HolidayRowSource& table,
         keys.insert(keyOf(stored));
 
     // A recurring definition whose base date the table or an earlier one stores is left out;
-    // then those whose base date another definition's occurrence holds.
+    // then those whose base date an occurrence of another definition holds.
     std::vector<HolidayRow> rules;
     for (const HolidayRow& candidate : candidates) {
         if (!recurring(candidate))
@@ -63,8 +63,9 @@ std::optional<Admission> admitDefinitions(HolidayRowSource& table,
     for (const HolidayRow& rule : rules) {
         const std::optional<Day> holder =
             marked.days().find(TDate(rule.day, rule.month, rule.year));
-        if (holder && holder->baseYear == rule.year && holder->baseMonth == rule.month &&
-            holder->baseDay == rule.day)
+        // A base date moved off a weekend is marked by no one, the rule included.
+        if (!holder || (holder->baseYear == rule.year && holder->baseMonth == rule.month &&
+                        holder->baseDay == rule.day))
             admission.toAdd.push_back(rule);
         else
             admission.alreadyDefined.push_back(rule);

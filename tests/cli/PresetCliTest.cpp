@@ -49,7 +49,7 @@ TEST_F(PresetCli, UsFederalFrom2020Thru2035MarksTheHolidaysOnTheirObservedDays) 
     ASSERT_EQ(report.size(), 12u) << added.out;
     EXPECT_EQ(report[0], "added\tNew Year's Day\tYes\t2020/1/1\t2020\t2035\tSame Date\t"
                          "Falls on: Sat, mrk Fri .. Sun, mrk Mon");
-    EXPECT_EQ(report[11], "us-federal 2020-2035: 11 definitions added, 0 already stored, "
+    EXPECT_EQ(report[11], "us-federal 2020-2035: 11 definitions added, 0 already defined, "
                           "0 conflicts");
 
     const auto marked =
@@ -69,7 +69,7 @@ TEST_F(PresetCli, UsFederalFrom2020Thru2035MarksTheHolidaysOnTheirObservedDays) 
         holidays({"preset", "us-federal", "--from", "2035", "--thru", "2020"});
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(linesOf(again.out).back(),
-              "us-federal 2020-2035: 0 definitions added, 11 already stored, 0 conflicts");
+              "us-federal 2020-2035: 0 definitions added, 11 already defined, 0 conflicts");
     EXPECT_EQ(linesOf(holidays({"defs"}).out).size(), 11u);
 }
 
@@ -81,7 +81,7 @@ TEST_F(PresetCli, ADryRunWritesNothing) {
     EXPECT_TRUE(holds(report, "would add\tEaster Monday\tNo\t2025/4/21\t\t\t\t"));
     // Nine recurring definitions; Easter Monday and Canada Day a single holiday each year.
     EXPECT_EQ(report.back(), "canada-federal 2024-2025: 13 definitions would be added, "
-                             "0 already stored, 0 conflicts");
+                             "0 already defined, 0 conflicts");
     EXPECT_TRUE(std::filesystem::is_empty(m_db.path()));
 }
 
@@ -100,7 +100,7 @@ TEST_F(PresetCli, WithoutYearsTheSetIsAddedForThisYearAndTheTenAfter) {
         holidays({"preset", "us-federal"}, {{"QUORVEL_TODAY", "2030-06-01"}});
     ASSERT_EQ(added.status, 0) << added.err;
     EXPECT_EQ(linesOf(added.out).back(),
-              "us-federal 2030-2040: 11 definitions added, 0 already stored, 0 conflicts");
+              "us-federal 2030-2040: 11 definitions added, 0 already defined, 0 conflicts");
 }
 
 TEST_F(PresetCli, RefusalsChangeNothing) {
@@ -108,9 +108,9 @@ TEST_F(PresetCli, RefusalsChangeNothing) {
     const struct { std::vector<std::string> args; int status; const char* message; } cases[] = {
         {{"preset", "mars-federal"},           1, "Nothing was added: no holiday set is called 'mars-federal'"},
         {{"preset", "../res/presets/us-federal"}, 1, "no holiday set is called"},
-        {{"preset", "us-federal", "--from", "1700", "--thru", "2000"}, 1, "Valid years to mark are 1752 thru 3999"},
+        {{"preset", "us-federal", "--from", "1700", "--thru", "2000"}, 1, "Valid years are 1752 thru 3999"},
         {{"preset", "us-federal", "--from", "2020"}, 2, "--from and --thru go together"},
-        {{"preset", "us-federal", "--from", "20x0", "--thru", "2020"}, 2, "years of up to four digits"},
+        {{"preset", "us-federal", "--from", "20x0", "--thru", "2020"}, 2, "four-digit years"},
         {{"preset"},                           2, "preset needs the name of a set"},
         {{"presets", "extra"},                 2, "quorvel holidays:"},
     };

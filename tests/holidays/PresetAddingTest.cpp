@@ -78,23 +78,27 @@ struct AddingPreset : ::testing::Test {
     const YearRange years{2024, 2026};
 };
 
-TEST_F(AddingPreset, AStoredBaseDateKeepsItsDefinitionAndConflictsAreFound) {
-    ASSERT_EQ(addRow(db, holiday(2024, 7, 4, "Fourth")), StatusOk);
+TEST_F(AddingPreset, WhatIsStoredOrMarkedStaysAndConflictsAreFound) {
+    // 4 July is marked every year, so the set's definition based on 4 July 2024 is left out;
+    // so is its Easter Monday 2025, a marked date; Christmas 2024 is not marked and goes in,
+    // and its 2025 occurrence meets the single Xmas.
+    ASSERT_EQ(addRow(db, holiday(2000, 7, 4, "Fourth", 2000, 2030, "1")), StatusOk);
+    ASSERT_EQ(addRow(db, holiday(2025, 4, 21, "Day off")), StatusOk);
     ASSERT_EQ(addRow(db, holiday(2025, 12, 25, "Xmas")), StatusOk);
 
     const PresetResult result = addPreset(db, calendar, preset, years, DryRun::No);
     ASSERT_EQ(result.outcome, PresetResult::Outcome::Added);
-    EXPECT_EQ(described(result.alreadyStored),
-              (std::vector<std::string>{"1 2024-7-4 'Independence Day' 2024..2026 '1' '1'"}));
+    EXPECT_EQ(described(result.alreadyDefined),
+              (std::vector<std::string>{"1 2024-7-4 'Independence Day' 2024..2026 '1' '1'",
+                                        "1 2025-4-21 'Easter Monday' 0..0 '' ''"}));
     EXPECT_EQ(described(result.added), (std::vector<std::string>{
                                            "1 2024-12-25 'Christmas Day' 2024..2026 '1' '1'",
                                            "1 2024-4-1 'Easter Monday' 0..0 '' ''",
-                                           "1 2025-4-21 'Easter Monday' 0..0 '' ''",
                                            "1 2026-4-6 'Easter Monday' 0..0 '' ''",
                                        }));
     EXPECT_EQ(readAll(db).size(), 6u);
-    EXPECT_EQ(calendar.HolidayDescription(2024, 7, 4), "Fourth");
-    EXPECT_FALSE(calendar.IsHoliday(2025, 7, 4)); // the stored definition is a single one
+    EXPECT_EQ(calendar.HolidayDescription(2026, 7, 4), "Fourth");
+    EXPECT_EQ(calendar.HolidayDescription(2025, 4, 21), "Day off");
     EXPECT_EQ(calendar.HolidayDescription(2026, 12, 25), "Christmas Day");
     EXPECT_TRUE(calendar.conflictsFound());
     ASSERT_EQ(result.conflicts.size(), 1u);
@@ -102,11 +106,11 @@ TEST_F(AddingPreset, AStoredBaseDateKeepsItsDefinitionAndConflictsAreFound) {
                                    "2024-12-25 - Xmas defined by base date 2025-12-25 ignored");
     EXPECT_TRUE(boxes.shown().empty());
 
-    // A second time everything is stored already, and nothing changes.
+    // A second time everything is defined already, and nothing changes.
     const PresetResult again = addPreset(db, calendar, preset, years, DryRun::No);
     EXPECT_EQ(again.outcome, PresetResult::Outcome::Added);
     EXPECT_TRUE(again.added.empty());
-    EXPECT_EQ(again.alreadyStored.size(), 5u);
+    EXPECT_EQ(again.alreadyDefined.size(), 5u);
     EXPECT_EQ(readAll(db).size(), 6u);
 }
 
@@ -122,7 +126,7 @@ TEST_F(AddingPreset, ADryRunTellsWhatAddingWouldDoAndChangesNothing) {
     const PresetResult done = addPreset(db, calendar, preset, years, DryRun::No);
     EXPECT_EQ(dry.outcome, PresetResult::Outcome::Added);
     EXPECT_EQ(described(dry.added), described(done.added));
-    EXPECT_EQ(described(dry.alreadyStored), described(done.alreadyStored));
+    EXPECT_EQ(described(dry.alreadyDefined), described(done.alreadyDefined));
     ASSERT_EQ(dry.conflicts.size(), 1u);
     ASSERT_EQ(done.conflicts.size(), 1u);
     EXPECT_EQ(dry.conflicts[0], done.conflicts[0]);
