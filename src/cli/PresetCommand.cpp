@@ -20,19 +20,14 @@ void writeRow(std::ostream& out, const char* what, const HolidayRow& row) {
 }
 
 // One line per definition and per conflict, then the counts.
-void writeResult(std::ostream& out, const HolidayPreset& preset, YearRange years,
-                 const PresetResult& result, DryRun dryRun) {
-    const bool dry = dryRun == DryRun::Yes;
+void writeResult(std::ostream& out, const PresetResult& result) {
     for (const HolidayRow& row : result.added)
-        writeRow(out, dry ? "would add" : "added", row);
+        writeRow(out, result.dryRun == DryRun::Yes ? "would add" : "added", row);
     for (const HolidayRow& row : result.alreadyDefined)
         writeRow(out, "already defined", row);
     for (const std::string& text : result.conflicts)
         out << "conflict\t" << text << '\n';
-    out << preset.name << ' ' << years.first << '-' << years.last << ": " << result.added.size()
-        << (dry ? " definitions would be added, " : " definitions added, ")
-        << result.alreadyDefined.size() << " already defined, " << result.conflicts.size()
-        << " conflicts\n";
+    out << result.summary() << '\n';
 }
 
 } // namespace
@@ -96,18 +91,12 @@ int addHolidayPreset(Args& args, const std::string& dbDir, CommandIo io) {
             return ExitRefused;
         result = addPreset(*table.db(), calendar, preset, *years, dryRun);
     }
-    switch (result.outcome) {
-    case PresetResult::Outcome::Added:
-        writeResult(io.out, preset, *years, result, dryRun);
-        return ExitOk;
-    case PresetResult::Outcome::Unavailable:
-        io.err << "Nothing was added: " << result.problem << '\n';
-        return ExitRefused;
-    case PresetResult::Outcome::Failed:
-        io.err << "Nothing was added\n";
+    if (result.outcome != PresetResult::Outcome::Added) {
+        io.err << result.summary() << '\n';
         return ExitRefused;
     }
-    return ExitRefused;
+    writeResult(io.out, result);
+    return ExitOk;
 }
 
 } // namespace quorvel::cli

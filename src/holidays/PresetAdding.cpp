@@ -32,17 +32,25 @@ PresetResult outcome(PresetResult::Outcome outcome, std::string problem = {}) {
     return result;
 }
 
+PresetResult asked(PresetResult result, const std::string& set, YearRange years, DryRun dryRun) {
+    result.set = set;
+    result.years = years;
+    result.dryRun = dryRun;
+    return result;
+}
+
 // What adding `preset` to `table` would do; the rows the table already holds go to `stored`.
 PresetResult decide(HolidayRowSource& table, const HolidayPreset& preset, YearRange years,
-                    std::vector<HolidayRow>& stored) {
+                    std::vector<HolidayRow>& stored, DryRun dryRun) {
     const PresetRows rows = presetRows(preset, years);
     if (!rows.problem.empty())
-        return outcome(PresetResult::Outcome::Unavailable,
-                       "the holiday set " + preset.name + ", " + rows.problem);
+        return asked(outcome(PresetResult::Outcome::Unavailable,
+                             "the holiday set " + preset.name + ", " + rows.problem),
+                     preset.name, years, dryRun);
     std::optional<Admission> admission = admitDefinitions(table, rows.rows);
     if (!admission)
-        return outcome(PresetResult::Outcome::Failed);
-    PresetResult result;
+        return asked(outcome(PresetResult::Outcome::Failed), preset.name, years, dryRun);
+    PresetResult result = asked({}, preset.name, years, dryRun);
     result.added = std::move(admission->toAdd);
     result.alreadyDefined = std::move(admission->alreadyDefined);
     stored = std::move(admission->stored);
@@ -51,10 +59,20 @@ PresetResult decide(HolidayRowSource& table, const HolidayPreset& preset, YearRa
 
 } // namespace
 
+std::string PresetResult::summary() const {
+    if (outcome != Outcome::Added)
+        return "Nothing was added" + (problem.empty() ? std::string() : ": " + problem);
+    return set + " " + std::to_string(years.first) + "-" + std::to_string(years.last) + ": " +
+           std::to_string(added.size()) +
+           (dryRun == DryRun::Yes ? " definitions would be added, " : " definitions added, ") +
+           std::to_string(alreadyDefined.size()) + " already defined, " +
+           std::to_string(conflicts.size()) + " conflicts";
+}
+
 PresetResult addPreset(HolidayDB& db, HolidayCalendar& calendar, const HolidayPreset& preset,
                        YearRange years, DryRun dryRun) {
     std::vector<HolidayRow> stored;
-    PresetResult result = decide(db, preset, years, stored);
+    PresetResult result = decide(db, preset, years, stored, dryRun);
     if (result.outcome != PresetResult::Outcome::Added)
         return result;
     if (dryRun == DryRun::Yes) {
@@ -63,7 +81,7 @@ PresetResult addPreset(HolidayDB& db, HolidayCalendar& calendar, const HolidayPr
     }
     if (!result.added.empty()) {
         if (ReportDbError(addDefinitions(db, result.added)) != StatusOk)
-            return outcome(PresetResult::Outcome::Failed);
+            return asked(outcome(PresetResult::Outcome::Failed), preset.name, years, dryRun);
         calendar.clearConflictsFound();
         calendar.LoadHolidays(db, ReportDbError);
     }
@@ -75,7 +93,8 @@ PresetResult addPreset(HolidayDB& db, HolidayCalendar& calendar, const std::stri
                        YearRange years, DryRun dryRun) {
     const PresetParse parse = PresetLibrary::installed().load(name);
     if (!parse.preset)
-        return outcome(PresetResult::Outcome::Unavailable, parse.problem);
+        return asked(outcome(PresetResult::Outcome::Unavailable, parse.problem), name, years,
+                     dryRun);
     return addPreset(db, calendar, *parse.preset, years, dryRun);
 }
 
@@ -83,7 +102,7 @@ PresetResult previewPreset(const HolidayPreset& preset, YearRange years) {
     const std::vector<HolidayRow> none;
     RowList empty(none);
     std::vector<HolidayRow> stored;
-    PresetResult result = decide(empty, preset, years, stored);
+    PresetResult result = decide(empty, preset, years, stored, DryRun::Yes);
     if (result.outcome == PresetResult::Outcome::Added)
         result.conflicts = conflictsOf({}, result.added);
     return result;

@@ -25,6 +25,14 @@ struct PresetResult {
     std::vector<HolidayRow> alreadyDefined;
     // The conflicts of every stored definition once the set is in (would be, for a dry run).
     ConflictList conflicts;
+    // What was asked, for the summary.
+    std::string set;
+    YearRange years;
+    DryRun dryRun = DryRun::No;
+
+    // One line: "us-federal 2020-2035: 11 definitions added, 0 already defined, 0 conflicts",
+    // or "Nothing was added: <problem>".
+    std::string summary() const;
 };
 
 // Adds the holidays of `preset` in `years` to the table, all in one transaction or none, as

@@ -105,6 +105,8 @@ TEST_F(AddingPreset, WhatIsStoredOrMarkedStaysAndConflictsAreFound) {
     EXPECT_EQ(result.conflicts[0], "2025-12-25 already defined as Christmas Day by base date "
                                    "2024-12-25 - Xmas defined by base date 2025-12-25 ignored");
     EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(result.summary(), "test 2024-2026: 3 definitions added, 2 already defined, "
+                                "1 conflicts");
 
     // A second time everything is defined already, and nothing changes.
     const PresetResult again = addPreset(db, calendar, preset, years, DryRun::No);
@@ -156,7 +158,7 @@ TEST_F(AddingPreset, AnUnknownSetIsRefusedByName) {
     const PresetResult result =
         addPreset(db, calendar, std::string("no-such-set"), years, DryRun::No);
     EXPECT_EQ(result.outcome, PresetResult::Outcome::Unavailable);
-    EXPECT_EQ(result.problem, "no holiday set is called 'no-such-set'");
+    EXPECT_EQ(result.summary(), "Nothing was added: no holiday set is called 'no-such-set'");
     EXPECT_TRUE(readAll(db).empty());
 }
 
