@@ -12,13 +12,6 @@ namespace {
 using testing::describe;
 using testing::holiday;
 
-std::vector<std::string> described(const std::vector<HolidayRow>& rows) {
-    std::vector<std::string> list;
-    for (const HolidayRow& row : rows)
-        list.push_back(describe(row));
-    return list;
-}
-
 TEST(DefinitionAdmission, WhatMarkingCouldNotStartFromIsLeftOut) {
     const std::vector<HolidayRow> stored{holiday(2000, 12, 25, "Xmas", 2000, 2030, "1"),
                                          holiday(2024, 1, 1, "New Year")};
@@ -35,10 +28,10 @@ TEST(DefinitionAdmission, WhatMarkingCouldNotStartFromIsLeftOut) {
     const std::optional<Admission> admission = admitDefinitions(table, candidates);
     ASSERT_TRUE(admission);
     EXPECT_EQ(admission->stored.size(), 2u);
-    EXPECT_EQ(described(admission->toAdd),
-              described({candidates[2], candidates[4]})); // rules first, then singles
-    EXPECT_EQ(described(admission->alreadyDefined),
-              described({candidates[1], candidates[0], candidates[3], candidates[5]}));
+    EXPECT_EQ(describe(admission->toAdd),
+              describe({candidates[2], candidates[4]})); // rules first, then singles
+    EXPECT_EQ(describe(admission->alreadyDefined),
+              describe({candidates[1], candidates[0], candidates[3], candidates[5]}));
 }
 
 TEST(DefinitionAdmission, AFailedReadAdmitsNothing) {

@@ -23,27 +23,20 @@ HolidayPreset presetOf(const std::string& text) {
     return parse.preset.value_or(HolidayPreset{});
 }
 
-std::vector<std::string> described(const std::vector<HolidayRow>& rows) {
-    std::vector<std::string> list;
-    for (const HolidayRow& row : rows)
-        list.push_back(describe(row));
-    return list;
-}
-
 TEST(PresetRows, EachEntryIsWrittenAsMarkingWritesIt) {
     const HolidayPreset preset = presetOf("1971- weekday last monday may = Memorial Day\n"
                                           "1960- date 07-04 observed = Independence Day\n"
                                           "1868- easter-monday = Easter Monday\n"
                                           "2030- date 12-25 = Later\n");
     // clang-format off
-    EXPECT_EQ(described(presetRows(preset, {2021, 2023}).rows), (std::vector<std::string>{
+    EXPECT_EQ(describe(presetRows(preset, {2021, 2023}).rows), (std::vector<std::string>{
         "1 2021-5-31 'Memorial Day' 2021..2023 '2' '1'",   // week 5: always the last
         "1 2021-7-4 'Independence Day' 2021..2023 '1' '1'",
         "1 2021-4-5 'Easter Monday' 0..0 '' ''",
         "1 2022-4-18 'Easter Monday' 0..0 '' ''",
         "1 2023-4-10 'Easter Monday' 0..0 '' ''",
     }));
-    EXPECT_EQ(described(presetRows(preset, {2020, 2020}).rows), (std::vector<std::string>{
+    EXPECT_EQ(describe(presetRows(preset, {2020, 2020}).rows), (std::vector<std::string>{
         "1 2020-5-25 'Memorial Day' 2020..2020 '2' '1'",   // week 4, and the last Monday
         "1 2020-7-4 'Independence Day' 2020..2020 '1' '1'",
         "1 2020-4-13 'Easter Monday' 0..0 '' ''",
@@ -51,7 +44,7 @@ TEST(PresetRows, EachEntryIsWrittenAsMarkingWritesIt) {
     // The first year asked that has the day, and a rule's own first year.
     const HolidayPreset later = presetOf("1900-2023 date 02-29 = Leap Day\n"
                                          "1953- victoria-day = Victoria Day\n");
-    EXPECT_EQ(described(presetRows(later, {1901, 1960}).rows), (std::vector<std::string>{
+    EXPECT_EQ(describe(presetRows(later, {1901, 1960}).rows), (std::vector<std::string>{
         "1 1904-2-29 'Leap Day' 1904..1960 '1' ''",
         "1 1953-5-18 'Victoria Day' 1953..1960 '5' ''",
     }));
@@ -88,14 +81,14 @@ TEST_F(AddingPreset, WhatIsStoredOrMarkedStaysAndConflictsAreFound) {
 
     const PresetResult result = addPreset(db, calendar, preset, years, DryRun::No);
     ASSERT_EQ(result.outcome, PresetResult::Outcome::Added);
-    EXPECT_EQ(described(result.alreadyDefined),
+    EXPECT_EQ(describe(result.alreadyDefined),
               (std::vector<std::string>{"1 2024-7-4 'Independence Day' 2024..2026 '1' '1'",
                                         "1 2025-4-21 'Easter Monday' 0..0 '' ''"}));
-    EXPECT_EQ(described(result.added), (std::vector<std::string>{
-                                           "1 2024-12-25 'Christmas Day' 2024..2026 '1' '1'",
-                                           "1 2024-4-1 'Easter Monday' 0..0 '' ''",
-                                           "1 2026-4-6 'Easter Monday' 0..0 '' ''",
-                                       }));
+    EXPECT_EQ(describe(result.added), (std::vector<std::string>{
+                                          "1 2024-12-25 'Christmas Day' 2024..2026 '1' '1'",
+                                          "1 2024-4-1 'Easter Monday' 0..0 '' ''",
+                                          "1 2026-4-6 'Easter Monday' 0..0 '' ''",
+                                      }));
     EXPECT_EQ(readAll(db).size(), 6u);
     EXPECT_EQ(calendar.HolidayDescription(2026, 7, 4), "Fourth");
     EXPECT_EQ(calendar.HolidayDescription(2025, 4, 21), "Day off");
@@ -127,8 +120,8 @@ TEST_F(AddingPreset, ADryRunTellsWhatAddingWouldDoAndChangesNothing) {
 
     const PresetResult done = addPreset(db, calendar, preset, years, DryRun::No);
     EXPECT_EQ(dry.outcome, PresetResult::Outcome::Added);
-    EXPECT_EQ(described(dry.added), described(done.added));
-    EXPECT_EQ(described(dry.alreadyDefined), described(done.alreadyDefined));
+    EXPECT_EQ(describe(dry.added), describe(done.added));
+    EXPECT_EQ(describe(dry.alreadyDefined), describe(done.alreadyDefined));
     ASSERT_EQ(dry.conflicts.size(), 1u);
     ASSERT_EQ(done.conflicts.size(), 1u);
     EXPECT_EQ(dry.conflicts[0], done.conflicts[0]);
