@@ -1,26 +1,20 @@
 #include "holidays/PresetLibrary.h"
 
+#include "platform/HelpFiles.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 namespace quorvel {
-namespace {
-
-std::filesystem::path programFolder() {
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-}
-
-} // namespace
 
 PresetLibrary PresetLibrary::installed() {
-    const std::filesystem::path program = programFolder();
-    if (program.empty())
-        return PresetLibrary({});
-    return PresetLibrary({program / FolderName,
-                          (program / ".." / "share" / "quorvel" / FolderName).lexically_normal()});
+    std::vector<std::filesystem::path> folders;
+    if (const std::filesystem::path program = help::programDir(); !program.empty())
+        for (const std::filesystem::path& folder : help::searchDirs(program))
+            folders.push_back(folder / FolderName);
+    return PresetLibrary(std::move(folders));
 }
 
 bool PresetLibrary::isName(std::string_view name) {

@@ -10,9 +10,9 @@
 
 namespace quorvel {
 
-// The ready-made holiday sets shipped with the program: one file NAME.holidays each, in the
-// folder "presets" beside the program (the build tree) or in <prefix>/share/quorvel for a
-// program installed in <prefix>/bin. A name found in an earlier folder hides a later one.
+// The ready-made holiday sets shipped with the program: one file NAME.holidays each, in a
+// folder "presets" where the help file is looked for (help::searchDirs: beside the program,
+// then <prefix>/share/quorvel). A name found in an earlier folder hides a later one.
 class PresetLibrary {
 public:
     static constexpr const char* FolderName = "presets";
@@ -21,7 +21,7 @@ public:
 
     explicit PresetLibrary(std::vector<std::filesystem::path> folders)
         : m_folders(std::move(folders)) {}
-    // The folders of the running program.
+    // The folders of the running program (or of help::setProgramDirOverride).
     static PresetLibrary installed();
 
     // A set's name is 1..64 of a-z, 0-9 and '-', so that no name reaches outside the folders.
