@@ -20,14 +20,15 @@ bool recurring(const HolidayRow& row) {
     return row.fromYear != 0;
 }
 
-// The dates `stored` and `added` mark together.
-void loadTogether(HolidayCalendar& marked, std::vector<HolidayRow>& stored,
-                  const std::vector<HolidayRow>& added) {
-    const std::size_t storedCount = stored.size();
-    stored.insert(stored.end(), added.begin(), added.end());
-    RowList rows(stored);
-    marked.LoadHolidays(rows, {});
-    stored.resize(storedCount);
+// The marked dates of `stored` and then `added`, read in that order as a load would.
+HolidayCalendar markedBy(const std::vector<HolidayRow>& stored,
+                         const std::vector<HolidayRow>& added) {
+    std::vector<HolidayRow> rows = stored;
+    rows.insert(rows.end(), added.begin(), added.end());
+    RowList source(rows);
+    HolidayCalendar calendar;
+    calendar.LoadHolidays(source, {});
+    return calendar;
 }
 
 } // namespace
@@ -47,8 +48,7 @@ std::optional<Admission> admitDefinitions(HolidayRowSource& table,
     for (const HolidayRow& stored : admission.stored)
         keys.insert(keyOf(stored));
 
-    // A recurring definition whose base date the table or an earlier one stores is left out;
-    // then those whose base date an occurrence of another definition holds.
+    // A recurring definition whose base date the table or an earlier one stores is left out.
     std::vector<HolidayRow> rules;
     for (const HolidayRow& candidate : candidates) {
         if (!recurring(candidate))
@@ -58,8 +58,8 @@ std::optional<Admission> admitDefinitions(HolidayRowSource& table,
         else
             admission.alreadyDefined.push_back(candidate);
     }
-    HolidayCalendar marked;
-    loadTogether(marked, admission.stored, rules);
+    // A rule keeps its base date only when nothing read before it marks that date.
+    HolidayCalendar marked = markedBy(admission.stored, rules);
     for (const HolidayRow& rule : rules) {
         const std::optional<Day> holder =
             marked.days().find(TDate(rule.day, rule.month, rule.year));
@@ -73,7 +73,7 @@ std::optional<Admission> admitDefinitions(HolidayRowSource& table,
 
     // Then the single dates, against the table and the rules taken.
     if (admission.toAdd.size() != rules.size())
-        loadTogether(marked, admission.stored, admission.toAdd);
+        marked = markedBy(admission.stored, admission.toAdd);
     for (const HolidayRow& candidate : candidates) {
         if (recurring(candidate))
             continue;
