@@ -1,4 +1,4 @@
-# Installing Quorvel as a desktop program: the binary, its help, the icon in the hicolor theme,
+# Installing Quorvel as a desktop program: the binary, its help and holiday sets, the icon in the hicolor theme,
 # the desktop entry, the AppStream metainfo and the manual page; `cpack -G DEB` packs the same
 # install into a Debian package.
 include(GNUInstallDirs)
@@ -23,6 +23,9 @@ install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The help goes where the program looks when it is not in the build tree: ../share/quorvel.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/res/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvel)
+# So do the ready-made holiday sets, in ../share/quorvel/presets.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/res/presets DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvel
+    FILES_MATCHING PATTERN "*.holidays")
 
 # The icon's PNGs are drawn at build time by the same code that draws the window's icon.
 set(QUORVEL_ICON_SIZES 16 32 48 64 128 256)

@@ -21,9 +21,9 @@ std::optional<int> yearOf(const std::string& text) {
     return std::stoi(text);
 }
 
-// The years of --from and --thru (in either order), or the default ones. A usage error or a
-// refusal is already written when there are none.
-std::optional<ical::YearRange> yearOptions(Args& args, CommandIo io, int& exitStatus) {
+} // namespace
+
+std::optional<YearRange> yearOptions(Args& args, CommandIo io, int& exitStatus) {
     const auto from = args.value("--from");
     const auto thru = args.value("--thru");
     if (!from && !thru)
@@ -39,7 +39,7 @@ std::optional<ical::YearRange> yearOptions(Args& args, CommandIo io, int& exitSt
         holidaysUsageError(io, "--from and --thru take four-digit years");
         return std::nullopt;
     }
-    const ical::YearRange years{std::min(*first, *last), std::max(*first, *last)};
+    const YearRange years{std::min(*first, *last), std::max(*first, *last)};
     if (years.first < ical::FirstSupportedYear || years.last > ical::LastSupportedYear) {
         io.err << "Valid years are 1752 thru 3999\n";
         exitStatus = ExitRefused;
@@ -47,6 +47,8 @@ std::optional<ical::YearRange> yearOptions(Args& args, CommandIo io, int& exitSt
     }
     return years;
 }
+
+namespace {
 
 // What export and import share: --ics FILE and the years.
 struct Exchange {

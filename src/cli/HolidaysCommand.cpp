@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/HolidayExchange.h"
 #include "cli/HolidayLists.h"
+#include "cli/HolidayPresets.h"
 #include "cli/HolidayTable.h"
 #include "cli/InstanceGuard.h"
 #include "date/IsoDate.h"
@@ -42,7 +43,12 @@ const char* const HolidaysUsage =
     "               adds the file's all-day events: a yearly rule on a fixed date or on the\n"
     "               n-th or last weekday of a month becomes a recurring definition for the\n"
     "               rule's own years, any other event single holidays on its dates in the\n"
-    "               years given (default as for export); all or nothing; --dry-run only tells\n";
+    "               years given (default as for export); all or nothing; --dry-run only tells\n"
+    "  quorvel holidays presets\n"
+    "               the ready-made holiday sets and their holidays\n"
+    "  quorvel holidays preset NAME [--from YYYY --thru YYYY] [--dry-run] [--db-dir DIR]\n"
+    "               adds the set's holidays of those years (default as for export), all or\n"
+    "               nothing; a definition whose base date is stored or marked is left out\n";
 
 namespace {
 
@@ -243,7 +249,8 @@ int runHolidays(Args& args, CommandIo io) {
     const auto action = args.positional();
     const std::string dbDir = args.value("--db-dir").value_or(".");
     if (!action)
-        return usageError(io, "say defs, marked, conflicts, add, remove, export or import");
+        return usageError(io, "say defs, marked, conflicts, add, remove, export, import, "
+                              "presets or preset");
     if (*action == "add")
         return addHoliday(args, dbDir, io);
     if (*action == "remove")
@@ -252,6 +259,10 @@ int runHolidays(Args& args, CommandIo io) {
         return exportHolidaysTo(args, dbDir, io);
     if (*action == "import")
         return importHolidaysFrom(args, dbDir, io);
+    if (*action == "presets")
+        return listHolidayPresets(args, io);
+    if (*action == "preset")
+        return addHolidayPreset(args, dbDir, io);
 
     const ListFormat format = args.flag("--json") ? ListFormat::Json : ListFormat::Text;
     std::optional<std::string> fromText;

@@ -1,25 +1,17 @@
 #include "ical/HolidayImport.h"
 
 #include "holidays/DbError.h"
+#include "holidays/DefinitionAdmission.h"
 #include "holidays/DefinitionBatch.h"
-#include "holidays/HolidayCalendar.h"
-#include "holidays/RowList.h"
+#include "holidays/HolidayLoader.h"
 #include "ical/IcsCalendar.h"
 
 #include <map>
-#include <set>
-#include <tuple>
 
 namespace quorvel::ical {
 namespace {
 
 constexpr std::size_t NamesPerReason = 5;
-
-using RowKey = std::tuple<std::string, int, int, int>; // TYPE, YEAR, MONTH, DAY
-
-RowKey keyOf(const HolidayRow& row) {
-    return {row.type, row.year, row.month, row.day};
-}
 
 std::string tooManyText() {
     return "the table would hold more than " + std::to_string(HolidayLoader::MaxDefinitions) +
@@ -31,62 +23,6 @@ ImportResult refusal(const std::string& path, std::string problem) {
     result.file = path;
     result.problem = std::move(problem);
     return result;
-}
-
-// The marked dates of `stored` and then `added`, read in that order as a load would.
-HolidayCalendar markedBy(const std::vector<HolidayRow>& stored,
-                         const std::vector<HolidayRow>& added) {
-    std::vector<HolidayRow> rows = stored;
-    rows.insert(rows.end(), added.begin(), added.end());
-    RowList source(rows);
-    HolidayCalendar calendar;
-    calendar.LoadHolidays(source, {});
-    return calendar;
-}
-
-// Sorts the plan's rows into the ones to add and those already defined, as marking them one
-// by one in the window would: a base date stored is left out, and so is a date already marked
-// (the window offers no marking of a marked date). The yearly rules go first, in file order,
-// then the single dates against the table and the rules kept.
-void sortOut(const std::vector<HolidayRow>& stored, const ImportPlan& plan, ImportResult& result,
-             std::vector<HolidayRow>& toAdd) {
-    std::set<RowKey> keys;
-    for (const HolidayRow& row : stored)
-        keys.insert(keyOf(row));
-    std::vector<HolidayRow> rules;
-    for (const HolidayRow& row : plan.rows()) {
-        if (row.fromYear == 0)
-            continue;
-        if (keys.insert(keyOf(row)).second)
-            rules.push_back(row);
-        else
-            ++result.alreadyDefined;
-    }
-    // A rule keeps its base date only when nothing read before it marks that date.
-    HolidayCalendar marked = markedBy(stored, rules);
-    toAdd.clear();
-    for (const HolidayRow& rule : rules) {
-        const std::optional<Day> holder =
-            marked.days().find(TDate(rule.day, rule.month, rule.year));
-        if (holder && holder->baseYear == rule.year && holder->baseMonth == rule.month &&
-            holder->baseDay == rule.day)
-            toAdd.push_back(rule);
-        else
-            ++result.alreadyDefined;
-    }
-    result.recurringAdded = toAdd.size();
-    if (toAdd.size() != rules.size())
-        marked = markedBy(stored, toAdd);
-    for (const HolidayRow& row : plan.rows()) {
-        if (row.fromYear != 0)
-            continue;
-        if (marked.IsHoliday(row.year, row.month, row.day) || !keys.insert(keyOf(row)).second) {
-            ++result.alreadyDefined;
-            continue;
-        }
-        toAdd.push_back(row);
-        ++result.singleAdded;
-    }
 }
 
 // Decides the import against `stored`: the result's counts, and the rows to add.
@@ -102,21 +38,22 @@ ImportResult decide(HolidayRowSource& stored, const std::string& path, YearRange
     if (plan.limitReached() == ImportPlan::Limit::Definitions)
         return refusal(path, tooManyText());
 
-    std::vector<HolidayRow> rows;
-    HolidayRow row;
-    DbStatus status = stored.firstRow(row);
-    for (; status == StatusOk; status = stored.nextRow(row))
-        rows.push_back(row);
-    if (status != StatusEndOfTable) {
-        ReportDbError(status);
+    std::optional<Admission> admission = admitDefinitions(stored, plan.rows());
+    if (!admission)
         return refusal(path, "the holiday table could not be read");
-    }
 
     ImportResult result;
     result.file = path;
     result.skipped = plan.skipped();
-    sortOut(rows, plan, result, toAdd);
-    if (rows.size() + toAdd.size() > HolidayLoader::MaxDefinitions)
+    result.alreadyDefined = admission->alreadyDefined.size();
+    toAdd = std::move(admission->toAdd);
+    for (const HolidayRow& row : toAdd) {
+        if (row.fromYear != 0)
+            ++result.recurringAdded;
+        else
+            ++result.singleAdded;
+    }
+    if (admission->stored.size() + toAdd.size() > HolidayLoader::MaxDefinitions)
         return refusal(path, tooManyText());
     result.outcome = ImportResult::Outcome::Previewed;
     return result;

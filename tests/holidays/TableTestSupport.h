@@ -47,6 +47,13 @@ inline std::string describe(const HolidayRow& row) {
            ".." + std::to_string(row.thruYear) + " '" + row.recurType + "' '" + row.recurParm + "'";
 }
 
+inline std::vector<std::string> describe(const std::vector<HolidayRow>& rows) {
+    std::vector<std::string> lines;
+    for (const HolidayRow& row : rows)
+        lines.push_back(describe(row));
+    return lines;
+}
+
 inline DbStatus addRow(HolidayDB& db, const HolidayRow& row) {
     db.setCurrentRow(row);
     return db.AddRecord();

@@ -95,7 +95,7 @@ TEST(HolidayExport, ReadsBackIntoAnEmptyTableWithTheSameDatesAndDescriptions) {
 
     testing::TableDir second;
     HolidayDB empty(second.env);
-    const ical::ImportResult read = importHolidays(empty, exported, years, ical::DryRun::No);
+    const ical::ImportResult read = ical::importHolidays(empty, exported, years, ical::DryRun::No);
     EXPECT_EQ(read.singleAdded, written.events) << read.text();
     EXPECT_EQ(eventsOf(icsOf(loaded(empty), years)), eventsOf(testing::readFileText(exported)));
     EXPECT_TRUE(boxes.shown().empty());

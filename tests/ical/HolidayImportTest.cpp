@@ -47,11 +47,13 @@ TEST_F(HolidayImport, LeavesOutWhatIsDefinedAndStoresTheRestAtOnce) {
         event("First", "DTSTART;VALUE=DATE:20260101") + // New Year marks it
         event("Meeting", "DTSTART:20250310T100000Z"));
 
-    const ical::ImportResult preview = importHolidays(m_db, path, {2025, 2026}, ical::DryRun::Yes);
+    const ical::ImportResult preview =
+        ical::importHolidays(m_db, path, {2025, 2026}, ical::DryRun::Yes);
     EXPECT_EQ(preview.outcome, ical::ImportResult::Outcome::Previewed);
     EXPECT_EQ(readAll(m_db), before);
 
-    const ical::ImportResult result = importHolidays(m_db, path, {2025, 2026}, ical::DryRun::No);
+    const ical::ImportResult result =
+        ical::importHolidays(m_db, path, {2025, 2026}, ical::DryRun::No);
     EXPECT_EQ(result.outcome, ical::ImportResult::Outcome::Imported);
     EXPECT_TRUE(result.tableChanged());
     EXPECT_EQ(result.text(), "Imported '" + path +
@@ -80,7 +82,8 @@ TEST_F(HolidayImport, ATableThatRefusesARowHalfWayKeepsNoneOfThem) {
     const std::string path =
         file(event("A", "DTSTART;VALUE=DATE:20250101") + event("B", "DTSTART;VALUE=DATE:20250102") +
              event("A", "DTSTART;VALUE=DATE:20250103"));
-    const ical::ImportResult result = importHolidays(db, path, {2025, 2025}, ical::DryRun::No);
+    const ical::ImportResult result =
+        ical::importHolidays(db, path, {2025, 2025}, ical::DryRun::No);
     EXPECT_TRUE(result.refused());
     EXPECT_FALSE(result.tableChanged());
     EXPECT_EQ(
@@ -96,7 +99,7 @@ TEST_F(HolidayImport, AFileThatIsNoCalendarChangesNothing) {
     const std::string path = m_table.file("notes.ics");
     testing::writeFile(path, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:cut he");
     const ical::ImportResult result =
-        importHolidays(m_db, path, ical::YearRange{2025, 2025}, ical::DryRun::No);
+        ical::importHolidays(m_db, path, ical::YearRange{2025, 2025}, ical::DryRun::No);
     EXPECT_EQ(result.text(), "Nothing was imported: the file ends before its END:VCALENDAR line "
                              "(is it cut short?)\n");
     EXPECT_EQ(readAll(m_db), (Texts{describe(holiday(2000, 1, 1, "Kept"))}));
@@ -110,7 +113,8 @@ TEST_F(HolidayImport, AHundredThousandEventsGoInAsOneTransaction) {
                       "DTSTART;VALUE=DATE:" +
                           std::to_string(day.year() * 10000 + day.month() * 100 + day.day()));
     const std::string path = file(body);
-    const ical::ImportResult result = importHolidays(m_db, path, {2000, 2300}, ical::DryRun::No);
+    const ical::ImportResult result =
+        ical::importHolidays(m_db, path, {2000, 2300}, ical::DryRun::No);
     EXPECT_EQ(result.singleAdded, 100'000u) << result.text();
     HolidayCalendar calendar;
     calendar.LoadHolidays(m_db, ReportDbError);

@@ -34,12 +34,19 @@ done
 while IFS= read -r file; do
     expected+=("share/quorvel/$file")
 done < <(cd "$source/src/res/help" && find . -type f -printf '%P\n')
+while IFS= read -r file; do
+    expected+=("share/quorvel/presets/$file")
+done < <(cd "$source/src/res/presets" && find . -type f -name '*.holidays' -printf '%P\n')
 printf '%s\n' "${expected[@]}" | sort >"$work/expected.txt"
 (cd "$prefix" && find . -type f -printf '%P\n' | sort) >"$work/installed.txt"
 diff -u "$work/expected.txt" "$work/installed.txt" >&2 || fail "the installed files differ from the expected tree"
 
 [[ -x "$prefix/bin/quorvel" ]] && "$prefix/bin/quorvel" --help >"$work/help.txt" ||
     fail "the installed quorvel --help does not run"
+# The installed program finds its holiday sets in share/quorvel/presets.
+"$prefix/bin/quorvel" holidays presets >"$work/presets.txt" 2>&1 &&
+    grep -q '^us-federal  ' "$work/presets.txt" ||
+    fail "the installed quorvel does not find its holiday sets: $(cat "$work/presets.txt")"
 for size in "${sizes[@]}"; do
     file -b "$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png" |
         grep -q "^PNG image data, $size x $size," || fail "the ${size}px icon is not a ${size}px PNG"

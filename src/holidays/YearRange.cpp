@@ -1,14 +1,12 @@
-#include "ical/YearRange.h"
+#include "holidays/YearRange.h"
 
 #include "platform/Clock.h"
 
-#include <algorithm>
-
-namespace quorvel::ical {
+namespace quorvel {
 
 YearRange defaultYears() {
     const int year = std::clamp(clock::today().year, FirstSupportedYear, LastSupportedYear);
     return {year, std::min(year + 10, LastSupportedYear)};
 }
 
-} // namespace quorvel::ical
+} // namespace quorvel
