@@ -18,6 +18,7 @@ MainMenu::MainMenu(QMenuBar& bar, QWidget* owner) {
     file->addSeparator();
     add(*file, CmdImportHolidays, QStringLiteral("&Import Holidays..."));
     add(*file, CmdExportHolidays, QStringLiteral("Export &Holidays..."));
+    add(*file, CmdAddHolidaySet, QStringLiteral("&Add Holiday Set..."));
 
     QMenu* edit = bar.addMenu(QStringLiteral("&Edit"));
     addSideSubmenu(*edit, CmdMarkSubmenu, QStringLiteral("&Mark as Holiday"));

@@ -207,6 +207,7 @@ private:
     // The iCalendar exchange of the File menu and the ready-made holiday sets.
     void importHolidays();
     void exportHolidays();
+    void addHolidaySet();
     // Loads the definitions again after a change of many at once, then refreshes and offers
     // the conflicts, as marking does.
     void reloadAfterChange();

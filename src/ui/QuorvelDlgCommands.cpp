@@ -121,6 +121,9 @@ bool QuorvelDlg::command(int id) {
     case 644:
         exportHolidays();
         return true;
+    case 645:
+        addHolidaySet();
+        return true;
     case 637:
     case 638:
     case 639:

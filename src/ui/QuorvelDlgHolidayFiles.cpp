@@ -1,5 +1,8 @@
-// Holidays in and out as iCalendar files, from the File menu.
+// Holidays in and out as iCalendar files, and the ready-made sets, from the File menu.
+#include "dialogs/HolidaySetDlg.h"
 #include "holidays/HolidayDB.h"
+#include "holidays/PresetAdding.h"
+#include "holidays/PresetLibrary.h"
 #include "ical/HolidayExport.h"
 #include "ical/HolidayImport.h"
 #include "platform/MessageBox.h"
@@ -53,6 +56,32 @@ void QuorvelDlg::exportHolidays() {
         showMessage(result.problem, "Export Holidays", MbIconStop);
     else
         showMessage(result.text(), "Export Holidays", MbOk);
+}
+
+void QuorvelDlg::addHolidaySet() {
+    if (!IsSingleInstance(m_semaphore)) {
+        showMarkUnmarkRefused();
+        return;
+    }
+    const std::optional<HolidaySetDlg::Choice> choice =
+        HolidaySetDlg::run(this, PresetLibrary::installed());
+    if (!choice)
+        return;
+    m_holidays.clearConflictsFound();
+    beginReload(); // adding reloads every definition
+    const PresetResult result =
+        addPreset(*m_db, m_holidays, choice->name, choice->years, DryRun::No);
+    endReload();
+    if (result.outcome != PresetResult::Outcome::Added) {
+        showMessage(result.problem.empty() ? result.summary() : result.problem, "Add Holiday Set",
+                    MbIconStop);
+        return;
+    }
+    holidaysChanged();
+    showMessage(result.summary(), "Add Holiday Set", MbOk);
+    if (m_holidays.conflictsFound() &&
+        messageBoxById(442, IdsWarning, MbYesNo) == MessageBoxAnswer::Yes)
+        showConflicts();
 }
 
 void QuorvelDlg::reloadAfterChange() {

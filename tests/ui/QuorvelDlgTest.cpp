@@ -1,6 +1,8 @@
 #include "DialogDriver.h"
+#include "RecordingHelpViewer.h"
 #include "WhenShown.h"
 #include "dialogs/HolidayDlg.h"
+#include "dialogs/HolidaySetDlg.h"
 #include "settings/CountSettings.h"
 #include "settings/OptionsSettings.h"
 #include "settings/TipsSettings.h"
@@ -12,8 +14,10 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <fstream>
 
 namespace quorvel::testing {
@@ -349,6 +353,33 @@ TEST_F(HolidayFilesTest, AnImportedEventShowsInTheCalendarsAtOnce) {
     ASSERT_FALSE(m_boxes.shown().empty());
     EXPECT_EQ(m_boxes.shown().back().caption, "Import Holidays");
     EXPECT_TRUE(get<QPushButton>(IdLeftToday)->isEnabled()); // the reload ended
+}
+
+} // namespace
+} // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+TEST_F(HolidayFilesTest, AHolidaySetAddsItsHolidaysForTheYearsChosen) {
+    HelpBesideProgram beside; // the sets are installed where the help is
+    open();
+    whenShown<HolidaySetDlg>([](HolidaySetDlg& dialog) {
+        const auto found =
+            dialog.sets()->findItems(QStringLiteral("United States"), Qt::MatchContains);
+        ASSERT_FALSE(found.isEmpty());
+        dialog.sets()->setCurrentItem(found.front());
+        dialog.fromYear()->setValue(2024);
+        dialog.thruYear()->setValue(2024);
+        dialog.accept();
+    });
+    m_dlg->command(645);
+    EXPECT_TRUE(m_dlg->holidays().IsHoliday(TDate(4, 7, 2024)));   // Independence Day
+    EXPECT_TRUE(m_dlg->holidays().IsHoliday(TDate(28, 11, 2024))); // Thanksgiving Day
+    EXPECT_FALSE(m_dlg->holidays().IsHoliday(TDate(4, 7, 2025)));
+    EXPECT_TRUE(m_dlg->view(Side::Left).cells()[4]->holiday);
+    ASSERT_FALSE(m_boxes.shown().empty());
+    EXPECT_EQ(m_boxes.shown().back().caption, "Add Holiday Set");
 }
 
 } // namespace
