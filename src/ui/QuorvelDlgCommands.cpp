@@ -13,7 +13,7 @@
 #include "settings/CountSettings.h"
 #include "settings/OptionCommands.h"
 #include "text/Clipboard.h"
-#include "text/CopyDateSpecial.h"
+#include "text/CopyInChosenFormat.h"
 #include "ui/MyHint.h"
 #include "ui/QuorvelDlg.h"
 #include "ui/StatusSink.h"

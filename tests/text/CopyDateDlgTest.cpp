@@ -5,7 +5,7 @@
 #include "WhenShown.h"
 #include "settings/RegCtl.h"
 #include "settings/SelectionSettings.h"
-#include "text/CopyDateSpecial.h"
+#include "text/CopyInChosenFormat.h"
 
 #include <QApplication>
 #include <QClipboard>

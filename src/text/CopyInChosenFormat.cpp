@@ -1,4 +1,4 @@
-#include "text/CopyDateSpecial.h"
+#include "text/CopyInChosenFormat.h"
 
 #include "text/Clipboard.h"
 #include "text/CopyDateDlg.h"
