@@ -22,7 +22,7 @@ int scaledRounded(int n);
 int scaledTruncated(int n);
 
 // A font of `family` whose character cell (ascent + descent) is `cellHeight` pixels, the way
-// a positive font height is meant where the program's fonts are specified.
+// a positive font height means in the program's own font definitions.
 QFont fontWithCellHeight(const QString& family, int cellHeight);
 
 // The program names Windows fonts; these are their metric twins on a free desktop.
