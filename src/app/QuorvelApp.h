@@ -57,7 +57,8 @@ private:
     bool m_dbReady = true;
     DbEnvironment m_env;
     QtMessageBox m_windowBoxes;
-    ConsoleMessageBox m_consoleBoxes{ConsoleMessageBox::Answering::Agree};
+    // Declining: an unattended window never opens a further dialog nor changes a thing.
+    ConsoleMessageBox m_consoleBoxes{ConsoleMessageBox::Answering::Decline};
     std::unique_ptr<MySplashWindow> m_splash;
     std::unique_ptr<QuorvelFrame> m_frame;
 };

@@ -20,7 +20,7 @@ void printUsage(std::ostream& out) {
            "Environment, for demonstrations and automation:\n"
            "  QUORVEL_SPLASH_MS=N     the start-up picture's minimum time in ms (default 5000)\n"
            "  QUORVEL_TODAY=YYYY-MM-DD  the date the program takes as today\n"
-           "  QUORVEL_MESSAGES=console  messages on standard error, answered OK or Yes\n"
+           "  QUORVEL_MESSAGES=console  messages on standard error, answered Cancel or No\n"
            "  QUORVEL_CONFIG_DIR=DIR  where the settings are kept\n\n"
            "Exit status: 0 done, 1 refused (the message is on standard error), 2 usage error,\n"
            "18 the window could not start.\n";
