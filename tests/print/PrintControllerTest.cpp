@@ -3,6 +3,7 @@
 #include "PrintTestSupport.h"
 #include "ScriptedMessageBox.h"
 #include "TempDir.h"
+#include "WhenShown.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,15 +19,6 @@ namespace quorvel {
 namespace {
 
 using testing::readPdf;
-
-// Runs `act` on the modal dialog the next call opens, once its event loop runs.
-void onModal(std::function<void(QDialog&)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        act(*dialog);
-    });
-}
 
 // The controller's printer made a PDF writer on a file of its own, so that no test reaches a
 // real printer the machine may have.
@@ -85,7 +77,7 @@ TEST_F(PrintCommands, AFileThatCannotBeWrittenIsAPrintError) {
 
 TEST_F(PrintCommands, PrintDialogOffersAPdfFileAndCancelPrintsNothing) {
     QStringList printers;
-    onModal([&](QDialog& dialog) {
+    testing::whenShown<QDialog>([&](QDialog& dialog) {
         if (auto* list = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
             for (int i = 0; i < list->count(); ++i)
                 printers << list->itemText(i);
@@ -98,7 +90,7 @@ TEST_F(PrintCommands, PrintDialogOffersAPdfFileAndCancelPrintsNothing) {
     EXPECT_FALSE(std::filesystem::exists(m_pdf));
     EXPECT_TRUE(m_boxes.shown().empty());
 
-    onModal([](QDialog& dialog) { dialog.accept(); });
+    testing::whenShown<QDialog>([](QDialog& dialog) { dialog.accept(); });
     EXPECT_EQ(m_controller.print(nullptr, PrintMode::WithDialog, testing::countOfJanuary()),
               PrintOutcome::Printed);
     EXPECT_EQ(readPdf(m_pdf).lines, testing::expectedPdfLines(testing::countOfJanuary()));
@@ -106,7 +98,7 @@ TEST_F(PrintCommands, PrintDialogOffersAPdfFileAndCancelPrintsNothing) {
 
 TEST_F(PrintCommands, PageSetupChoosesPaperButNotMargins) {
     bool marginsLocked = false;
-    onModal([&](QDialog& dialog) {
+    testing::whenShown<QDialog>([&](QDialog& dialog) {
         const auto margins = dialog.findChildren<QDoubleSpinBox*>(QRegularExpression("Margin$"));
         marginsLocked = margins.size() == 4;
         for (const QDoubleSpinBox* field : margins)
