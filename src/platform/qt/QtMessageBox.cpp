@@ -44,6 +44,8 @@ MessageBoxAnswer QtMessageBox::show(const std::string& text, const std::string& 
         break;
     }
     switch (box.exec()) {
+    case QMessageBox::Ok:
+        return MessageBoxAnswer::Ok;
     case QMessageBox::Cancel:
         return MessageBoxAnswer::Cancel;
     case QMessageBox::Retry:
