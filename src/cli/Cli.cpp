@@ -14,8 +14,8 @@ void printUsage(std::ostream& out) {
         << "  quorvel [--db-dir DIR] [--config-dir DIR]\n"
            "      Opens the window: two month calendars on the holiday table of DIR (the\n"
            "      current directory by default). A fourth running window is refused (exit 18).\n"
-        << CalcUsage << CountUsage << ReportUsage << HolidaysUsage << SettingsUsage
-        << FormatUsage << ParseUsage
+        << CalcUsage << CountUsage << ReportUsage << HolidaysUsage << SettingsUsage << FormatUsage
+        << ParseUsage
         << "  quorvel --help          this text\n\n"
            "Environment, for demonstrations and automation:\n"
            "  QUORVEL_SPLASH_MS=N     the start-up picture's minimum time in ms (default 5000)\n"
