@@ -53,7 +53,7 @@ private:
     void answerLine(std::string_view line, AnswerWriter& writer, std::ostream& notes);
     void fail(AnswerWriter& writer, std::string_view message);
 
-    const CountCriteria& m_criteria;
+    const CountCriteria m_criteria; // a copy: callers pass temporaries
     const HolidaySet& m_holidays;
     CautionNotes m_wanted;
     std::unique_ptr<JsonLines> m_json; // JSON Lines only

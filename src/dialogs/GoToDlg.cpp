@@ -88,6 +88,12 @@ GoToDlg::GoToDlg(QWidget* parent, int side)
     centreOnScreen(*this);
 }
 
+// QApplication still reports focus changes while QDialog takes the children down, after this
+// object's own part is gone; focusMoved must not hear them.
+GoToDlg::~GoToDlg() {
+    disconnect(qApp, &QApplication::focusChanged, this, &GoToDlg::focusMoved);
+}
+
 std::optional<TDate> GoToDlg::enteredDate() const {
     const auto date = goToDate(latin1(monthField()), latin1(dayField()), latin1(yearField()));
     if (!date)
