@@ -17,8 +17,8 @@ namespace quorvel::cli {
 struct CalcAnswer {
     TDate date;                // the result; valid when answered
     std::string error;         // the refusal or failure text when not answered
-    bool calc1Caution = false; // caution 471 is due before the answer
-    bool calc2Caution = false; // caution 472 is due after it (also after a failure)
+    bool calc1Caution = false; // IdsCalc1Caution is due before the answer
+    bool calc2Caution = false; // IdsCalc2Caution is due after it (also after a failure)
 
     bool answered() const { return date.isValid(); }
 };

@@ -10,6 +10,7 @@
 #include "cli/Sources.h"
 #include "date/CountExplanation.h"
 #include "date/IsoDate.h"
+#include "res/MessageIds.h"
 
 #include <optional>
 #include <ostream>
@@ -29,9 +30,6 @@ const char* const CalcUsage =
     "      instead and writes the result date for each.\n";
 
 namespace {
-
-constexpr int Calc1CautionId = 471;
-constexpr int Calc2CautionId = 472;
 
 void writeNote(CommandIo io, int id) {
     io.err << "note: " << textById(id) << '\n';
@@ -118,10 +116,10 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     const bool calc2 = cautions.calc2 && answer.calc2Caution;
     if (!answer.answered()) {
         if (calc1)
-            writeNote(io, Calc1CautionId);
+            writeNote(io, IdsCalc1Caution);
         io.err << answer.error << '\n';
         if (calc2)
-            writeNote(io, Calc2CautionId);
+            writeNote(io, IdsCalc2Caution);
         return ExitRefused;
     }
     if (report)
@@ -136,20 +134,20 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     if (options.json) {
         std::vector<int> notes;
         if (calc1)
-            notes.push_back(Calc1CautionId);
+            notes.push_back(IdsCalc1Caution);
         if (calc2)
-            notes.push_back(Calc2CautionId);
+            notes.push_back(IdsCalc2Caution);
         writeCalcJson(io.out, startDate, direction, unitIndex, amount, answer, notes, setup,
                       explanation);
         return ExitOk;
     }
     if (calc1)
-        writeNote(io, Calc1CautionId);
+        writeNote(io, IdsCalc1Caution);
     io.out << isoDate(answer.date) << '\n';
     if (explanation)
         writeExplanation(io.out, *explanation, setup.calendar());
     if (calc2)
-        writeNote(io, Calc2CautionId);
+        writeNote(io, IdsCalc2Caution);
     return ExitOk;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/BatchLines.h"
 #include "date/IsoDate.h"
+#include "res/MessageIds.h"
 
 #include <ostream>
 
@@ -32,8 +33,6 @@ const char* const SharedHelp =
     "    failed.\n";
 
 namespace {
-
-constexpr int InvalidDateId = 402;
 
 // A flag given as "0" or "1" (or up to "2" for skip); nullopt for anything else.
 std::optional<int> smallNumber(const std::string& value, int highest) {
@@ -98,7 +97,7 @@ std::optional<std::string> dateOption(const char* option, const std::string& val
     date = parseIsoDate(value);
     if (date.isValid())
         return std::nullopt;
-    return std::string(textById(InvalidDateId)) + ": " + option + " " + value;
+    return std::string(textById(IdsInvalidDate)) + ": " + option + " " + value;
 }
 
 } // namespace quorvel::cli

@@ -19,7 +19,6 @@ namespace quorvel {
 namespace {
 
 enum : int { IdMonth = 262, IdDay = 261, IdYear = 260, IdOk = 1, IdCancel = 2 };
-enum : int { IdsGoToLeft = 484, IdsGoToRight = 485 };
 
 using K = ControlKind;
 // clang-format off
