@@ -186,7 +186,7 @@ int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
         io.err << "Nothing was written (--yes uses the feast's date)\n";
         return ExitRefused;
     case MarkOutcome::AlreadyDefined:
-        io.err << "A holiday definition with that base date is already stored\n";
+        io.err << AlreadyStoredText << "\n";
         return ExitRefused;
     case MarkOutcome::Failed:
         return ExitRefused;
