@@ -333,6 +333,11 @@ void QuorvelFrame::moveEvent(QMoveEvent* event) {
 }
 
 void QuorvelFrame::closeEvent(QCloseEvent* event) {
+    if (m_phase == Phase::StartingUp) {
+        m_closeWaiting = true;
+        event->ignore();
+        return;
+    }
     if (!m_dialog->closeRequest(m_endSessionPending)) {
         event->ignore();
         return;
