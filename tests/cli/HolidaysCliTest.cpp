@@ -166,6 +166,44 @@ TEST_F(HolidaysCli, ChangesAreRefusedWhileAnotherInstanceRuns) {
     EXPECT_EQ(holidays({"defs"}).out, "");
 }
 
+// Two scripts adding the same date at once: at most one may say it stored its definition,
+// and whichever says so finds its own description stored.
+TEST_F(HolidaysCli, RacingWritersNeverBothSucceedAndEverySuccessIsStored) {
+    constexpr int Pairs = 300;
+    const auto dateOf = [](int pair) { return std::to_string(2000 + pair) + "-05-05"; };
+    constexpr int PairsAtOnce = 2;
+    std::vector<std::pair<ProcessOutcome, ProcessOutcome>> outcomes;
+    for (int first = 0; first < Pairs; first += PairsAtOnce) {
+        std::vector<std::pair<StartedQuorvel, StartedQuorvel>> started;
+        for (int pair = first; pair < first + PairsAtOnce; ++pair) {
+            const auto start = [&](const std::string& who) {
+                return startQuorvel(m_home.path(),
+                                    {"holidays", "add", "--date", dateOf(pair), "--desc",
+                                     who + std::to_string(pair), "--db-dir", m_db.path().string()},
+                                    "", {}, who + std::to_string(pair));
+            };
+            started.emplace_back(start("A"), start("B"));
+        }
+        for (const auto& [a, b] : started)
+            outcomes.emplace_back(finish(a), finish(b));
+    }
+
+    const std::string defs = holidays({"defs"}).out;
+    for (int pair = 0; pair < Pairs; ++pair) {
+        const auto& [a, b] = outcomes[static_cast<std::size_t>(pair)];
+        EXPECT_TRUE(a.status == 0 || a.status == 1) << a.err;
+        EXPECT_TRUE(b.status == 0 || b.status == 1) << b.err;
+        EXPECT_FALSE(a.status == 0 && b.status == 0) << "both stored " << dateOf(pair);
+        for (const auto& [outcome, who] : {std::pair{&a, "A"}, std::pair{&b, "B"}}) {
+            const std::string row =
+                who + std::to_string(pair) + "\tNo\t" + std::to_string(2000 + pair) + "/5/5\t";
+            if (outcome->status == 0) {
+                EXPECT_NE(defs.find(row), std::string::npos) << "lost: " << row;
+            }
+        }
+    }
+}
+
 TEST_F(HolidaysCli, CalculationsHonourTheTableAndTheStoredCriteria) {
     add({"--date", "2000-01-17", "--desc", "Monday off"});
     const ProcessOutcome setDays =
