@@ -85,6 +85,7 @@ struct Table::Impl {
     std::vector<FieldValue> positionKey;
     RowLockFile rowLock;
     std::unique_ptr<SqlTransaction> changes; // BeginChanges .. CommitChanges
+    bool lastAddStored = false;
 
     bool cursorOpen() const { return db.isOpen(); }
 
@@ -464,10 +465,13 @@ DbStatus Table::AddRecord() {
         return finish(status);
     }
     const std::vector<FieldValue> key = d.recordKey();
+    d.lastAddStored = false;
     const DbStatus status = d.inTransaction([&d] {
         SqlResetGuard done(d.insert);
         const DbStatus bound = Impl::bindAll(d.insert, d.record);
-        return bound != StatusOk ? bound : statusFromSqlite(d.insert.run());
+        const DbStatus result = bound != StatusOk ? bound : statusFromSqlite(d.insert.run());
+        d.lastAddStored = result == StatusOk && d.db.changes() > 0;
+        return result;
     });
     if (status == StatusOk) {
         d.position = Position::OnKey;
@@ -526,6 +530,10 @@ DbStatus Table::CommitChanges() {
 
 void Table::CancelChanges() {
     m_impl->changes.reset();
+}
+
+bool Table::lastAddStored() const {
+    return m_impl->lastAddStored;
 }
 
 bool Table::changesOpen() const {

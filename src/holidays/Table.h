@@ -70,6 +70,7 @@ public:
     DbStatus NextRecord();
     DbStatus FindRecord(); // the row whose key equals the key values in the value buffers
     DbStatus LockRecord(); // write-locks the row last read; "Record Locked" Retry/Cancel
+    // 0 also when a row with the key is stored already: that row stays as it is.
     virtual DbStatus AddRecord();
     virtual DbStatus DeleteRecord(); // the locked row; StatusNotLocked without a held lock
     virtual DbStatus PutKeyFields();
@@ -84,6 +85,10 @@ public:
 
     // The file table `name` is stored in, inside the database directory `directory`.
     static std::string storageFile(const std::string& directory, const std::string& name);
+
+    // Whether the last AddRecord stored a new row; false when its key was taken, so a caller
+    // never reports an add that did not happen.
+    bool lastAddStored() const;
 
     DbStatus lastStatus() const { return m_lastStatus; }
     bool locked() const { return m_locked; }
