@@ -60,9 +60,55 @@ std::uint64_t lockOffset(const std::vector<FieldValue>& key) {
                 mix(static_cast<unsigned char>(c));
             }
             mix(0); // keeps ("ab", "c") apart from ("a", "bc")
+        } else if (const auto* real = std::get_if<double>(&value)) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, real, sizeof bits);
+            for (int shift = 0; shift < 64; shift += 8) {
+                mix(bits >> shift);
+            }
+        } else if (const auto* bytes = std::get_if<FieldBytes>(&value)) {
+            for (const std::uint8_t byte : *bytes) {
+                mix(byte);
+            }
+            mix(bytes->size());
         }
     }
     return hash >> 2; // below 2^62: a valid offset with room for the locked byte
+}
+
+// A key value as the damaged-row report shows it.
+std::string describeValue(const FieldValue& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+        return std::to_string(*number);
+    }
+    if (const auto* real = std::get_if<double>(&value)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", *real);
+        return text;
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        std::string shown = "'";
+        for (const char c : text->substr(0, 40)) {
+            shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+        }
+        return shown + "'";
+    }
+    if (const auto* bytes = std::get_if<FieldBytes>(&value)) {
+        static constexpr char Hex[] = "0123456789ABCDEF";
+        std::string shown = "x'";
+        for (std::size_t i = 0; i < bytes->size() && i < 20; ++i) {
+            shown += Hex[(*bytes)[i] >> 4];
+            shown += Hex[(*bytes)[i] & 0xF];
+        }
+        return shown + "'";
+    }
+    return "NULL";
+}
+
+bool hasNull(const std::vector<FieldValue>& key) {
+    return std::any_of(key.begin(), key.end(), [](const FieldValue& value) {
+        return std::holds_alternative<std::monostate>(value);
+    });
 }
 
 bool fileMissing(const std::string& path) {
@@ -80,7 +126,7 @@ struct Table::Impl {
     SqlConnection db; // open exactly while the cursor is
     TableLayout layout;
     std::vector<FieldValue> record; // one value per field, in field order
-    SqlStatement first, after, from, byKey, insert, erase;
+    SqlStatement first, after, afterNull, from, byKey, insert, erase;
     Position position = Position::BeforeFirst;
     std::vector<FieldValue> positionKey;
     RowLockFile rowLock;
@@ -127,6 +173,7 @@ struct Table::Impl {
         const std::pair<SqlStatement*, std::string> statements[] = {
             {&first, select + firstInOrder},
             {&after, select + " WHERE " + keyCondition(layout, ">") + firstInOrder},
+            {&afterNull, select + " WHERE " + keyAfterCondition(layout) + firstInOrder},
             {&from, select + " WHERE " + keyCondition(layout, ">=") + firstInOrder},
             {&byKey, select + " WHERE " + keyCondition(layout, "=")},
             // DO NOTHING only on a key conflict: a stored row keeps its description and rule.
@@ -146,7 +193,8 @@ struct Table::Impl {
     }
 
     void finalizeStatements() {
-        for (SqlStatement* statement : {&first, &after, &from, &byKey, &insert, &erase}) {
+        for (SqlStatement* statement :
+             {&first, &after, &afterNull, &from, &byKey, &insert, &erase}) {
             statement->finalize();
         }
     }
@@ -156,8 +204,13 @@ struct Table::Impl {
             const int index = static_cast<int>(i + 1);
             std::visit(
                 [&](const auto& value) {
-                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::monostate>) {
+                    using Value = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<Value, std::monostate>) {
                         statement.bindNull(index);
+                    } else if constexpr (std::is_same_v<Value, double>) {
+                        statement.bindReal(index, value);
+                    } else if constexpr (std::is_same_v<Value, FieldBytes>) {
+                        statement.bindBlob(index, value);
                     } else {
                         statement.bind(index, value);
                     }
@@ -167,8 +220,9 @@ struct Table::Impl {
         return statusFromSqlite(statement.resultCode());
     }
 
-    // Steps `statement` once and moves the row into the record buffer; StatusEndOfTable when
-    // there is no (further) row.
+    // Steps `statement` once and moves the row into the record buffer, each value as it is
+    // stored, so the cursor goes on from exactly that key; StatusEndOfTable when there is no
+    // (further) row.
     DbStatus fetchRow(SqlStatement& statement) {
         if (!statement.step()) {
             return statement.ok() ? StatusEndOfTable : statusFromSqlite(statement.resultCode());
@@ -176,16 +230,41 @@ struct Table::Impl {
         record.assign(layout.fields.size(), FieldValue{});
         for (std::size_t i = 0; i < layout.fields.size(); ++i) {
             const int column = static_cast<int>(i);
-            if (statement.isNull(column)) {
-                continue;
-            }
-            if (layout.fields[i].kind == FieldKind::Integer) {
+            switch (statement.stored(column)) {
+            case SqlStatement::Stored::Integer:
                 record[i] = statement.integer(column);
-            } else {
+                break;
+            case SqlStatement::Stored::Real:
+                record[i] = statement.real(column);
+                break;
+            case SqlStatement::Stored::Text:
                 record[i] = statement.text(column);
+                break;
+            case SqlStatement::Stored::Blob:
+                record[i] = statement.blob(column);
+                break;
+            case SqlStatement::Stored::Null:
+                break;
             }
         }
         return StatusOk;
+    }
+
+    bool isKeyField(std::size_t index) const {
+        return std::find(layout.primaryKey.begin(), layout.primaryKey.end(),
+                         static_cast<int>(index + 1)) != layout.primaryKey.end();
+    }
+
+    // A row that is not what the table declares: reported with the file and its key.
+    DbStatus damagedRow() const {
+        std::string key;
+        for (const int number : layout.primaryKey) {
+            const auto index = static_cast<std::size_t>(number - 1);
+            key += key.empty() ? "" : ", ";
+            key += layout.fields[index].name + " " + describeValue(record[index]);
+        }
+        recordDbError(StatusDamagedRow, dbStatusText(StatusDamagedRow), {filePath, key});
+        return StatusDamagedRow;
     }
 
     // The row with `key`, into the record buffer: StatusEndOfTable when there is none.
@@ -199,8 +278,9 @@ struct Table::Impl {
 
     DbStatus nextRow() {
         SqlStatement& statement = position == Position::BeforeFirst ? first
-                                  : position == Position::OnKey     ? after
-                                                                    : from;
+                                  : position != Position::OnKey     ? from
+                                  : hasNull(positionKey)            ? afterNull
+                                                                    : after;
         SqlResetGuard done(statement);
         if (position != Position::BeforeFirst) {
             if (const DbStatus status = bindAll(statement, positionKey)) {
@@ -596,6 +676,19 @@ DbStatus Table::ReadFields() {
         if (field.kind == FieldKind::Memo || field.kind == FieldKind::Other) {
             return StatusUnsupportedField;
         }
+        // A stored value of another kind than the field's, or a key without a value, is
+        // damage, whether or not the field is bound.
+        const bool isNull = std::holds_alternative<std::monostate>(value);
+        const auto* number = std::get_if<std::int64_t>(&value);
+        const auto* stored = std::get_if<std::string>(&value);
+        if ((isNull && d.isKeyField(i)) ||
+            (!isNull && (field.kind == FieldKind::Integer ? !number : !stored))) {
+            return d.damagedRow();
+        }
+        if (number && (*number < std::numeric_limits<std::int32_t>::min() ||
+                       *number > std::numeric_limits<std::int32_t>::max())) {
+            return d.damagedRow();
+        }
         if (!binding.buffer) {
             continue;
         }
@@ -604,16 +697,10 @@ DbStatus Table::ReadFields() {
             return StatusUnsupportedField;
         }
         if (field.kind == FieldKind::Integer) {
-            const auto* number = std::get_if<std::int64_t>(&value);
-            const std::int64_t n = number ? *number : 0;
-            if (n < std::numeric_limits<std::int32_t>::min() ||
-                n > std::numeric_limits<std::int32_t>::max()) {
-                return StatusUnsupportedField;
-            }
-            *static_cast<std::int32_t*>(binding.buffer) = static_cast<std::int32_t>(n);
+            *static_cast<std::int32_t*>(binding.buffer) =
+                static_cast<std::int32_t>(number ? *number : 0);
             continue;
         }
-        const auto* stored = std::get_if<std::string>(&value);
         const std::string_view text = stored ? std::string_view(*stored) : std::string_view();
         auto* buffer = static_cast<char*>(binding.buffer);
         if (field.kind == FieldKind::Date) {

@@ -244,6 +244,29 @@ TEST_F(HolidaysCli, AnUnreadableTableRefusesInsteadOfAnsweringWithoutHolidays) {
     EXPECT_NE(r.err.find("Unable to open HolidayDB"), std::string::npos) << r.err;
 }
 
+// A key that is not an integer: every reader reports the row and ends, none answers
+// without it.
+TEST_F(HolidaysCli, ADamagedRowIsReportedAndEveryReaderEnds) {
+    add({"--date", "2024-01-01", "--desc", "A"});
+    add({"--date", "2024-02-01", "--desc", "B"});
+    ASSERT_EQ(runForeignSql(m_db.file("HOLIDAY.db"),
+                            "INSERT INTO HOLIDAY VALUES ('1', 2024, 1, 1.5, 'Bad', 0, 0, '', '')"),
+              "");
+    const std::vector<std::vector<std::string>> readers = {
+        {"holidays", "defs"},
+        {"holidays", "marked", "--from", "2024-01-01", "--to", "2024-12-31"},
+        {"count", "--from", "2024-01-01", "--to", "2024-03-01"},
+        {"holidays", "add", "--date", "2024-03-01"},
+    };
+    for (const auto& reader : readers) {
+        const ProcessOutcome r = run(reader);
+        EXPECT_EQ(r.status, 1) << reader[1];
+        EXPECT_NE(r.err.find("ERROR Damaged row"), std::string::npos) << reader[1] << r.err;
+        EXPECT_NE(r.err.find("TYPE '1', YEAR 2024, MONTH 1, DAY 1.5"), std::string::npos)
+            << reader[1];
+    }
+}
+
 // A table made by someone else, as a colleague's file or a download: what it holds of its own
 // never runs, and one that is not a plain table is refused without being changed.
 TEST_F(HolidaysCli, ATableFromSomeoneElseRunsNothingOfItsOwn) {
