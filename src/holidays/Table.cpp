@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <type_traits>
 
@@ -315,8 +316,9 @@ struct Table::Impl {
 };
 
 Table::Table(DbEnvironment& env, std::string name, const std::vector<FieldDesc>& fields,
-             const std::vector<IndexDesc>& indexes)
-    : m_tableName(std::move(name)), m_env(env) {
+             const std::vector<IndexDesc>& indexes, TableAccess access)
+    : m_tableName(std::move(name)), m_env(env), m_access(access) {
+    recordDbError(StatusOk, {}, {}); // so a reason raised below is this construction's own
     if (!env.database) {
         throw PXException{"No database handle"};
     }
@@ -325,7 +327,10 @@ Table::Table(DbEnvironment& env, std::string name, const std::vector<FieldDesc>&
                                     tableFile(directory, m_tableName, ".lck"));
     if (OpenTable() != StatusOk) {
         if (fields.empty() && indexes.empty()) {
-            throw PXException{"Create failed - no field descriptions"};
+            raise("Create failed - no field descriptions");
+        }
+        if (m_access == TableAccess::Read) {
+            raise("Create failed"); // nothing is made in a file that is only read
         }
         DbStatus status = CreateTable(fields, indexes);
         if (status == StatusCreateRefused) {
@@ -333,11 +338,11 @@ Table::Table(DbEnvironment& env, std::string name, const std::vector<FieldDesc>&
             status = OpenTable();
         }
         if (status != StatusOk) {
-            throw PXException{"Create failed"};
+            raise("Create failed");
         }
     }
     if (readCurrentLayout() != StatusOk) {
-        throw PXException{"Unable to retrieve properties"};
+        raise("Unable to retrieve properties");
     }
     m_values.assign(m_fields.size(), ValueBinding{});
     m_locked = false;
@@ -358,6 +363,22 @@ Table::~Table() {
 DbStatus Table::finish(DbStatus status) {
     m_lastStatus = status;
     return status;
+}
+
+void Table::raise(const char* text) {
+    const DbErrorInfo& error = lastDbError();
+    if (error.status == StatusOk) {
+        throw PXException{text};
+    }
+    std::string reason =
+        error.context.empty() ? error.text : error.context.front() + ": " + error.text;
+    throw PXException{reason + "\n" + text};
+}
+
+DbStatus Table::refuseWrite() {
+    const DbStatus status = statusFromSqlite(SQLITE_READONLY);
+    recordDbError(status, "the table was opened for reading only", {m_impl->filePath});
+    return finish(status);
 }
 
 void Table::clearLock() {
@@ -385,12 +406,17 @@ DbStatus Table::OpenTable() {
         recordDbError(StatusNoSuchTable, dbStatusText(StatusNoSuchTable), {d.filePath});
         return finish(StatusNoSuchTable);
     }
-    DbStatus status = openTableFile(d.db, d.filePath, SqlConnection::Creation::OpenExisting);
-    // The layout is read, and the table found usable, before anything is written to the file.
+    DbStatus status =
+        openTableFile(d.db, d.filePath, SqlConnection::Creation::OpenExisting, m_access);
+    // The layout is read, and the table found usable and whole, before anything is written to
+    // the file.
     if (status == StatusOk) {
         status = readTableLayout(d.db, m_tableName, d.layout);
     }
     if (status == StatusOk) {
+        status = checkIntegrity(d.db, m_tableName);
+    }
+    if (status == StatusOk && m_access == TableAccess::ReadWrite) {
         status = enterSharedMode(d.db);
     }
     if (status == StatusOk) {
@@ -409,6 +435,9 @@ DbStatus Table::OpenTable() {
 
 DbStatus Table::CreateTable(const std::vector<FieldDesc>& fields,
                             const std::vector<IndexDesc>& indexes) {
+    if (m_access == TableAccess::Read) {
+        return refuseWrite();
+    }
     Impl& d = *m_impl;
     if (d.cursorOpen()) {
         return finish(StatusCreateRefused);
@@ -518,6 +547,9 @@ DbStatus Table::FindRecord() {
 
 DbStatus Table::LockRecord() {
     m_locked = false;
+    if (m_access == TableAccess::Read) {
+        return refuseWrite(); // the lock file would be made
+    }
     for (;;) {
         const DbStatus status = m_impl->lockCurrentRow();
         if (status == StatusOk || status == StatusAlreadyLocked) {
@@ -535,6 +567,9 @@ DbStatus Table::LockRecord() {
 }
 
 DbStatus Table::AddRecord() {
+    if (m_access == TableAccess::Read) {
+        return refuseWrite();
+    }
     if (const DbStatus status = OpenTable()) {
         return status;
     }
@@ -583,6 +618,9 @@ DbStatus Table::DeleteRecord() {
 }
 
 DbStatus Table::BeginChanges() {
+    if (m_access == TableAccess::Read) {
+        return refuseWrite();
+    }
     if (const DbStatus status = OpenTable()) {
         return status;
     }

@@ -1,3 +1,4 @@
+#include "DamagedTable.h"
 #include "ForeignSql.h"
 #include "QuorvelProcess.h"
 #include "TempDir.h"
@@ -5,7 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -264,6 +267,86 @@ TEST_F(HolidaysCli, ADamagedRowIsReportedAndEveryReaderEnds) {
         EXPECT_NE(r.err.find("ERROR Damaged row"), std::string::npos) << reader[1] << r.err;
         EXPECT_NE(r.err.find("TYPE '1', YEAR 2024, MONTH 1, DAY 1.5"), std::string::npos)
             << reader[1];
+    }
+}
+
+// Every file in `dir` with its bytes: what a command that only reads must leave as it was.
+std::map<std::string, std::string> folderContents(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        contents[entry.path().filename().string()] = slurp(entry.path().string());
+    return contents;
+}
+
+// A HOLIDAY.db that is empty or another program's: reading commands and dry runs find no
+// holidays in it and change nothing, neither the file nor the folder.
+TEST_F(HolidaysCli, ReadingCommandsLeaveAnEmptyOrForeignFileAndItsFolderAsTheyWere) {
+    const std::string file = m_db.file("HOLIDAY.db");
+    const std::string ics = m_home.file("import.ics");
+    std::ofstream(ics) << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:1\r\n"
+                          "DTSTART;VALUE=DATE:20240704\r\nSUMMARY:Fourth\r\nEND:VEVENT\r\n"
+                          "END:VCALENDAR\r\n";
+    const std::vector<std::vector<std::string>> readers = {
+        {"holidays", "defs"},
+        {"holidays", "marked", "--from", "2024-01-01", "--to", "2024-12-31"},
+        {"holidays", "conflicts"},
+        {"calc", "--start", "2024-01-01", "--plus", "3", "--unit", "days"},
+        {"count", "--from", "2024-01-01", "--to", "2024-01-31"},
+        {"holidays", "import", "--ics", ics, "--dry-run"},
+        {"holidays", "preset", "us-federal", "--from", "2024", "--thru", "2024", "--dry-run"},
+        {"holidays", "export", "--ics", m_home.file("export.ics"), "--from", "2024", "--thru",
+         "2024"},
+    };
+    const std::pair<const char*, const char*> files[] = {
+        {"an empty file", ""},
+        {"another program's database", "CREATE TABLE notes (text); INSERT INTO notes VALUES ('x')"},
+        {"another program's WAL database", "PRAGMA journal_mode = WAL; CREATE TABLE notes (text)"},
+    };
+    for (const auto& [kind, sql] : files) {
+        std::filesystem::remove(file);
+        std::ofstream(file, std::ios::binary).close();
+        if (*sql) {
+            ASSERT_EQ(runForeignSql(file, sql), "") << kind;
+        }
+        const auto before = folderContents(m_db.path());
+        for (const auto& reader : readers) {
+            const ProcessOutcome r = run(reader);
+            EXPECT_EQ(r.status, 0) << kind << ": " << reader[1] << " " << r.err;
+            EXPECT_TRUE(folderContents(m_db.path()) == before) << kind << ": " << reader[1];
+        }
+    }
+}
+
+// Rows out of key order on one page: refused at every open with the engine's reason, never
+// read in part, and the file is left as it was.
+TEST_F(HolidaysCli, ADamagedTableIsRefusedAndLeftAsItWas) {
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(
+            runForeignSql(m_db.file("HOLIDAY.db"),
+                          i == 0 ? "CREATE TABLE HOLIDAY (TYPE CHAR(1) NOT NULL, YEAR INTEGER "
+                                   "NOT NULL, MONTH INTEGER NOT NULL, DAY INTEGER NOT NULL, "
+                                   "DESCRIPTION CHAR(40), FROMYR INTEGER, TOYR INTEGER, "
+                                   "RECURTYPE CHAR(1), RECURPARM CHAR(1), PRIMARY KEY "
+                                   "(TYPE, YEAR, MONTH, DAY)) WITHOUT ROWID"
+                                 : "INSERT INTO HOLIDAY VALUES ('1', " + std::to_string(1800 + i) +
+                                       ", 5, 5, 'A holiday with a long name', 0, 0, '', '')"),
+            "");
+    ASSERT_TRUE(swapCellsOfALeafPage(m_db.file("HOLIDAY.db")));
+    const std::string before = slurp(m_db.file("HOLIDAY.db"));
+    const std::vector<std::vector<std::string>> commands = {
+        {"holidays", "defs"},
+        {"count", "--from", "1900-01-01", "--to", "1900-12-31"},
+        {"holidays", "add", "--date", "2024-12-24"},
+    };
+    for (const auto& command : commands) {
+        const ProcessOutcome r = run(command);
+        EXPECT_EQ(r.status, 1) << command[1];
+        EXPECT_EQ(r.out, "") << command[1];
+        EXPECT_NE(r.err.find(m_db.file("HOLIDAY.db") + ": database disk image is malformed\n"
+                                                       "Create failed\nUnable to open HolidayDB"),
+                  std::string::npos)
+            << command[1] << r.err;
+        EXPECT_TRUE(slurp(m_db.file("HOLIDAY.db")) == before) << command[1];
     }
 }
 
