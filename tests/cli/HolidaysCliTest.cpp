@@ -320,17 +320,12 @@ TEST_F(HolidaysCli, ReadingCommandsLeaveAnEmptyOrForeignFileAndItsFolderAsTheyWe
 // Rows out of key order on one page: refused at every open with the engine's reason, never
 // read in part, and the file is left as it was.
 TEST_F(HolidaysCli, ADamagedTableIsRefusedAndLeftAsItWas) {
-    for (int i = 0; i < 300; ++i)
-        ASSERT_EQ(
-            runForeignSql(m_db.file("HOLIDAY.db"),
-                          i == 0 ? "CREATE TABLE HOLIDAY (TYPE CHAR(1) NOT NULL, YEAR INTEGER "
-                                   "NOT NULL, MONTH INTEGER NOT NULL, DAY INTEGER NOT NULL, "
-                                   "DESCRIPTION CHAR(40), FROMYR INTEGER, TOYR INTEGER, "
-                                   "RECURTYPE CHAR(1), RECURPARM CHAR(1), PRIMARY KEY "
-                                   "(TYPE, YEAR, MONTH, DAY)) WITHOUT ROWID"
-                                 : "INSERT INTO HOLIDAY VALUES ('1', " + std::to_string(1800 + i) +
-                                       ", 5, 5, 'A holiday with a long name', 0, 0, '', '')"),
-            "");
+    add({"--date", "2024-12-24"}); // the table as the program makes it
+    ASSERT_EQ(runForeignSql(m_db.file("HOLIDAY.db"),
+                            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                            "WHERE i < 300) INSERT INTO HOLIDAY SELECT '1', 1800 + i, 5, 5, "
+                            "'A holiday with a long name', 0, 0, '', '' FROM n"),
+              "");
     ASSERT_TRUE(swapCellsOfALeafPage(m_db.file("HOLIDAY.db")));
     const std::string before = slurp(m_db.file("HOLIDAY.db"));
     const std::vector<std::vector<std::string>> commands = {
