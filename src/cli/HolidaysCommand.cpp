@@ -287,7 +287,7 @@ int runHolidays(Args& args, CommandIo io) {
             return ExitRefused;
     }
     HolidayTable table;
-    if (!table.open(dbDir, HolidayTable::Creation::ExistingOnly, io.err))
+    if (!table.open(dbDir, HolidayTable::Creation::ReadOnly, io.err))
         return ExitRefused;
     if (*action == "defs")
         return listDefinitions(table.db(), io, format);
