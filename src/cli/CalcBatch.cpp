@@ -57,12 +57,20 @@ void CalcBatch::fail(AnswerWriter& writer, std::string_view message) {
 
 BatchStatus CalcBatch::answer(std::istream& in, std::ostream& out, std::ostream& notes) {
     AnswerWriter writer(out);
-    answerBlocks(in, [&](const char* at, const char* end, InputEnd inputEnd) {
-        const char* rest = forEachLine(
-            at, end, inputEnd, [&](std::string_view line) { answerLine(line, writer, notes); });
-        writer.flush(); // a block's answers go out before the next block is waited for
-        return rest;
-    });
+    const auto flush = [&] {
+        writer.flush();
+        out.flush();
+    };
+    answerBlocks(
+        in, flush, LongestBatchLine,
+        [&](const char* at, const char* end, InputEnd inputEnd) {
+            return forEachLine(at, end, inputEnd,
+                               [&](std::string_view line) { answerLine(line, writer, notes); });
+        },
+        [&] {
+            ++m_lineNumber;
+            fail(writer, LongLineText);
+        });
     return m_failed ? BatchStatus::SomeFailed : BatchStatus::AllAnswered;
 }
 
