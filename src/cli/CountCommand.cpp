@@ -13,6 +13,7 @@
 #include "date/IsoDate.h"
 
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace quorvel::cli {
@@ -97,9 +98,17 @@ int runCount(Args& args, CommandIo io, ReportInput* report) {
         if (explanation)
             writeExplanation(io.out, *explanation, setup.calendar());
     }
-    if (report)
+    if (report) {
         *report = selectedDatesReport(first, second, countable, actualText.str(), actualIndex,
                                       setup.criteria());
+        if (explanation) {
+            std::ostringstream text;
+            writeExplanation(text, *explanation, setup.calendar());
+            std::istringstream lines(text.str());
+            for (std::string line; std::getline(lines, line);)
+                report->explanation.push_back(line);
+        }
+    }
     return ExitOk;
 }
 
