@@ -3,6 +3,7 @@
 #include "cli/CalcBatch.h"
 #include "cli/Commands.h"
 #include "cli/CommonOptions.h"
+#include "cli/CsvBatch.h"
 #include "cli/EngineSetup.h"
 #include "cli/Explanation.h"
 #include "cli/JsonAnswers.h"
@@ -12,6 +13,8 @@
 #include "date/CountExplanation.h"
 #include "date/IsoDate.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -39,6 +42,7 @@ namespace {
 
 constexpr int Calc1CautionId = 471;
 constexpr int Calc2CautionId = 472;
+constexpr int InvalidDateId = 402;
 
 void writeNote(CommandIo io, int id) {
     io.err << "note: " << textById(id) << '\n';
@@ -97,6 +101,56 @@ std::vector<std::string> explanationLines(const CalcExplanation& explanation,
     return lines;
 }
 
+// One row of a CSV batch: START, AMOUNT (+N, -N or N) and UNIT (any case).
+std::optional<std::string> answerCalcRow(const std::vector<std::string_view>& query,
+                                         const CountCriteria& criteria, const HolidaySet& holidays,
+                                         std::optional<RollConvention> roll, CalcAnswer& answer) {
+    const TDate start = parseIsoDate(query[0]);
+    if (!start.isValid())
+        return textById(InvalidDateId);
+    std::string_view amount = query[1];
+    PlusMinus direction = PlusMinus::Plus;
+    if (!amount.empty() && (amount[0] == '+' || amount[0] == '-')) {
+        direction = amount[0] == '-' ? PlusMinus::Minus : PlusMinus::Plus;
+        amount.remove_prefix(1);
+    }
+    std::string unitText(query[2]);
+    std::transform(unitText.begin(), unitText.end(), unitText.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const int unit = unitFromWord(unitText);
+    if (unit < 0)
+        return UnknownUnitText;
+    answer = answerCalc(start, direction, unit, amount, criteria, holidays, roll);
+    if (!answer.answered())
+        return answer.error;
+    return std::nullopt;
+}
+
+int answerCalcCsv(CommandIo io, const CsvLayout& layout, const CountCriteria& criteria,
+                  const HolidaySet& holidays, CautionNotes cautions,
+                  std::optional<RollConvention> roll) {
+    bool calc1Noted = false;
+    const CsvOutcome outcome =
+        answerCsv(io.in, io.out, layout,
+                  [&](const std::vector<std::string_view>& query, long row,
+                      std::vector<std::string>& columns) -> std::optional<std::string> {
+                      CalcAnswer answer;
+                      const auto error = answerCalcRow(query, criteria, holidays, roll, answer);
+                      if (cautions.calc1 && answer.calc1Caution && !calc1Noted) {
+                          calc1Noted = true;
+                          writeNote(io, Calc1CautionId);
+                      }
+                      if (cautions.calc2 && answer.calc2Caution)
+                          io.err << "note: row " << row << ": " << textById(Calc2CautionId) << '\n';
+                      if (!error)
+                          columns = {isoDate(answer.date)};
+                      return error;
+                  });
+    if (!outcome.refusal.empty())
+        return refuse(io, outcome.refusal);
+    return outcome.status == BatchStatus::AllAnswered ? ExitOk : ExitRefused;
+}
+
 } // namespace
 
 int runCalc(Args& args, CommandIo io, ReportInput* report) {
@@ -108,8 +162,13 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     const auto minus = args.value("--minus");
     const auto unit = args.value("--unit");
     const auto rollText = args.value("--roll");
+    const auto startColumn = args.value("--start-column");
+    const auto amountColumn = args.value("--amount-column");
+    const auto unitColumn = args.value("--unit-column");
     if (std::string problem = args.error(); !problem.empty())
         return usageError(io, "calc", problem, CalcUsage);
+    if (auto problem = csvOptionsProblem(options, startColumn || amountColumn || unitColumn))
+        return usageError(io, "calc", *problem, CalcUsage);
     std::optional<RollConvention> roll;
     if (rollText) {
         roll = rollFromWord(*rollText);
@@ -151,6 +210,12 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     }
 
     const CautionNotes cautions = storedCautionNotes();
+    if (options.batch && options.csv) {
+        const CsvLayout layout{{startColumn.value_or("start"), amountColumn.value_or("amount"),
+                                unitColumn.value_or("unit")},
+                               {"answer"}};
+        return answerCalcCsv(io, layout, criteria, setup.holidays(), cautions, roll);
+    }
     if (options.batch) {
         CalcBatch batch(criteria, setup.holidays(), cautions,
                         options.json ? BatchFormat::JsonLines : BatchFormat::Plain, roll);

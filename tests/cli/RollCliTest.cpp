@@ -205,7 +205,9 @@ TEST_F(RollCli, AgreesWithNumpysBusdayOffset) {
                              "                                weekmask=mask, holidays=days)\n"
                              "        assert str(want) == d['answer'], (d, convention, mask, hol)\n"
                              "        checked += 1\n"
-                             "assert checked > 0.9 * " << lines << ", checked\n"
+                             "assert checked > 0.9 * "
+                          << lines
+                          << ", checked\n"
                              "print('ok')\n";
     EXPECT_EQ(runPython(script).output, "ok\n");
 }

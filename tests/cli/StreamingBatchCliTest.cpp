@@ -123,6 +123,9 @@ TEST(StreamingBatch, EachQueryIsAnsweredBeforeTheNextIsWritten) {
          {{"2000-01-01 +10 days\n", "2000-01-11"},
           {"2000-01-01 x days\n", "error: Expected START +N UNIT or START -N UNIT"},
           {"2000-01-01 +2 weeks\n", "2000-01-15"}}},
+        {{"count", "--batch", "--csv"},
+         {{"from,to\n", "from,to,countable,actual,error\r"},
+          {"2000-01-01,2000-01-11\n", "2000-01-01,2000-01-11,10,10 Days,\r"}}},
         {{"format", "--batch", "--format", "0"}, {{"2000-01-01\n", "Saturday, January 1, 2000"}}},
     };
     for (const Row& row : rows) {
