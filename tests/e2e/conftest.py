@@ -39,14 +39,15 @@ def missing_tools():
     return missing
 
 
-def pytest_collection_modifyitems(config, items):
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE for these tests
+
+
+def pytest_sessionstart(session):
     missing = missing_tools()
     if not QUORVEL:
-        missing.append("QUORVEL_BINARY")
+        missing.append("QUORVEL_BINARY (the built quorvel)")
     if missing:
-        skip = pytest.mark.skip(reason="needs " + ", ".join(missing))
-        for item in items:
-            item.add_marker(skip)
+        pytest.exit("outside tests skipped, missing: " + ", ".join(missing), returncode=SKIPPED)
 
 
 # --- one forked child per test -----------------------------------------------------------------
@@ -54,7 +55,7 @@ def pytest_collection_modifyitems(config, items):
 
 def pytest_runtest_protocol(item, nextitem):
     """Runs the test's whole protocol in a child and replays its reports here."""
-    if any(m.name == "skip" for m in item.iter_markers()):
+    if any(m.name in ("skip", "skipif") for m in item.iter_markers()):
         return None
     hook = item.ihook
     hook.pytest_runtest_logstart(nodeid=item.nodeid, location=item.location)
@@ -151,6 +152,7 @@ class Session:
         self.window_env = dict(
             self.env, QUORVEL_SPLASH_MS="0", QUORVEL_TODAY=TODAY,
             QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        self.cli_env = dict(self.env, QUORVEL_TODAY=TODAY)
         # Only this process is pointed at the bus directly: Qt given the variable does not
         # register its windows at all, and finds the bus through the session bus instead.
         os.environ.update(self.env, AT_SPI_BUS_ADDRESS=self._a11y_address())
@@ -252,7 +254,7 @@ class Session:
         """Runs a subcommand on this session's holiday table and settings store."""
         folders = {"holidays": ["--db-dir", self.db_dir],
                    "settings": ["--config-dir", self.config_dir]}.get(args[0], self.quorvel_args())
-        answer = subprocess.run([QUORVEL, *args, *folders], env=self.env,
+        answer = subprocess.run([QUORVEL, *args, *folders], env=self.cli_env,
                                 capture_output=True, text=True, input=stdin, cwd=self.db_dir,
                                 timeout=30, check=False)
         if check:
