@@ -86,12 +86,18 @@ void setTodayOverride(std::optional<LocalDate> date) {
     todayOverride() = date;
 }
 
-const char* environmentProblem() {
+const char* todayProblem() {
     if (const char* text = environment("QUORVEL_TODAY")) {
         const auto date = parseIsoDay(text);
         if (!date || !inSupportedRange(*date))
             return "QUORVEL_TODAY must be a date YYYY-MM-DD from 1752-09-14 to 3999-12-31";
     }
+    return "";
+}
+
+const char* environmentProblem() {
+    if (const char* problem = todayProblem(); *problem)
+        return problem;
     if (!splashFromEnvironment())
         return "QUORVEL_SPLASH_MS must be a whole number of milliseconds, 0 or more";
     return "";

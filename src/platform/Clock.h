@@ -39,5 +39,7 @@ std::optional<LocalDate> parseIsoDay(std::string_view text);
 
 // Why QUORVEL_TODAY or QUORVEL_SPLASH_MS cannot be used, or empty when both are fine (or unset).
 const char* environmentProblem();
+// The same for QUORVEL_TODAY alone: the command line has no splash.
+const char* todayProblem();
 
 } // namespace quorvel::clock
