@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/TextCommands.h"
+#include "platform/Clock.h"
 
 #include <ostream>
 #include <string>
@@ -46,6 +47,11 @@ int runCli(int argc, char** argv, CommandIo io) {
     if (args.flag("--help")) {
         printUsage(io.out);
         return ExitOk;
+    }
+    // A test's or script's fixed date that cannot be used is refused, as the window refuses it.
+    if (const char* problem = clock::todayProblem(); *problem) {
+        io.err << "quorvel: " << problem << '\n';
+        return ExitUsage;
     }
     if (command == "calc")
         return runCalc(args, io);

@@ -4,6 +4,7 @@
 #include "RecordingHelpViewer.h"
 #include "ScopedEnv.h"
 #include "ScriptedMessageBox.h"
+#include "WhenShown.h"
 #include "WindowFixture.h"
 #include "app/FramePlacement.h"
 #include "app/IndicatorBitmaps.h"
@@ -11,6 +12,7 @@
 #include "app/StatusBar.h"
 #include "dialogs/CountDlg.h"
 #include "dialogs/TipsDlg.h"
+#include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
 #include "settings/CountSettings.h"
 #include "settings/FrameSettings.h"
@@ -25,9 +27,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlatformSurfaceEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 namespace quorvel::testing {
 namespace {
@@ -64,6 +69,37 @@ TEST_F(QuorvelFrameTest, IndicatorsShowTheCountCriteria) {
     EXPECT_EQ(frame->bar().shownCells(), (std::array<int, 11>{0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 2}));
     EXPECT_EQ(frame->bar().indicator(10)->accessibleDescription(), "skips Sunday and holidays");
     EXPECT_EQ(frame->bar().dateText(), "Thu, Jul 4, 2024");
+}
+
+TEST_F(QuorvelFrameTest, ANarrowFrameCutsTheStatusBarAtItsRightEdge) {
+    for (int dpi : {96, 192}) {
+        setScreenDpi(dpi);
+        auto frame = open();
+        frame->resize(250, 290);
+        QCoreApplication::processEvents();
+        StatusBar& bar = frame->bar();
+        ASSERT_LT(bar.width(), bar.sizeHint().width()) << "the bar is not narrowed";
+        // Every field keeps its own width, in order; those past the edge are cut off.
+        std::vector<QWidget*> fields;
+        for (QObject* child : bar.findChildren<QLabel*>())
+            fields.push_back(static_cast<QWidget*>(child));
+        std::sort(fields.begin(), fields.end(),
+                  [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        ASSERT_GT(fields.size(), 11u);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const QWidget& field = *fields[i];
+            const bool fixed = field.minimumWidth() == field.maximumWidth(); // gaps, the date
+            EXPECT_GE(field.width(), fixed ? field.minimumWidth() : field.sizeHint().width())
+                << dpi << " field " << i;
+            if (i > 0) {
+                EXPECT_GE(fields[i]->mapTo(&bar, QPoint()).x(),
+                          fields[i - 1]->mapTo(&bar, QPoint(fields[i - 1]->width(), 0)).x())
+                    << dpi << " field " << i << " overprints the one before";
+            }
+        }
+        EXPECT_GT(bar.indicator(10)->mapTo(&bar, QPoint()).x(), bar.width()); // "Calc:" S
+        setScreenDpi(96);
+    }
 }
 
 TEST_F(QuorvelFrameTest, BusyTextsBlink) {
@@ -207,11 +243,47 @@ TEST_F(FrameCommandsTest, WithoutATrayNothingIsEverHidden) {
     EXPECT_FALSE(readOptions(frame->registry()).sysTray);
 }
 
-TEST_F(FrameCommandsTest, AlwaysOnTopIsStored) {
+// Counts how often a window's native surface goes away, and how often it is withdrawn: a
+// window manager takes a window mapped again for a new one.
+struct SurfaceWatch : QObject {
+    explicit SurfaceWatch(QWindow* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::PlatformSurface &&
+            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+            ++destroyed;
+        if (event->type() == QEvent::Hide)
+            ++hidden;
+        return false;
+    }
+    int destroyed = 0;
+    int hidden = 0;
+};
+
+TEST_F(FrameCommandsTest, AlwaysOnTopIsStoredAndKeepsTheWindowItsDialogsBelongTo) {
     auto frame = open();
-    frame->command(CmdAlwaysOnTop);
+    QWindow* native = frame->windowHandle();
+    ASSERT_NE(native, nullptr);
+    SurfaceWatch watch(native);
+    const WId idBefore = frame->winId();
+    // Applied while a modal dialog is open, as Other Options does.
+    QWindow* dialogParent = nullptr;
+    whenShown<QDialog>([&](QDialog& dialog) {
+        frame->command(CmdAlwaysOnTop);
+        dialogParent = dialog.windowHandle()->transientParent();
+        dialog.reject();
+    });
+    QDialog options(frame.get());
+    options.exec();
+    EXPECT_EQ(dialogParent, frame->windowHandle());
+    EXPECT_EQ(frame->windowHandle(), native);
+    EXPECT_EQ(watch.destroyed, 0) << "the native window was made anew";
+    EXPECT_EQ(frame->winId(), idBefore);
+    EXPECT_EQ(watch.hidden, 0) << "the window was withdrawn and mapped again";
+    EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(frame->isOnTop());
     EXPECT_TRUE(frame->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(native->flags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(readOptions(frame->registry()).onTop);
     frame->command(CmdAlwaysOnTop);
     EXPECT_FALSE(readOptions(frame->registry()).onTop);

@@ -78,8 +78,9 @@ TEST_F(PresetCli, ADryRunWritesNothing) {
     ASSERT_EQ(dry.status, 0) << dry.err;
     const auto report = linesOf(dry.out);
     EXPECT_TRUE(holds(report, "would add\tEaster Monday\tNo\t2025/4/21\t\t\t\t"));
-    // Nine recurring definitions; Easter Monday and Canada Day a single holiday each year.
-    EXPECT_EQ(report.back(), "canada-federal 2024-2025: 13 definitions would be added, "
+    // Four recurring definitions; Easter Monday and the holidays observed on the next working
+    // day a single holiday each year.
+    EXPECT_EQ(report.back(), "canada-federal 2024-2025: 18 definitions would be added, "
                              "0 already defined, 0 conflicts");
     EXPECT_TRUE(std::filesystem::is_empty(m_db.path()));
 }

@@ -86,7 +86,7 @@ TEST(UntrustedTable, AHolidayThatIsNotAPlainTableIsRefusedAndLeftAsItIs) {
             HolidayDB db(t.env);
             ADD_FAILURE() << c.name << ": opened";
         } catch (const PXException& e) {
-            EXPECT_EQ(e.text, "Create failed") << c.name;
+            EXPECT_EQ(e.text, file + ": Table is not a plain table\nCreate failed") << c.name;
         }
         EXPECT_EQ(lastDbError().status, StatusNotPlainTable) << c.name;
         EXPECT_TRUE(fileBytes(file) == before) << c.name << ": the file was changed";

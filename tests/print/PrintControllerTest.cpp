@@ -4,12 +4,17 @@
 #include "ScriptedMessageBox.h"
 #include "TempDir.h"
 #include "WhenShown.h"
+#include "platform/qt/QuietFileDialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -60,8 +65,8 @@ TEST_F(PrintCommands, WithoutAPrinterPrintNowSaysSo) {
     EXPECT_EQ(m_controller.print(nullptr, PrintMode::Now, testing::countOfJanuary()),
               PrintOutcome::Failed);
     ASSERT_EQ(m_boxes.shown().size(), 1u);
-    EXPECT_EQ(m_boxes.shown()[0].text,
-              "'Print Date Calculation' not printed. Error encountered during print.");
+    EXPECT_EQ(m_boxes.shown()[0].text, "'Print Date Calculation' not printed. No printer is set "
+                                       "up; File > Print... can print to a PDF file.");
     EXPECT_EQ(m_boxes.shown()[0].caption, "Print Error");
     EXPECT_EQ(m_boxes.shown()[0].flags, MbIconStop);
 }
@@ -94,6 +99,49 @@ TEST_F(PrintCommands, PrintDialogOffersAPdfFileAndCancelPrintsNothing) {
     EXPECT_EQ(m_controller.print(nullptr, PrintMode::WithDialog, testing::countOfJanuary()),
               PrintOutcome::Printed);
     EXPECT_EQ(readPdf(m_pdf).lines, testing::expectedPdfLines(testing::countOfJanuary()));
+}
+
+TEST_F(PrintCommands, PrintDialogOffersNeitherPageRangeNorSelection) {
+    QStringList offered;
+    bool optionsShown = false;
+    testing::whenShown<QDialog>([&](QDialog& dialog) {
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (button->text() == QStringLiteral("&Options >>"))
+                button->click(); // the page choices live on the options pages
+        for (const QRadioButton* choice : dialog.findChildren<QRadioButton*>())
+            if (choice->isVisibleTo(&dialog))
+                offered << choice->text();
+        const auto* copies = dialog.findChild<QWidget*>(QStringLiteral("copies"));
+        optionsShown = copies && copies->isVisibleTo(&dialog);
+        dialog.reject();
+    });
+    m_controller.print(nullptr, PrintMode::WithDialog, testing::countOfJanuary());
+    for (const char* range : {"Pages from", "Pages", "Selection", "Current Page", "Print all"})
+        EXPECT_FALSE(offered.contains(QString::fromLatin1(range))) << range;
+    EXPECT_TRUE(optionsShown);
+}
+
+TEST_F(PrintCommands, PrintToFileBrowsesWithADialogThatReadsNoFile) {
+    const QString chosen = QString::fromStdString(m_dir.file("chosen.pdf"));
+    bool quiet = false;
+    QString field;
+    testing::whenShown<QDialog>([&](QDialog& print) {
+        auto* browse = print.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+        auto* name = print.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_TRUE(browse && name);
+        testing::whenShown<QFileDialog>([&](QFileDialog& files) {
+            quiet = files.testOption(QFileDialog::DontUseNativeDialog) &&
+                    dynamic_cast<const NameOnlyIconProvider*>(files.iconProvider()) != nullptr;
+            files.selectFile(chosen);
+            static_cast<QDialog&>(files).accept(); // as its Save button does
+        });
+        browse->click();
+        field = name->text();
+        print.reject();
+    });
+    m_controller.print(nullptr, PrintMode::WithDialog, testing::countOfJanuary());
+    EXPECT_TRUE(quiet);
+    EXPECT_EQ(field, chosen);
 }
 
 TEST_F(PrintCommands, PageSetupChoosesPaperButNotMargins) {
