@@ -14,8 +14,9 @@ namespace {
 void writeDefinition(JsonDocument& json, const HolidayRow& row) {
     const auto columns = definitionColumns(row);
     const bool recurring = row.fromYear != 0;
-    const TDate base =
-        row.year >= 1752 && row.year <= 3999 ? TDate(row.day, row.month, row.year) : TDate();
+    const TDate base = row.year >= FirstSupportedYear && row.year <= LastSupportedYear
+                           ? TDate(row.day, row.month, row.year)
+                           : TDate();
     json.beginObject();
     json.field("description", row.description);
     json.key("recurring");

@@ -158,6 +158,11 @@ inline constexpr TDate EarliestDate{2361222};         // 14 September 1752, a Th
 inline constexpr TDate LatestDate{3182029};           // 31 December 3999, a Friday
 inline constexpr std::int64_t SupportedSpan = 820807; // LatestDate - EarliestDate
 
+// The range by years; its first month, September 1752, is supported from the 14th only.
+inline constexpr int FirstSupportedYear = EarliestDate.year();   // 1752
+inline constexpr int FirstSupportedMonth = EarliestDate.month(); // 9
+inline constexpr int LastSupportedYear = LatestDate.year();      // 3999
+
 constexpr bool isInRange(TDate d) {
     return d >= EarliestDate && d <= LatestDate;
 }

@@ -1,5 +1,6 @@
 #include "dialogs/HolidaySetDlg.h"
 
+#include "date/TDate.h"
 #include "holidays/PresetLibrary.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/DialogUnits.h"
@@ -53,7 +54,7 @@ HolidaySetDlg::HolidaySetDlg(QWidget* parent, std::vector<HolidayPreset> sets)
     m_from = new QSpinBox(this);
     m_thru = new QSpinBox(this);
     for (QSpinBox* box : {m_from, m_thru})
-        box->setRange(1752, 3999);
+        box->setRange(FirstSupportedYear, LastSupportedYear);
     m_from->setValue(years.first);
     m_thru->setValue(years.last);
     m_from->setAccessibleName(QStringLiteral("From year"));

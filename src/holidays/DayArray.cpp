@@ -6,7 +6,8 @@ namespace quorvel {
 
 bool isSupportedDay(const Day& day) {
     // Checking the year first keeps the date type's two-digit-year reading out of the set.
-    return day.year >= 1752 && day.year <= 3999 && isDateInRange(day.year, day.month, day.day);
+    return day.year >= FirstSupportedYear && day.year <= LastSupportedYear &&
+           isDateInRange(day.year, day.month, day.day);
 }
 
 std::size_t DayArray::indexOf(TDate date) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "date/TDate.h"
 #include "holidays/RecurrenceRules.h"
 
 #include <cstdint>
@@ -28,7 +29,7 @@ constexpr MonthDay EasterDate(int year) {
     const std::int64_t g = floorMod(y, 19) + 1; // golden number [1, 19]
     std::int64_t d = 0;                         // [0, 6]
     std::int64_t e = 0;                         // epact [0, 29]
-    if (y > 1752) {
+    if (y > FirstSupportedYear) {
         d = floorMod(y + y / 4 - y / 100 + y / 400, 7);
         e = floorMod(
             3 - 11 * g + (y - 1600) / 100 - (y - 1600) / 400 - (((y - 1400) / 100) * 8) / 25, 30);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "date/TDate.h"
 #include "holidays/Day.h"
 #include "holidays/HolidayRow.h"
 #include "holidays/RecurrenceRules.h"
@@ -11,8 +12,8 @@ namespace quorvel {
 
 // The years an expansion visits. Earlier years cannot reach 14 September 1752; year 4000 can
 // still reach 31 December 3999 when 1 or 2 January is moved back off a weekend.
-inline constexpr int ExpansionFirstYear = 1752;
-inline constexpr int ExpansionLastYear = 4000;
+inline constexpr int ExpansionFirstYear = FirstSupportedYear;
+inline constexpr int ExpansionLastYear = LastSupportedYear + 1;
 
 // One stored definition, parsed once: its rule codes as numbers, its years limited to the
 // expansion span, and the base fields and description every marked day of it carries. Rows

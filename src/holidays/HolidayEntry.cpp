@@ -96,9 +96,9 @@ EntryCheck checkHolidayEntry(const HolidayEntry& entry, TDate date) {
                       "and 'thru' years",
                       year < years.lo ? years.loControl : years.hiControl,
                       TextSelection::SelectAll);
-    if (years.lo < 1752 || years.hi > 3999)
+    if (years.lo < FirstSupportedYear || years.hi > LastSupportedYear)
         return refuse("Valid years to mark are 1752 thru 3999",
-                      years.lo < 1752 ? years.loControl : years.hiControl,
+                      years.lo < FirstSupportedYear ? years.loControl : years.hiControl,
                       TextSelection::SelectAll);
     if (entry.rule == RecurType::VictoriaDay && years.lo <= 1952)
         return refuse("Earliest year for marking recurring Victoria Day is 1953", years.loControl,

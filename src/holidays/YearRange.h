@@ -1,12 +1,12 @@
 #pragma once
 
+#include "date/TDate.h"
+
 #include <algorithm>
 
 namespace quorvel {
 
-// The years a holiday may be marked in.
-inline constexpr int FirstSupportedYear = 1752;
-inline constexpr int LastSupportedYear = 3999;
+// The years a holiday may be marked in are FirstSupportedYear..LastSupportedYear of TDate.h.
 
 // Whole years first..last; empty when last < first.
 struct YearRange {

@@ -13,7 +13,7 @@ void tell(int id, unsigned icon) {
 }
 
 bool beforeFirstMonth(int month, int year) {
-    return year < 1752 || (year == 1752 && month < 9);
+    return year < FirstSupportedYear || (year == FirstSupportedYear && month < FirstSupportedMonth);
 }
 
 // The value of a text of digits (the fields admit nothing else); -1 when another character is in
@@ -71,7 +71,7 @@ CalendarSide::Outcome CalendarSide::previousMonth() {
 CalendarSide::Outcome CalendarSide::nextMonth() {
     const int month = monthNumber() == 12 ? 1 : monthNumber() + 1;
     const int year = monthNumber() == 12 ? this->year() + 1 : this->year();
-    if (year >= 4000) {
+    if (year > LastSupportedYear) {
         tell(IdsMaximumDate, MbIconExclamation);
         return Outcome::Unchanged;
     }
@@ -81,11 +81,12 @@ CalendarSide::Outcome CalendarSide::nextMonth() {
 
 CalendarSide::Outcome CalendarSide::chooseMonth(int month, int& correctedMonth) {
     correctedMonth = month;
-    if (year() == 1752 && correctedMonth < 9) {
+    if (year() == FirstSupportedYear && correctedMonth < FirstSupportedMonth) {
         tell(IdsEarliestGregorian, MbIconExclamation);
         correctedMonth = 9;
     }
-    if (year() == 1752 && correctedMonth == 9 && m_selectedDay >= 1 && m_selectedDay <= 13)
+    if (year() == FirstSupportedYear && correctedMonth == FirstSupportedMonth &&
+        m_selectedDay >= 1 && m_selectedDay <= 13)
         tell(IdsEarliestGregorian, MbIconExclamation); // told again when the day moves to the 14th
     moveTo(correctedMonth, year());
     return Outcome::Moved;
@@ -106,15 +107,15 @@ CalendarSide::Outcome CalendarSide::typeYear(std::string_view text) {
     const int year = digitsValue(text);
     if (year < 0)
         return Outcome::Unchanged;
-    if (year < 1752) {
+    if (year < FirstSupportedYear) {
         tell(IdsYearTooEarly, MbIconStop);
         return Outcome::RefusedSelect;
     }
-    if (year == 1752 && monthNumber() < 9) {
+    if (year == FirstSupportedYear && monthNumber() < FirstSupportedMonth) {
         tell(IdsYearMonthTooEarly, MbIconStop);
         return Outcome::RefusedSelect;
     }
-    if (year >= 4000) {
+    if (year > LastSupportedYear) {
         tell(IdsMaximumDate, MbIconStop);
         return Outcome::RefusedSelect;
     }
@@ -127,11 +128,11 @@ CalendarSide::Outcome CalendarSide::spinYear(int delta) {
     int month = monthNumber();
     if (beforeFirstMonth(month, year)) {
         tell(IdsEarliestGregorian, MbIconExclamation);
-        year = 1752;
+        year = FirstSupportedYear;
         month = 9;
-    } else if (year >= 4000) {
+    } else if (year > LastSupportedYear) {
         tell(IdsMaximumDate, MbIconExclamation);
-        year = 3999;
+        year = LastSupportedYear;
         month = 12;
     }
     moveTo(month, year);

@@ -35,7 +35,9 @@ public:
     int firstColumn() const { return m_month.weekdayColumn(); } // 0 = Sunday
     int daysInMonth() const { return TDate::daysInMonth(monthNumber(), year()); }
     // The shown month is September 1752, whose days before the 14th cannot be chosen.
-    bool isFirstMonth() const { return year() == 1752 && monthNumber() == 9; }
+    bool isFirstMonth() const {
+        return year() == FirstSupportedYear && monthNumber() == FirstSupportedMonth;
+    }
     int firstSelectableDay() const { return isFirstMonth() ? 14 : -1; }
 
     bool hasSelectedDay() const { return m_selectedDay > 0; }
