@@ -55,7 +55,7 @@ void WorstCalcArithmetic(benchmark::State& state) {
     const MarkedDaySet holidays = spreadHolidays();
     const CountCriteria c = make(ThursdayOnly, 0, 0, 1);
     for (auto _ : state)
-        benchmark::DoNotOptimize(dayEngine(EarliestDate, 820808, Direction::Plus, c, holidays));
+        benchmark::DoNotOptimize(dayEngine(EarliestDate, 820808, PlusMinus::Plus, c, holidays));
 }
 BENCHMARK(WorstCalcArithmetic);
 
@@ -78,7 +78,7 @@ void LongestInRangeCalc(benchmark::State& state) {
     const MarkedDaySet holidays = spreadHolidays(4);
     const CountCriteria c = make(ThursdayOnly, 0, 0, 1);
     const std::int32_t amount = lastReachableAmount(c, holidays);
-    const Direction d = state.range(0) > 0 ? Direction::Plus : Direction::Minus;
+    const PlusMinus d = state.range(0) > 0 ? PlusMinus::Plus : PlusMinus::Minus;
     const TDate start = state.range(0) > 0 ? EarliestDate : LatestDate;
     if (!dayEngine(start, amount, d, c, holidays).ok())
         state.SkipWithError("the answer should lie inside the range");
@@ -106,11 +106,11 @@ void SkipOverHolidayRun(benchmark::State& state) {
         run.push_back(TDate(1, 1, 2000) + i);
     const MarkedDaySet holidays(run);
     const CountCriteria c = make(0x7F, 1, 0, 1, 1);
-    if (dayEngine(TDate(31, 12, 1999), 1, Direction::Plus, c, holidays).date !=
+    if (dayEngine(TDate(31, 12, 1999), 1, PlusMinus::Plus, c, holidays).date !=
         TDate(1, 1, 2000) + 10000)
         state.SkipWithError("the skip should end after the run");
     for (auto _ : state)
-        benchmark::DoNotOptimize(dayEngine(TDate(31, 12, 1999), 1, Direction::Plus, c, holidays));
+        benchmark::DoNotOptimize(dayEngine(TDate(31, 12, 1999), 1, PlusMinus::Plus, c, holidays));
 }
 BENCHMARK(SkipOverHolidayRun);
 

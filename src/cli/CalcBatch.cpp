@@ -1,6 +1,7 @@
 #include "cli/CalcBatch.h"
 
 #include "date/CalcEngine.h"
+#include "date/DecimalDigits.h"
 #include "date/IsoDate.h"
 #include "res/MessageIds.h"
 
@@ -13,8 +14,7 @@ CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_vi
                       const CountCriteria& criteria, const HolidaySet& holidays,
                       std::optional<RollConvention> roll) {
     CalcAnswer answer;
-    if (amountText.size() > 6 ||
-        amountText.find_first_not_of("0123456789") != std::string_view::npos) {
+    if (amountText.size() > 6 || !isAllDigits(amountText)) {
         answer.error = AmountDigitsText;
         return answer;
     }
@@ -30,8 +30,8 @@ CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_vi
         answer.error = textById(IdsNoDayIncluded);
         return answer;
     }
-    const Direction d = direction == PlusMinus::Minus ? Direction::Minus : Direction::Plus;
-    const CalcResult result = runCalcEngine(start, check.amount, d, unit, criteria, holidays);
+    const CalcResult result =
+        runCalcEngine(start, check.amount, direction, unit, criteria, holidays);
     answer.calc2Caution = result.calc2Pending;
     if (!result.ok()) {
         answer.error =

@@ -250,10 +250,8 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     if (roll)
         explanation.roll = RollStep{*roll, answer.beforeRoll, answer.date, answer.rolledForward};
     if (options.explain && unitIndex == CalcUnitDays)
-        explanation.count =
-            explainDayCalc(startDate, static_cast<std::int32_t>(std::stol(amount)),
-                           direction == PlusMinus::Plus ? Direction::Plus : Direction::Minus,
-                           criteria, setup.holidays());
+        explanation.count = explainDayCalc(startDate, static_cast<std::int32_t>(std::stol(amount)),
+                                           direction, criteria, setup.holidays());
     if (report) {
         *report = calculationReport(startDate, direction, unitIndex, amount,
                                     roll ? answer.beforeRoll : answer.date, criteria);

@@ -2,6 +2,7 @@
 
 #include "cli/HolidayTable.h"
 #include "cli/InstanceGuard.h"
+#include "date/DecimalDigits.h"
 #include "holidays/RowList.h"
 #include "ical/HolidayExport.h"
 #include "ical/HolidayImport.h"
@@ -15,8 +16,7 @@ namespace quorvel::cli {
 namespace {
 
 std::optional<int> yearOf(const std::string& text) {
-    if (text.size() != 4 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (!isYearText(text))
         return std::nullopt;
     return std::stoi(text);
 }
@@ -36,7 +36,7 @@ std::optional<YearRange> yearOptions(Args& args, CommandIo io, int& exitStatus) 
     const auto first = yearOf(*from);
     const auto last = yearOf(*thru);
     if (!first || !last) {
-        holidaysUsageError(io, "--from and --thru take four-digit years");
+        holidaysUsageError(io, "--from and --thru take years of up to four digits");
         return std::nullopt;
     }
     const YearRange years{std::min(*first, *last), std::max(*first, *last)};

@@ -4,6 +4,7 @@
 #include "cli/HolidayPresets.h"
 #include "cli/HolidayTable.h"
 #include "cli/InstanceGuard.h"
+#include "date/DecimalDigits.h"
 #include "date/IsoDate.h"
 #include "holidays/DefinitionColumns.h"
 #include "holidays/HolidayEntry.h"
@@ -101,11 +102,6 @@ std::optional<RecurType> ruleNamed(const std::string& name) {
     if (name == "victoria-day")
         return RecurType::VictoriaDay;
     return std::nullopt;
-}
-
-bool isYearText(const std::string& text) {
-    return !text.empty() && text.size() <= 4 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void noteConflicts(const HolidayCalendar& calendar, CommandIo io) {

@@ -105,9 +105,9 @@ PeriodDay lowerToExistingDay(int day, int month, std::int64_t year) {
     return result;
 }
 
-CalcResult dayEngine(TDate start, std::int32_t amount, Direction direction,
+CalcResult dayEngine(TDate start, std::int32_t amount, PlusMinus direction,
                      const CountCriteria& criteria, const HolidaySet& holidays) {
-    const int d = static_cast<int>(direction);
+    const int d = stepSign(direction);
     const std::int64_t s = start.julian();
     std::int64_t end = 0;
     if (criteria.allCount == 1) {
@@ -143,8 +143,8 @@ CalcResult dayEngine(TDate start, std::int32_t amount, Direction direction,
     return success(end);
 }
 
-CalcResult periodEngine(TDate start, std::int32_t amount, Direction direction, int unit) {
-    const std::int64_t step = std::int64_t{static_cast<int>(direction)} * amount;
+CalcResult periodEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit) {
+    const std::int64_t step = std::int64_t{stepSign(direction)} * amount;
     const TDate::Civil c = start.civil();
     switch (unit) {
     case 1: // weeks
@@ -161,7 +161,7 @@ CalcResult periodEngine(TDate start, std::int32_t amount, Direction direction, i
     }
 }
 
-CalcResult runCalcEngine(TDate start, std::int32_t amount, Direction direction, int unit,
+CalcResult runCalcEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit,
                          const CountCriteria& criteria, const HolidaySet& holidays) {
     if (unit == 0)
         return dayEngine(start, amount, direction, criteria, holidays);

@@ -2,13 +2,12 @@
 
 #include "date/CountCriteria.h"
 #include "date/HolidaySet.h"
+#include "date/PlusMinus.h"
 #include "date/TDate.h"
 
 #include <cstdint>
 
 namespace quorvel {
-
-enum class Direction : int { Minus = -1, Plus = 1 };
 
 // The two failures that are the program's own checks rather than the user's: not in the string
 // table, shown in a plain box (flags 0) with their own caption.
@@ -43,15 +42,15 @@ struct CalcResult {
 // The day engine: the date N countable days from `start` under the criteria (N >= 1, at least
 // one weekday included, `start` inside the supported range), then the skip rule for additions.
 // Computed arithmetically; the result equals walking the days one at a time.
-CalcResult dayEngine(TDate start, std::int32_t amount, Direction direction,
+CalcResult dayEngine(TDate start, std::int32_t amount, PlusMinus direction,
                      const CountCriteria& criteria, const HolidaySet& holidays);
 
 // The period engine for units 1 (weeks), 2 (months), 3 (years); any other unit index fails with
 // UnexpectedCalcSel. The criteria play no part.
-CalcResult periodEngine(TDate start, std::int32_t amount, Direction direction, int unit);
+CalcResult periodEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit);
 
 // Days (unit 0) go to the day engine, everything else to the period engine.
-CalcResult runCalcEngine(TDate start, std::int32_t amount, Direction direction, int unit,
+CalcResult runCalcEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit,
                          const CountCriteria& criteria, const HolidaySet& holidays);
 
 // The day a months or years step lands on: `day` of `month` in `year` taken as the full number,

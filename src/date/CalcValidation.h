@@ -1,6 +1,7 @@
 #pragma once
 
 #include "date/CountCriteria.h"
+#include "date/PlusMinus.h"
 
 #include <cstdint>
 #include <string_view>
@@ -18,7 +19,6 @@ enum CalcUnit : int {
 };
 
 enum class StartWith { None, Left, Right }; // '<--' takes the left view's date, '-->' the right
-enum class PlusMinus { None, Plus, Minus };
 
 // Where the keyboard focus goes after a refused calculation.
 enum class CalcFocus { None, StartWithLeft, Plus, Amount, AmountSelectAll };

@@ -78,12 +78,12 @@ CountExplanation explainCount(TDate a, TDate b, const CountCriteria& criteria,
 }
 
 std::optional<CountExplanation> explainDayCalc(TDate start, std::int32_t amount,
-                                               Direction direction, const CountCriteria& criteria,
+                                               PlusMinus direction, const CountCriteria& criteria,
                                                const HolidaySet& holidays, std::size_t listed) {
     const CalcResult answer = dayEngine(start, amount, direction, criteria, holidays);
     if (!answer.ok())
         return std::nullopt;
-    if (direction == Direction::Minus) // a subtraction never skips
+    if (direction == PlusMinus::Minus) // a subtraction never skips
         return explainSpan(answer.date, start, StartAt::Last, criteria, holidays, listed);
     // Where the count ended before any skip: the same engine without the skip rule.
     CountCriteria unskipped = criteria;

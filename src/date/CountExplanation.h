@@ -65,7 +65,7 @@ CountExplanation explainCount(TDate a, TDate b, const CountCriteria& criteria,
 // answer) are skipped, and the answer is the span's end date. None when the day engine gives
 // no answer.
 std::optional<CountExplanation> explainDayCalc(TDate start, std::int32_t amount,
-                                               Direction direction, const CountCriteria& criteria,
+                                               PlusMinus direction, const CountCriteria& criteria,
                                                const HolidaySet& holidays,
                                                std::size_t listed = CountExplanation::ListedDays);
 

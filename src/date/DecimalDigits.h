@@ -8,6 +8,21 @@
 
 namespace quorvel {
 
+// Whether every character of `text` is a decimal digit (true for an empty text), as the
+// program's digit-only fields admit.
+constexpr bool isAllDigits(std::string_view text) {
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// A year as the year fields take it, on the window and the command line alike: one to four
+// digits. Whether it is a supported year is the range check's business.
+constexpr bool isYearText(std::string_view text) {
+    return !text.empty() && text.size() <= 4 && isAllDigits(text);
+}
+
 // The decimal value of the digits that the first `width` characters of `text` start with, as
 // an edit field that admits only digits holds its number; 0 when there are none.
 constexpr std::int32_t leadingNumber(std::string_view text, std::size_t width) {

@@ -1,5 +1,6 @@
 #include "dialogs/GoToDate.h"
 
+#include "date/DecimalDigits.h"
 #include "text/CInteger.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 namespace quorvel {
 
 bool holdsOnlyDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return isAllDigits(text);
 }
 
 std::optional<TDate> goToDate(std::string_view month, std::string_view day, std::string_view year) {

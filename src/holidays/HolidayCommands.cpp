@@ -37,6 +37,11 @@ HolidayCommands::HolidayCommands(HolidayCommandHost& host, HolidayDB& db, Holida
                                  CountingSemaphore* semaphore)
     : m_host(host), m_db(db), m_calendar(calendar), m_semaphore(semaphore) {}
 
+bool offerToViewConflicts(const HolidayCalendar& calendar) {
+    return calendar.conflictsFound() &&
+           messageBoxById(IdsViewConflicts, IdsWarning, MbYesNo) == MessageBoxAnswer::Yes;
+}
+
 bool HolidayCommands::soleInstance() const {
     if (IsSingleInstance(m_semaphore))
         return true;
@@ -79,8 +84,7 @@ bool HolidayCommands::UnmarkHoliday(TDate date) {
 
 void HolidayCommands::changed() {
     m_host.holidaysChanged();
-    if (m_calendar.conflictsFound() &&
-        messageBoxById(IdsViewConflicts, IdsWarning, MbYesNo) == MessageBoxAnswer::Yes)
+    if (offerToViewConflicts(m_calendar))
         m_host.showConflicts();
 }
 

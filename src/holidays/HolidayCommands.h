@@ -31,6 +31,10 @@ public:
     virtual void showConflicts() = 0;
 };
 
+// After a load that dropped occurrences: asks "Holidays conflict; would you like to view
+// conflicts?" and answers whether the user said Yes. False without asking when none dropped.
+bool offerToViewConflicts(const HolidayCalendar& calendar);
+
 // Mark as Holiday and Unmark as Holiday on a side's selected date. Both are refused while
 // another instance runs, so that one instance alone changes the table. The caller passes the
 // right-view caution first where it applies.

@@ -1,5 +1,6 @@
 #include "ui/CalendarSide.h"
 
+#include "date/DecimalDigits.h"
 #include "platform/MessageBox.h"
 #include "res/StringTable.h"
 
@@ -19,13 +20,7 @@ bool beforeFirstMonth(int month, int year) {
 // The value of a text of digits (the fields admit nothing else); -1 when another character is in
 // it.
 int digitsValue(std::string_view text) {
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    return isAllDigits(text) ? leadingNumber(text, text.size()) : -1;
 }
 
 } // namespace

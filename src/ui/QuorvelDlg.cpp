@@ -4,6 +4,7 @@
 #include "date/CountableDays.h"
 #include "date/UnitNames.h"
 #include "dialogs/TipsDlg.h"
+#include "holidays/HolidayCommands.h"
 #include "holidays/HolidayDB.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
@@ -408,8 +409,7 @@ void QuorvelDlg::initialHolidayLoad(const std::function<void()>& closeSplash) {
         m_status->SetStatusText(TodayText());
     m_countsShown = true;
     UpdateCounts();
-    if (m_holidays.conflictsFound() &&
-        messageBoxById(IdsViewConflicts, IdsWarning, MbYesNo) == MessageBoxAnswer::Yes)
+    if (offerToViewConflicts(m_holidays))
         showConflicts();
 }
 

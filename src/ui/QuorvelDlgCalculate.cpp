@@ -59,10 +59,9 @@ void QuorvelDlg::calculate() {
         RunTip(IdsCaution, false);
 
     setBusy(true, StatusWorking);
-    const Direction direction =
-        request.plusMinus == PlusMinus::Minus ? Direction::Minus : Direction::Plus;
-    const CalcResult result = runCalcEngine(side(start).selectedDate(), check.amount, direction,
-                                            request.unit, m_criteria, m_holidays.holidaySet());
+    const CalcResult result =
+        runCalcEngine(side(start).selectedDate(), check.amount, request.plusMinus, request.unit,
+                      m_criteria, m_holidays.holidaySet());
     if (result.calc2Pending)
         IsTipEnabled(TipCalc2);
     if (result.ok()) {

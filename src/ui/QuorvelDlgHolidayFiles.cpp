@@ -1,5 +1,6 @@
 // Holidays in and out as iCalendar files, and the ready-made sets, from the File menu.
 #include "dialogs/HolidaySetDlg.h"
+#include "holidays/HolidayCommands.h"
 #include "holidays/HolidayDB.h"
 #include "holidays/PresetAdding.h"
 #include "holidays/PresetLibrary.h"
@@ -39,8 +40,7 @@ void QuorvelDlg::importHolidays() {
     if (result.tableChanged())
         reloadAfterChange();
     showMessage(result.text(), "Import Holidays", MbOk);
-    if (m_holidays.conflictsFound() &&
-        messageBoxById(IdsViewConflicts, IdsWarning, MbYesNo) == MessageBoxAnswer::Yes)
+    if (offerToViewConflicts(m_holidays))
         showConflicts();
 }
 
@@ -79,8 +79,7 @@ void QuorvelDlg::addHolidaySet() {
     }
     holidaysChanged();
     showMessage(result.summary(), "Add Holiday Set", MbOk);
-    if (m_holidays.conflictsFound() &&
-        messageBoxById(IdsViewConflicts, IdsWarning, MbYesNo) == MessageBoxAnswer::Yes)
+    if (offerToViewConflicts(m_holidays))
         showConflicts();
 }
 

@@ -136,7 +136,8 @@ TEST_F(HolidayExchangeCli, YearsAreCheckedAsForMarking) {
     // clang-format off
     const std::vector<std::pair<std::vector<std::string>, int>> cases = {
         {{"export", "--ics", "x.ics", "--from", "2024"}, 2},
-        {{"export", "--ics", "x.ics", "--from", "24", "--thru", "2030"}, 2},
+        {{"export", "--ics", "x.ics", "--from", "24", "--thru", "2030"}, 1}, // a year, but out of range
+        {{"export", "--ics", "x.ics", "--from", "20x4", "--thru", "2030"}, 2},
         {{"export", "--ics", "x.ics", "--from", "1700", "--thru", "2030"}, 1},
         {{"import", "--from", "2024", "--thru", "2030"}, 2},
         {{"import", "--ics", "x.ics", "--json"}, 2},

@@ -110,7 +110,7 @@ TEST_F(PresetCli, RefusalsChangeNothing) {
         {{"preset", "../res/presets/us-federal"}, 1, "no holiday set is called"},
         {{"preset", "us-federal", "--from", "1700", "--thru", "2000"}, 1, "Valid years are 1752 thru 3999"},
         {{"preset", "us-federal", "--from", "2020"}, 2, "--from and --thru go together"},
-        {{"preset", "us-federal", "--from", "20x0", "--thru", "2020"}, 2, "four-digit years"},
+        {{"preset", "us-federal", "--from", "20x0", "--thru", "2020"}, 2, "years of up to four digits"},
         {{"preset"},                           2, "preset needs the name of a set"},
         {{"presets", "extra"},                 2, "quorvel holidays:"},
     };

@@ -14,14 +14,14 @@ using testing::marked;
 using testing::ymd;
 using Outcome = CalcResult::Outcome;
 
-constexpr Direction Plus = Direction::Plus;
-constexpr Direction Minus = Direction::Minus;
+constexpr PlusMinus Plus = PlusMinus::Plus;
+constexpr PlusMinus Minus = PlusMinus::Minus;
 
 struct DayRow {
     const char* name;
     TDate start;
     int amount;
-    Direction direction;
+    PlusMinus direction;
     CountCriteria criteria;
     MarkedDaySet holidays;
     Outcome outcome;
@@ -91,7 +91,7 @@ struct PeriodRow {
     const char* name;
     TDate start;
     int amount;
-    Direction direction;
+    PlusMinus direction;
     int unit;
     Outcome outcome;
     TDate expected;

@@ -63,12 +63,12 @@ TEST(CountExplanation, AddsUpToTheSpanAndToTheCountForRandomSpans) {
 // start, count the days not left out; the count ends on the amount-th day when the end date
 // counts, else on the end date left out after it; a run of skipped days moves it on to the
 // day after the run.
-TDate rebuiltAnswer(const CountExplanation& e, TDate start, std::int32_t amount, Direction d,
+TDate rebuiltAnswer(const CountExplanation& e, TDate start, std::int32_t amount, PlusMinus d,
                     bool endCounts) {
     std::map<TDate, LeftOutReason> reasons;
     for (const LeftOutDay& day : e.firstLeftOut)
         reasons[day.date] = day.reason;
-    const std::int32_t step = d == Direction::Plus ? 1 : -1;
+    const std::int32_t step = d == PlusMinus::Plus ? 1 : -1;
     std::int32_t counted = 0;
     for (TDate day = start; day >= e.first && day <= e.last; day = day + step) {
         const auto reason = reasons.find(day);
@@ -95,7 +95,7 @@ TEST(CountExplanation, ACalculationsExplanationRebuildsItsAnswerForRandomCalcula
         const CountCriteria c = randomCriteria(random);
         const MarkedDaySet holidays = randomHolidays(random, start);
         const auto amount = static_cast<std::int32_t>(random.between(1, 400));
-        const Direction direction = random.chance(60) ? Direction::Plus : Direction::Minus;
+        const PlusMinus direction = random.chance(60) ? PlusMinus::Plus : PlusMinus::Minus;
         SCOPED_TRACE(::testing::Message()
                      << "case " << i << ": start " << start.julian() << " amount " << amount
                      << " d " << static_cast<int>(direction) << " days " << int(c.weekdayMask())
@@ -112,9 +112,9 @@ TEST(CountExplanation, ACalculationsExplanationRebuildsItsAnswerForRandomCalcula
         skipping += e->skipped > 0 ? 1 : 0;
         ASSERT_EQ(static_cast<std::int64_t>(e->firstLeftOut.size()), e->leftOut());
         EXPECT_EQ(e->counted + e->leftOut(), e->spanDays());
-        EXPECT_EQ(direction == Direction::Plus ? e->first : e->last, start);
-        EXPECT_EQ(direction == Direction::Plus ? e->last : e->first, answer.date);
-        const bool endCounts = (direction == Direction::Plus ? c.late : c.early) == 1;
+        EXPECT_EQ(direction == PlusMinus::Plus ? e->first : e->last, start);
+        EXPECT_EQ(direction == PlusMinus::Plus ? e->last : e->first, answer.date);
+        const bool endCounts = (direction == PlusMinus::Plus ? c.late : c.early) == 1;
         EXPECT_EQ(rebuiltAnswer(*e, start, amount, direction, endCounts), answer.date);
         // A skip that lands on a weekday that does not count leaves one counted day fewer.
         const bool landsUncounted =
@@ -145,7 +145,7 @@ TEST(CountExplanation, NamesEachReason) {
     // Thursday 6 January 2000 + 2 days ends on Saturday 8 January and moves on to Monday:
     // Saturday and Sunday are stepped over, Monday is the answer and counts.
     const std::optional<CountExplanation> skip = explainDayCalc(
-        ymd(2000, 1, 6), 2, Direction::Plus, criteria("1111111", 1, 0, 1, 1), MarkedDaySet());
+        ymd(2000, 1, 6), 2, PlusMinus::Plus, criteria("1111111", 1, 0, 1, 1), MarkedDaySet());
     ASSERT_TRUE(skip);
     EXPECT_EQ(skip->last, ymd(2000, 1, 10));
     EXPECT_EQ(skip->counted, 2);
@@ -159,7 +159,7 @@ TEST(CountExplanation, NamesEachReason) {
     // Christmas Day 2026 (a Friday) reached by 25 November + 30 days: it and the weekend
     // after it are stepped over, and Monday 28 December is the answer.
     const std::optional<CountExplanation> christmas =
-        explainDayCalc(ymd(2026, 11, 25), 30, Direction::Plus, criteria("1111111", 1, 0, 1, 1),
+        explainDayCalc(ymd(2026, 11, 25), 30, PlusMinus::Plus, criteria("1111111", 1, 0, 1, 1),
                        marked({ymd(2026, 12, 25)}));
     ASSERT_TRUE(christmas);
     EXPECT_EQ(christmas->last, ymd(2026, 12, 28));
@@ -176,7 +176,7 @@ TEST(CountExplanation, NamesEachReason) {
 
     // Subtracting: the start is the later date, and with late 0 it is the one left out.
     const std::optional<CountExplanation> back = explainDayCalc(
-        ymd(2000, 1, 10), 1, Direction::Minus, criteria("1111100", 1, 0, 0), MarkedDaySet());
+        ymd(2000, 1, 10), 1, PlusMinus::Minus, criteria("1111100", 1, 0, 0), MarkedDaySet());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->first, ymd(2000, 1, 6));
     EXPECT_EQ(back->startNotCounted, 1);

@@ -24,7 +24,7 @@ TEST(DayEngineProperty, MatchesTheWalkAndCountsBack) {
         const CountCriteria c = randomCriteria(random);
         const MarkedDaySet holidays = randomHolidays(random, start);
         const std::int32_t amount = randomAmount(random);
-        const Direction direction = random.chance(50) ? Direction::Plus : Direction::Minus;
+        const PlusMinus direction = random.chance(50) ? PlusMinus::Plus : PlusMinus::Minus;
         const int d = static_cast<int>(direction);
         SCOPED_TRACE(::testing::Message()
                      << "case " << i << ": start " << start.julian() << " amount " << amount

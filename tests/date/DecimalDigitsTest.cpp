@@ -7,6 +7,32 @@
 namespace quorvel {
 namespace {
 
+// One rule for digit texts, used by the year fields, the amount and the command line's years.
+TEST(DecimalDigits, DigitTextsAndYearTexts) {
+    struct Row {
+        const char* text;
+        bool allDigits;
+        bool year;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"", true, false},
+        {"7", true, true},
+        {"2024", true, true},
+        {"0000", true, true}, // a year text; the range check refuses it
+        {"12345", true, false},
+        {"20x4", false, false},
+        {" 2024", false, false},
+        {"-1", false, false},
+        {"\xD9\xA3", false, false}, // an Arabic-Indic digit is not '0'..'9'
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        EXPECT_EQ(isAllDigits(row.text), row.allDigits) << row.text;
+        EXPECT_EQ(isYearText(row.text), row.year) << row.text;
+    }
+}
+
 // Each writer against std::to_chars over its range: the general one over every value below
 // 10^6, the powers of ten and strides through the rest of 32 bits.
 TEST(DecimalDigits, WritersAgreeWithToChars) {
