@@ -22,6 +22,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -434,8 +435,25 @@ void QuorvelDlg::toggleStartWithAfterCalculation() {
     m_toggleStartWith = !m_toggleStartWith;
 }
 
+void QuorvelDlg::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the default button: Calculate while there is an amount, else nothing.
+        if (m_calculate->isDefault() && m_calculate->isEnabled())
+            m_calculate->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        event->accept(); // the dialog never closes by keyboard
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
 bool QuorvelDlg::closeRequest(bool sessionEnding) {
-    if (!state(Side::Left).today->isEnabled()) {
+    if (m_busy) {
         QApplication::beep(); // a calculation or a load is running
         return false;
     }

@@ -66,7 +66,7 @@ EnablingState QuorvelDlg::enablingState() const {
     state.rightIsHoliday = state.rightSelected && m_holidays.IsHoliday(right.selectedDate());
     state.clipboardHasDate = recogniseClipboard().recognised(); // read afresh each time
     state.startWithToggles = m_toggleStartWith;
-    state.busy = !m_sides[0].today->isEnabled();
+    state.busy = m_busy;
     return state;
 }
 

@@ -6,7 +6,6 @@
 #include "ui/QuorvelDlg.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -59,8 +58,8 @@ void QuorvelDlg::mousePressEvent(QMouseEvent* event) {
     }
     if (event->button() != Qt::LeftButton || !inside)
         return;
-    if (!state(Side::Left).today->isEnabled()) {
-        QApplication::beep(); // busy: the left Today button speaks for both views
+    if (m_busy) {
+        QApplication::beep(); // a calculation or a load is running
         return;
     }
     const int day = state(which).view->HitSelect(point);
@@ -68,23 +67,6 @@ void QuorvelDlg::mousePressEvent(QMouseEvent* event) {
         daySelectedByClick(which, day);
     else if (day < 0)
         messageBoxById(IdsEarliestGregorian, IdsErrorCaption, MbIconExclamation);
-}
-
-void QuorvelDlg::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter presses the default button: Calculate while there is an amount, else nothing.
-        if (m_calculate->isDefault() && m_calculate->isEnabled())
-            m_calculate->click();
-        event->accept();
-        return;
-    case Qt::Key_Escape:
-        event->accept(); // the dialog never closes by keyboard
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-    }
 }
 
 void QuorvelDlg::resetHover() {

@@ -410,6 +410,7 @@ TEST_F(BusyTest, DuringAReloadInputAndClosingDoNothingAndTheFileCommandsAreOff) 
     bool ranWhileBusy = false;
     EnablingState during;
     bool closedWhileBusy = true;
+    bool todayWhileBusy = true;
     QTimer whileBusy; // the first tick that finds the window busy acts as the user
     whileBusy.setInterval(0);
     QObject::connect(&whileBusy, &QTimer::timeout, m_dlg.get(), [&] {
@@ -418,6 +419,7 @@ TEST_F(BusyTest, DuringAReloadInputAndClosingDoNothingAndTheFileCommandsAreOff) 
         ranWhileBusy = true;
         during = m_dlg->enablingState();
         closedWhileBusy = m_dlg->closeRequest(true);
+        todayWhileBusy = get<QPushButton>(IdLeftToday)->isEnabled();
         QTest::mouseClick(m_dlg.get(), Qt::LeftButton, {}, cellOf(Side::Right, 10));
         QTest::mouseClick(m_dlg.get(), Qt::RightButton, {}, cellOf(Side::Left, 10));
         QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
@@ -433,6 +435,7 @@ TEST_F(BusyTest, DuringAReloadInputAndClosingDoNothingAndTheFileCommandsAreOff) 
     EXPECT_FALSE(m_dlg->holidays().IsHoliday(TDate(4, 7, 2024)));
     EXPECT_TRUE(during.busy);
     EXPECT_FALSE(closedWhileBusy);
+    EXPECT_FALSE(todayWhileBusy); // the inputs are off while busy
     for (const int id : {631, 643, 644, 645})
         EXPECT_FALSE(commandState(id, during).enabled) << id;
     EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(4, 7, 2024));
