@@ -7,6 +7,7 @@
 #include "print/LastAction.h"
 #include "print/PrintController.h"
 #include "settings/MainDialogSettings.h"
+#include "ui/CalculateFlow.h"
 #include "ui/CalendarPalette.h"
 #include "ui/CalendarSide.h"
 #include "ui/CalendarWindow.h"
@@ -40,13 +41,13 @@ class StatusSink;
 class TemplateControls;
 struct DbEnvironment;
 
-// The caution prompts by index.
-enum TipIndex : int { TipCalc1 = 0, TipCalc2 = 1, TipRightView = 2, TipPrint = 3 };
-
 // The main dialog: both calendar sides, the calculation inputs and the two result fields. It
 // binds the template's controls to CalendarSide, the engines and the holiday calendar, and
 // draws both month views on its own surface.
-class QuorvelDlg : public QWidget, public HintOwner, public HolidayCommandHost {
+class QuorvelDlg : public QWidget,
+                   public HintOwner,
+                   public HolidayCommandHost,
+                   public CalculateHost {
     Q_OBJECT
 public:
     enum StatusMode : int { StatusWorking = 1, StatusLoading = 2, StatusInitializing = 3 };
@@ -186,7 +187,15 @@ private:
     void amountChanged(const QString& text);
     void daySelectedByClick(Side side, int day);
 
-    // Calculation.
+    // Calculation: CalculateFlow decides, these show.
+    void showRefusal(const CalcCheck& check) override;
+    bool cautionWanted(int tip) override;
+    void showCaution(int tip) override;
+    void setCalculating(bool on) override;
+    void showResult(Side target, TDate date) override;
+    void showFailure(const CalcResult& result) override;
+    void updateCounts() override { UpdateCounts(); }
+    void focusAmount() override;
     void setBusy(bool busy, int mode);
     void showCalcResult(Side target, TDate result);
     void recordCalculation();

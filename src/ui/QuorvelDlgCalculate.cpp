@@ -1,8 +1,7 @@
 // Calculate: the checks in their order, the cautions, the busy state and the result.
-#include "date/CalcEngine.h"
-#include "date/CalcValidation.h"
 #include "platform/MessageBox.h"
 #include "res/StringTable.h"
+#include "ui/CalculateFlow.h"
 #include "ui/EscapeEdit.h"
 #include "ui/QuorvelDlg.h"
 #include "ui/RepeatButton.h"
@@ -30,60 +29,66 @@ void QuorvelDlg::calculate() {
     const Side start = request.startWith == StartWith::Right ? Side::Right : Side::Left;
     request.startHasSelectedDay = side(start).hasSelectedDay();
 
-    const CalcCheck check = validateCalculation(request, m_criteria);
-    if (!check.passed()) {
-        if (check.messageId != 0)
-            messageBoxById(check.messageId, IdsErrorCaption, static_cast<unsigned>(check.icon));
-        switch (check.focus) {
-        case CalcFocus::StartWithLeft:
-            m_startLeft->setFocus();
-            break;
-        case CalcFocus::Plus:
-            m_plus->setFocus();
-            break;
-        case CalcFocus::Amount:
-            m_amount->setFocus();
-            break;
-        case CalcFocus::AmountSelectAll:
-            m_amount->setFocus();
-            m_amount->selectAll();
-            break;
-        case CalcFocus::None:
-            break;
-        }
-        return;
-    }
-
     m_pendingTip = -1;
-    if (check.calc1Caution && IsTipEnabled(TipCalc1))
-        RunTip(IdsCaution, false);
+    CalculateFlow(*this).run(request, side(start).selectedDate(), m_criteria,
+                             m_holidays.holidaySet());
+    m_pendingTip = -1;
+}
 
-    setBusy(true, StatusWorking);
-    const CalcResult result =
-        runCalcEngine(side(start).selectedDate(), check.amount, request.plusMinus, request.unit,
-                      m_criteria, m_holidays.holidaySet());
-    if (result.calc2Pending)
-        IsTipEnabled(TipCalc2);
-    if (result.ok()) {
-        recordCalculation();
-        showCalcResult(otherSide(start), result.date);
-    } else {
-        // The blinking stops before the message so that the bar does not blink behind it.
-        m_busyTimer.stop();
-        if (m_status)
-            m_status->SetStatusText(TodayText());
-        if (result.messageId != 0)
-            messageBoxById(result.messageId, IdsErrorCaption, result.messageFlags());
-        else
-            showMessage(result.programControlText(), ProgramControlCaption, MbOk);
+void QuorvelDlg::showRefusal(const CalcCheck& check) {
+    if (check.messageId != 0)
+        messageBoxById(check.messageId, IdsErrorCaption, static_cast<unsigned>(check.icon));
+    switch (check.focus) {
+    case CalcFocus::StartWithLeft:
+        m_startLeft->setFocus();
+        break;
+    case CalcFocus::Plus:
+        m_plus->setFocus();
+        break;
+    case CalcFocus::Amount:
+        m_amount->setFocus();
+        break;
+    case CalcFocus::AmountSelectAll:
+        m_amount->setFocus();
+        m_amount->selectAll();
+        break;
+    case CalcFocus::None:
+        break;
     }
-    UpdateCounts();
-    setBusy(false, 0);
+}
+
+bool QuorvelDlg::cautionWanted(int tip) {
+    return IsTipEnabled(tip);
+}
+
+void QuorvelDlg::showCaution(int tip) {
+    m_pendingTip = tip;
+    RunTip(IdsCaution, false);
+}
+
+void QuorvelDlg::setCalculating(bool on) {
+    setBusy(on, on ? StatusWorking : 0);
+}
+
+void QuorvelDlg::showResult(Side target, TDate date) {
+    recordCalculation();
+    showCalcResult(target, date);
+}
+
+void QuorvelDlg::showFailure(const CalcResult& result) {
+    // The blinking stops before the message so that the bar does not blink behind it.
+    m_busyTimer.stop();
+    if (m_status)
+        m_status->SetStatusText(TodayText());
+    if (result.messageId != 0)
+        messageBoxById(result.messageId, IdsErrorCaption, result.messageFlags());
+    else
+        showMessage(result.programControlText(), ProgramControlCaption, MbOk);
+}
+
+void QuorvelDlg::focusAmount() {
     m_amount->setFocus();
     m_amount->selectAll();
-    if (m_pendingTip == TipCalc2)
-        RunTip(IdsCaution, false);
-    m_pendingTip = -1;
 }
 
 void QuorvelDlg::recordCalculation() {
