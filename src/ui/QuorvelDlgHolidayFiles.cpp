@@ -1,4 +1,5 @@
 // Holidays in and out as iCalendar files, and the ready-made sets, from the File menu.
+#include "dialogs/ExportYearsDlg.h"
 #include "dialogs/HolidaySetDlg.h"
 #include "holidays/HolidayDB.h"
 #include "holidays/PresetAdding.h"
@@ -45,13 +46,15 @@ void QuorvelDlg::importHolidays() {
 }
 
 void QuorvelDlg::exportHolidays() {
+    const std::optional<YearRange> years = ExportYearsDlg::run(this, markedYears(m_holidays));
+    if (!years)
+        return;
     const QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Export Holidays"),
         QDir::home().filePath(QStringLiteral("holidays.ics")), IcsFilter);
     if (path.isEmpty())
         return;
-    const ical::ExportResult result =
-        ical::exportHolidays(m_holidays, path.toStdString(), ical::defaultYears());
+    const ical::ExportResult result = ical::exportHolidays(m_holidays, path.toStdString(), *years);
     if (!result.ok)
         showMessage(result.problem, "Export Holidays", MbIconStop);
     else
