@@ -135,7 +135,7 @@ int answerCalcCsv(CommandIo io, const CsvLayout& layout, const CountCriteria& cr
                   [&](const std::vector<std::string_view>& query, long row,
                       std::vector<std::string>& columns) -> std::optional<std::string> {
                       CalcAnswer answer;
-                      const auto error = answerCalcRow(query, criteria, holidays, roll, answer);
+                      auto error = answerCalcRow(query, criteria, holidays, roll, answer);
                       if (cautions.calc1 && answer.calc1Caution && !calc1Noted) {
                           calc1Noted = true;
                           writeNote(io, Calc1CautionId);
