@@ -187,7 +187,7 @@ int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
         io.err << "Nothing was written (--yes uses the feast's date)\n";
         return ExitRefused;
     case MarkOutcome::AlreadyDefined:
-        io.err << "A holiday definition with that base date is already stored\n";
+        io.err << AlreadyStoredText << "\n";
         return ExitRefused;
     case MarkOutcome::Failed:
         return ExitRefused;
@@ -288,7 +288,7 @@ int runHolidays(Args& args, CommandIo io) {
             return ExitRefused;
     }
     HolidayTable table;
-    if (!table.open(dbDir, HolidayTable::Creation::ExistingOnly, io.err))
+    if (!table.open(dbDir, HolidayTable::Creation::ReadOnly, io.err))
         return ExitRefused;
     if (*action == "defs")
         return listDefinitions(table.db(), io, format);

@@ -2,6 +2,7 @@
 
 #include "date/TDate.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -31,9 +32,11 @@ std::optional<std::int64_t> splashFromEnvironment() {
     std::int64_t value = 0;
     const char* end = text + std::char_traits<char>::length(text);
     const auto [ptr, ec] = std::from_chars(text, end, value);
+    if (ec == std::errc::result_out_of_range && ptr == end && *text != '-')
+        return MaxSplashHoldMs; // digits only, beyond any hold worth waiting for
     if (ec != std::errc() || ptr != end || value < 0)
         return std::nullopt;
-    return value;
+    return std::min(value, MaxSplashHoldMs);
 }
 
 } // namespace
