@@ -12,6 +12,7 @@
 #include "cli/Sources.h"
 #include "date/CountExplanation.h"
 #include "date/IsoDate.h"
+#include "res/StringTable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,7 +43,6 @@ namespace {
 
 constexpr int Calc1CautionId = 471;
 constexpr int Calc2CautionId = 472;
-constexpr int InvalidDateId = 402;
 
 void writeNote(CommandIo io, int id) {
     io.err << "note: " << textById(id) << '\n';
@@ -107,7 +107,7 @@ std::optional<std::string> answerCalcRow(const std::vector<std::string_view>& qu
                                          std::optional<RollConvention> roll, CalcAnswer& answer) {
     const TDate start = parseIsoDate(query[0]);
     if (!start.isValid())
-        return textById(InvalidDateId);
+        return textById(IdsInvalidDate);
     std::string_view amount = query[1];
     PlusMinus direction = PlusMinus::Plus;
     if (!amount.empty() && (amount[0] == '+' || amount[0] == '-')) {

@@ -12,6 +12,7 @@
 #include "date/CountExplanation.h"
 #include "date/CountableDays.h"
 #include "date/IsoDate.h"
+#include "res/StringTable.h"
 
 #include <ostream>
 #include <sstream>
@@ -19,8 +20,6 @@
 
 namespace quorvel::cli {
 namespace {
-
-constexpr int InvalidDateId = 402;
 
 constexpr const char* CountHelp =
     "  quorvel count --from YYYY-MM-DD --to YYYY-MM-DD [--actual days|weeks|months|years]\n"
@@ -76,7 +75,7 @@ int runCount(Args& args, CommandIo io, ReportInput* report) {
                 const TDate first = parseIsoDate(query[0]);
                 const TDate second = parseIsoDate(query[1]);
                 if (!first.isValid() || !second.isValid())
-                    return std::string(textById(InvalidDateId));
+                    return std::string(textById(IdsInvalidDate));
                 columns = {std::to_string(countable.between(first, second)),
                            ActualText(first, second, actualIndex).str()};
                 return std::nullopt;
