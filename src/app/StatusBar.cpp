@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <algorithm>
 
 namespace quorvel {
 namespace {
@@ -27,7 +28,10 @@ QLabel* recessed(QWidget* parent) {
 StatusBar::StatusBar(int dpi, QWidget* parent) : QWidget(parent), m_bitmaps(dpi) {
     setObjectName(QStringLiteral("StatusBar"));
     setFont(DialogUnits::templateFont());
-    QWidget* strip = this;
+    // The row keeps its natural width inside the bar, which cuts it at its right edge when
+    // the frame is narrower: fields are never squeezed onto each other.
+    m_strip = new QWidget(this);
+    QWidget* strip = m_strip;
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(2, 1, 2, 1);
     row->setSpacing(0);
@@ -70,8 +74,21 @@ StatusBar::StatusBar(int dpi, QWidget* parent) : QWidget(parent), m_bitmaps(dpi)
     }
 }
 
+QSize StatusBar::sizeHint() const {
+    return m_strip->sizeHint();
+}
+
+QSize StatusBar::minimumSizeHint() const {
+    return {0, m_strip->sizeHint().height()};
+}
+
+void StatusBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_strip->setGeometry(0, 0, std::max(width(), m_strip->sizeHint().width()), height());
+}
+
 QLabel* StatusBar::separator(int width) {
-    auto* gap = new QLabel(this);
+    auto* gap = new QLabel(m_strip);
     gap->setFixedWidth(width);
     return gap;
 }

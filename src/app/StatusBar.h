@@ -25,10 +25,17 @@ public:
     const std::array<int, IndicatorBitmaps::Count>& shownCells() const { return m_shown; }
     QLabel* indicator(int i) const { return m_indicators[static_cast<std::size_t>(i)]; }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QLabel* separator(int width);
 
     IndicatorBitmaps m_bitmaps;
+    QWidget* m_strip = nullptr; // the fields in a row at their natural widths
     QLabel* m_date = nullptr;
     std::array<QLabel*, IndicatorBitmaps::Count> m_indicators{};
     std::array<int, IndicatorBitmaps::Count> m_shown{};

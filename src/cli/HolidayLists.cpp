@@ -2,6 +2,7 @@
 
 #include "cli/JsonDocument.h"
 #include "date/IsoDate.h"
+#include "holidays/ControlCharacters.h"
 #include "holidays/DefinitionColumns.h"
 
 #include <optional>
@@ -59,7 +60,7 @@ int listDefinitions(HolidayDB* db, CommandIo io, ListFormat format) {
         }
         const auto columns = definitionColumns(row);
         for (std::size_t i = 0; i < columns.size(); ++i)
-            io.out << (i ? "\t" : "") << columns[i];
+            io.out << (i ? "\t" : "") << escapedControlCharacters(columns[i]);
         io.out << '\n';
     }
     if (json) {
@@ -92,7 +93,8 @@ int listMarked(const HolidayCalendar& calendar, TDate from, TDate to, CommandIo 
         if (day.date() > to)
             break;
         if (!json) {
-            io.out << isoDate(day.date()) << '\t' << day.descriptionText() << '\n';
+            io.out << isoDate(day.date()) << '\t' << escapedControlCharacters(day.descriptionText())
+                   << '\n';
             continue;
         }
         json->beginObject();
@@ -115,7 +117,7 @@ int listMarked(const HolidayCalendar& calendar, TDate from, TDate to, CommandIo 
 int listConflicts(const HolidayCalendar& calendar, CommandIo io, ListFormat format) {
     if (format == ListFormat::Text) {
         for (const std::string& text : calendar.conflicts())
-            io.out << text << '\n';
+            io.out << escapedControlCharacters(text) << '\n';
         return ExitOk;
     }
     JsonDocument json(io.out);

@@ -5,6 +5,7 @@
 #include "cli/HolidayTable.h"
 #include "cli/InstanceGuard.h"
 #include "date/IsoDate.h"
+#include "holidays/ControlCharacters.h"
 #include "holidays/DefinitionColumns.h"
 #include "holidays/HolidayEntry.h"
 #include "holidays/HolidayMarking.h"
@@ -138,6 +139,10 @@ int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
     if (description) {
         if (clippedDescription(*description).size() != description->size()) {
             io.err << "A description holds at most " << DescriptionLength << " characters\n";
+            return ExitRefused;
+        }
+        if (hasControlCharacters(*description)) {
+            io.err << "A description holds no control characters\n";
             return ExitRefused;
         }
         entry.description = *description;

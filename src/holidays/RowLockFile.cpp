@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorvel {
@@ -26,9 +27,18 @@ DbStatus RowLockFile::openFile() {
     if (m_fd >= 0) {
         return StatusOk;
     }
-    m_fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Never through a planted symlink, and only a plain file of the user's own: the lock file
+    // is made beside the table, in a folder others may write to.
+    m_fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
     if (m_fd < 0) {
         recordDbError(StatusLockFileFailed, std::strerror(errno), {m_path});
+        return StatusLockFileFailed;
+    }
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        ::close(m_fd);
+        m_fd = -1;
+        recordDbError(StatusLockFileFailed, "not a regular file of this user", {m_path});
         return StatusLockFileFailed;
     }
     return StatusOk;

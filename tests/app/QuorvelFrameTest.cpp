@@ -12,6 +12,7 @@
 #include "app/StatusBar.h"
 #include "dialogs/CountDlg.h"
 #include "dialogs/TipsDlg.h"
+#include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
 #include "settings/CountSettings.h"
 #include "settings/FrameSettings.h"
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace quorvel::testing {
 namespace {
@@ -67,6 +69,37 @@ TEST_F(QuorvelFrameTest, IndicatorsShowTheCountCriteria) {
     EXPECT_EQ(frame->bar().shownCells(), (std::array<int, 11>{0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 2}));
     EXPECT_EQ(frame->bar().indicator(10)->accessibleDescription(), "skips Sunday and holidays");
     EXPECT_EQ(frame->bar().dateText(), "Thu, Jul 4, 2024");
+}
+
+TEST_F(QuorvelFrameTest, ANarrowFrameCutsTheStatusBarAtItsRightEdge) {
+    for (int dpi : {96, 192}) {
+        setScreenDpi(dpi);
+        auto frame = open();
+        frame->resize(250, 290);
+        QCoreApplication::processEvents();
+        StatusBar& bar = frame->bar();
+        ASSERT_LT(bar.width(), bar.sizeHint().width()) << "the bar is not narrowed";
+        // Every field keeps its own width, in order; those past the edge are cut off.
+        std::vector<QWidget*> fields;
+        for (QObject* child : bar.findChildren<QLabel*>())
+            fields.push_back(static_cast<QWidget*>(child));
+        std::sort(fields.begin(), fields.end(),
+                  [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        ASSERT_GT(fields.size(), 11u);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const QWidget& field = *fields[i];
+            const bool fixed = field.minimumWidth() == field.maximumWidth(); // gaps, the date
+            EXPECT_GE(field.width(), fixed ? field.minimumWidth() : field.sizeHint().width())
+                << dpi << " field " << i;
+            if (i > 0) {
+                EXPECT_GE(fields[i]->mapTo(&bar, QPoint()).x(),
+                          fields[i - 1]->mapTo(&bar, QPoint(fields[i - 1]->width(), 0)).x())
+                    << dpi << " field " << i << " overprints the one before";
+            }
+        }
+        EXPECT_GT(bar.indicator(10)->mapTo(&bar, QPoint()).x(), bar.width()); // "Calc:" S
+        setScreenDpi(96);
+    }
 }
 
 TEST_F(QuorvelFrameTest, BusyTextsBlink) {

@@ -16,12 +16,14 @@ using testing::TableDir;
 struct DamagedKey {
     const char* column;
     const char* value;
-    bool withRowid; // a table with a rowid may hold NULL in its key; one without cannot
+    bool withRowid;      // a table with a rowid may hold NULL in its key; one without cannot
+    bool damaged = true; // false: a value of the field's own kind, read as any other
 };
 
 // clang-format off
 const DamagedKey DamagedKeys[] = {
     {"TYPE", "NULL", true},  {"TYPE", "x'31'", false},
+    {"TYPE", "1.5", false, false}, {"TYPE", "'a very long type'", false, false},
     {"YEAR", "2024.5", false}, {"YEAR", "'abc'", false}, {"YEAR", "NULL", true},
     {"YEAR", "9223372036854775807", false}, {"YEAR", "1e300", false}, {"YEAR", "x'07'", false},
     {"MONTH", "6.5", false}, {"MONTH", "'abc'", false}, {"MONTH", "NULL", true},
@@ -44,7 +46,8 @@ std::string insertRow(const DamagedKey& damaged, const std::string& day,
 }
 
 // Every row once, the damaged one reported as such, and the end of the table reached: a
-// cursor that read the key back as an integer would find the same row again without end.
+// cursor that read the key back as an integer (or cut to its field's size) would find the
+// same row again without end.
 TEST(TableDamagedRow, IsReportedOnceAndTheScanGoesOnToTheEnd) {
     for (const DamagedKey& damaged : DamagedKeys) {
         const std::string name = std::string(damaged.column) + " = " + damaged.value;
@@ -79,7 +82,10 @@ TEST(TableDamagedRow, IsReportedOnceAndTheScanGoesOnToTheEnd) {
         }
         EXPECT_EQ(status, StatusEndOfTable) << name;
         std::sort(seen.begin(), seen.end());
-        EXPECT_EQ(seen, (std::vector<std::string>{"After", "Before", "damaged"})) << name;
+        std::vector<std::string> expected{"After", "Before",
+                                          damaged.damaged ? "damaged" : "Damaged"};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(seen, expected) << name;
     }
 }
 

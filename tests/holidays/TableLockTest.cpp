@@ -1,9 +1,15 @@
 #include "ScriptedMessageBox.h"
 #include "TableChild.h"
 #include "TableTestSupport.h"
+#include "holidays/DbError.h"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace quorvel {
@@ -72,6 +78,42 @@ TEST(TableLock, InstancesStartingTogetherOnAnEmptyDirectoryShareOneNewTable) {
     for (auto& instance : instances) {
         EXPECT_EQ(instance->readLine(), "ready");
         EXPECT_EQ(instance->ask("first"), std::to_string(StatusEndOfTable));
+    }
+}
+
+// The lock file is made in the database folder, which others may be able to write to: what is
+// planted there under its name is refused, never followed or written to.
+TEST(TableLock, APlantedLockFileIsRefusedAndNothingIsMadeThroughIt) {
+    const std::pair<const char*, std::function<void(const std::string& lck)>> planted[] = {
+        {"a symlink to a missing file",
+         [](const std::string& lck) {
+             ASSERT_EQ(symlink((lck + ".planted").c_str(), lck.c_str()), 0);
+         }},
+        {"a symlink to a file",
+         [](const std::string& lck) {
+             std::ofstream(lck + ".target") << "kept";
+             ASSERT_EQ(symlink((lck + ".target").c_str(), lck.c_str()), 0);
+         }},
+        {"a directory", [](const std::string& lck) { std::filesystem::create_directory(lck); }},
+        {"a named pipe", [](const std::string& lck) { ASSERT_EQ(mkfifo(lck.c_str(), 0600), 0); }},
+    };
+    for (const auto& [kind, plant] : planted) {
+        testing::ScriptedMessageBox boxes;
+        TableDir t;
+        HolidayDB db(t.env);
+        ASSERT_EQ(addRow(db, holiday(2024, 12, 24)), StatusOk);
+        const std::string lck = t.file("HOLIDAY.lck");
+        plant(lck);
+
+        ASSERT_EQ(findRow(db, 2024, 12, 24), StatusOk) << kind;
+        EXPECT_EQ(db.LockRecord(), StatusLockFileFailed) << kind;
+        EXPECT_EQ(lastDbError().context, std::vector<std::string>{lck}) << kind;
+        EXPECT_EQ(db.DeleteRecord(), StatusNotLocked) << kind;
+        EXPECT_EQ(findRow(db, 2024, 12, 24), StatusOk) << kind;
+        EXPECT_FALSE(std::filesystem::exists(lck + ".planted")) << kind;
+        if (std::filesystem::exists(lck + ".target")) {
+            EXPECT_EQ(testing::fileBytes(lck + ".target"), "kept") << kind;
+        }
     }
 }
 

@@ -4,12 +4,15 @@
 #include "ScriptedMessageBox.h"
 #include "TempDir.h"
 #include "WhenShown.h"
+#include "platform/qt/QuietFileDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTimer>
@@ -116,6 +119,29 @@ TEST_F(PrintCommands, PrintDialogOffersNeitherPageRangeNorSelection) {
     for (const char* range : {"Pages from", "Pages", "Selection", "Current Page", "Print all"})
         EXPECT_FALSE(offered.contains(QString::fromLatin1(range))) << range;
     EXPECT_TRUE(optionsShown);
+}
+
+TEST_F(PrintCommands, PrintToFileBrowsesWithADialogThatReadsNoFile) {
+    const QString chosen = QString::fromStdString(m_dir.file("chosen.pdf"));
+    bool quiet = false;
+    QString field;
+    testing::whenShown<QDialog>([&](QDialog& print) {
+        auto* browse = print.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+        auto* name = print.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_TRUE(browse && name);
+        testing::whenShown<QFileDialog>([&](QFileDialog& files) {
+            quiet = files.testOption(QFileDialog::DontUseNativeDialog) &&
+                    dynamic_cast<const NameOnlyIconProvider*>(files.iconProvider()) != nullptr;
+            files.selectFile(chosen);
+            static_cast<QDialog&>(files).accept(); // as its Save button does
+        });
+        browse->click();
+        field = name->text();
+        print.reject();
+    });
+    m_controller.print(nullptr, PrintMode::WithDialog, testing::countOfJanuary());
+    EXPECT_TRUE(quiet);
+    EXPECT_EQ(field, chosen);
 }
 
 TEST_F(PrintCommands, PageSetupChoosesPaperButNotMargins) {

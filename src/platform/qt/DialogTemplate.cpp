@@ -1,6 +1,7 @@
 #include "platform/qt/DialogTemplate.h"
 
 #include "platform/qt/DialogUnits.h"
+#include "platform/qt/TemplateStyle.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -108,12 +109,12 @@ TemplateControls::TemplateControls(QWidget& parent, const DialogTemplate& layout
             if (spec.groupStart || !group)
                 group = new QButtonGroup(&parent);
             radio->setAutoExclusive(false); // the group decides, not the shared parent
-            // Template radio buttons are narrow: a small mark leaves room for "<--".
-            radio->setStyleSheet(
-                QStringLiteral("QRadioButton { spacing: 1px; } QRadioButton::indicator { width: "
-                               "10px; height: 10px; }"));
             group->addButton(radio, spec.id);
         }
+        // Template radio buttons are narrow, lists short and group titles sit on the frame.
+        if (spec.kind == ControlKind::RadioButton || spec.kind == ControlKind::GroupBox ||
+            spec.kind == ControlKind::ComboList)
+            widget->setStyle(TemplateStyle::instance());
         if (spec.text && *spec.text)
             widget->setAccessibleName(withoutMnemonic(QString::fromUtf8(spec.text)));
         if (spec.id != 0) {

@@ -1,6 +1,10 @@
 #include "platform/qt/DialogUnits.h"
 
+#include "platform/qt/ScreenMetrics.h"
+
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <cstdlib>
 
@@ -30,7 +34,11 @@ int DialogUnits::mulDiv(int value, int numerator, int denominator) {
 
 QFont DialogUnits::templateFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
+    // Points become pixels at the screen's logical DPI; the program's own DPI figure (measured
+    // from that screen at start-up) decides here, as it does for every other size it scales.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double logical = screen ? screen->logicalDotsPerInchX() : 96.0;
+    font.setPointSizeF(logical > 0 ? 8.0 * screenDpi() / logical : 8.0);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
