@@ -67,6 +67,25 @@ TEST(DayArray, AssignSortsAndKeepsTheFirstOfEqualDates) {
     EXPECT_EQ(days.countMarked(EarliestDate, LatestDate, AllWeekdays), 2);
 }
 
+// Many dates at once merge into what is marked: each keeps its own description, a date marked
+// already keeps the one it had, and the set's lookups and counts see every new date.
+TEST(DayArray, InsertAllMergesKeepingWhatIsMarked) {
+    DayArray days;
+    days.assign({dayOf("2024-03-01", "Stored A"), dayOf("2024-09-01", "Stored B")});
+    const std::size_t added =
+        days.insertAll({dayOf("2024-12-31", "Late"), dayOf("2024-01-01", "Early"),
+                        dayOf("2024-09-01", "Again"), dayOf("2024-05-05", "Middle"),
+                        dayOf("2024-05-05", "Middle twice"), dayOf("4000-01-01", "Outside")});
+    EXPECT_EQ(added, 3u);
+    EXPECT_EQ(described(days), (std::vector<std::string>{"2024-01-01 Early", "2024-03-01 Stored A",
+                                                         "2024-05-05 Middle", "2024-09-01 Stored B",
+                                                         "2024-12-31 Late"}));
+    EXPECT_TRUE(days.isMarked(dateOf("2024-05-05")));
+    EXPECT_EQ(days.countMarked(dateOf("2024-01-01"), dateOf("2024-06-30"), AllWeekdays), 3);
+    EXPECT_EQ(days.nextMarked(dateOf("2024-09-02")), dateOf("2024-12-31"));
+    EXPECT_EQ(days.insertAll({}), 0u);
+}
+
 TEST(DayArray, RemoveTakesTheDateOutOfTheHolidaySet) {
     DayArray days;
     days.assign({dayOf("2024-01-01", "A"), dayOf("2024-07-04", "B"), dayOf("2024-12-25", "C")});
