@@ -27,7 +27,7 @@ namespace quorvel::cli {
 const char* const CalcUsage =
     "  quorvel calc --start YYYY-MM-DD (--plus N | --minus N) --unit days|weeks|months|years\n"
     "               [criteria] [--roll CONVENTION] [--holiday YYYY-MM-DD]... [--db-dir DIR]\n"
-    "               [--config-dir DIR] [--batch] [--explain] [--json]\n"
+    "               [--config-dir DIR] [--batch [--csv]] [--explain] [--json]\n"
     "      Prints the date N days, weeks, months or years from the start (N at most six\n"
     "      digits), reckoned as the window's Calculate does.\n"
     "      --roll following|preceding|modified-following|modified-preceding: after the\n"
