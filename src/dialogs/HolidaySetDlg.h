@@ -1,7 +1,7 @@
 #pragma once
 
-#include "holidays/HolidayPreset.h"
-#include "holidays/YearRange.h"
+#include "holidays/presets/HolidayPreset.h"
+#include "holidays/rules/YearRange.h"
 
 #include <QDialog>
 #include <optional>
