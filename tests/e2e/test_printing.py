@@ -3,6 +3,8 @@
 import os
 import subprocess
 
+from conftest import RADIO
+
 
 def pdf_text(path):
     return subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True,
@@ -11,8 +13,8 @@ def pdf_text(path):
 
 def test_print_calculation_to_pdf_matches_report(session):
     window = session.start()
-    window.press("<--", "check box")
-    window.press(" + ", "check box")
+    window.press("<--", RADIO)
+    window.press(" + ", RADIO)
     window.fill("Amount", "10")
     window.press("Calculate")
     window.wait_for(lambda: window.description("Right calendar").endswith("2024-07-11"),
