@@ -21,7 +21,8 @@ import pytest
 
 QUORVEL = os.environ.get("QUORVEL_BINARY", "")
 OUT_DIR = os.environ.get("QUORVEL_E2E_OUT", "")
-TODAY = "2024-07-01"  # a Monday; every journey starts on it
+TODAY = "2024-07-01"  # every journey starts on this Monday
+TODAY_TEXT = "Mon, Jul 1, 2024"  # the status bar's date once start-up is done
 TEST_TIMEOUT_S = int(os.environ.get("QUORVEL_E2E_TIMEOUT", "45"))
 NEEDED_TOOLS = ["Xvfb", "dbus-daemon", "xdotool", "import", "pdftotext"]
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -258,7 +259,8 @@ class Session:
         if wait:
             window.frame = window.find("Quorvel v2.5", role="frame", timeout=20)
             # The first holiday load fills the counts; until then the window is busy.
-            window.wait_for(lambda: window.description("Date").startswith("Mon,"))
+            window.wait_for(lambda: window.description("Date") == TODAY_TEXT,
+                            what="the end of start-up")
         return window
 
     def cli(self, *args, check=True, stdin=None):
