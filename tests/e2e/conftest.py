@@ -134,9 +134,10 @@ def pytest_runtest_makereport(item, call):
 
 def _die_with_parent():
     # Own process group, so its helpers (the accessibility bus's daemon) go with it; and a
-    # SIGKILL when the test process dies, so nothing outlives a killed test.
+    # SIGTERM when the test process dies, so nothing outlives a killed test (the bus launcher
+    # ends its own daemon on SIGTERM, not on SIGKILL).
     os.setsid()
-    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 class Session:
