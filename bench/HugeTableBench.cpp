@@ -5,6 +5,9 @@
 // - `quorvel calc`, `count` and `holidays marked` on the 100,000-definition table answer within
 //   3 s and 300 MB.
 // - A page of 40 conflict texts at any position comes in under 50 ms.
+// - Opening the 100,000-definition table, with the check of every page and of the key order
+//   that refuses a damaged table, takes at most 150 ms (BM_OpenCheckOfHugeTable times the check
+//   alone); the window's start-up on 200 definitions stays within WindowStartBench's budget.
 // Counters: seconds, peak_MB (the process's peak resident set), pump_gap_ms, conflicts.
 #include "TempDir.h"
 #include "cli/Commands.h"
@@ -204,6 +207,37 @@ BENCHMARK_CAPTURE(BM_CommandOnHugeTable, holidays_marked,
     ->UseManualTime()
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
+
+// HolidayDB's construction on the huge table as every instance and command opens it.
+void BM_OpenHugeTable(benchmark::State& state) {
+    DbEnvironment env;
+    env.directory = tableWith(100'000);
+    DbEngine::openStandardDatabase(env);
+    for (auto _ : state) {
+        HolidayDB db(env);
+        benchmark::DoNotOptimize(db.fieldDescs().size());
+    }
+}
+BENCHMARK(BM_OpenHugeTable)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The integrity check alone, as the open runs it.
+void BM_OpenCheckOfHugeTable(benchmark::State& state) {
+    const std::string file = Table::storageFile(tableWith(100'000), HolidayDB::TableName);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    for (auto _ : state) {
+        sqlite3_stmt* check = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA integrity_check('HOLIDAY')", -1, &check, nullptr);
+        const bool ok =
+            sqlite3_step(check) == SQLITE_ROW &&
+            std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+        sqlite3_finalize(check);
+        if (!ok)
+            state.SkipWithError("the table is not whole");
+    }
+    sqlite3_close(db);
+}
+BENCHMARK(BM_OpenCheckOfHugeTable)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A conflicts list scrolled to random places: 40 texts from each.
 void BM_ConflictPage(benchmark::State& state) {

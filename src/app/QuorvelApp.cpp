@@ -126,8 +126,10 @@ QuorvelApp::~QuorvelApp() {
 void QuorvelApp::closeSplash() {
     if (!m_splash)
         return;
+    // The hold is bounded, so its end is a representable tick. A close waiting means the
+    // user wants to leave: the picture has no reason to stay.
     const std::int64_t until = m_startTick + clock::splashHoldMs();
-    while (clock::tickCount() < until) {
+    while (clock::tickCount() < until && !(m_frame && m_frame->closeWaiting())) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(10);
     }
@@ -156,6 +158,7 @@ std::optional<int> QuorvelApp::start() {
     }
     QuorvelDlg* dlg = dialog.get();
     m_frame = std::make_unique<QuorvelFrame>(std::move(dialog));
+    m_frame->setPhase(QuorvelFrame::Phase::StartingUp);
     m_env.ownerWindow = dlg;
     m_windowBoxes.setOwner(m_frame.get());
     std::error_code ignored;
@@ -174,6 +177,7 @@ std::optional<int> QuorvelApp::start() {
     QObject::connect(&m_app, &QGuiApplication::commitDataRequest, m_frame.get(),
                      [frame = m_frame.get()](QSessionManager&) { frame->endSessionRequested(); });
     dlg->initialHolidayLoad([this] { closeSplash(); });
+    m_frame->setPhase(QuorvelFrame::Phase::Running);
     m_frame->activateWindow();
     return std::nullopt;
 }
@@ -184,6 +188,9 @@ int QuorvelApp::run() {
         m_app.installEventFilter(&probe);
     if (const std::optional<int> refused = start())
         return *refused;
+    // Asked again now, with the usual rules: the event loop would never see that close.
+    if (m_frame->closeWaiting() && m_frame->close())
+        return 0;
     if (probe.reported())
         return 0; // painted during the holiday load
     return QApplication::exec();

@@ -20,6 +20,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace quorvel {
 
@@ -276,10 +277,17 @@ void QuorvelFrame::setUp() {
 }
 
 void QuorvelFrame::applyOnTop() {
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, m_onTop);
-    if (visible)
-        show(); // changing a window flag hides the window
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, m_onTop);
+    QWindow* native = windowHandle();
+    if (!native) {
+        setWindowFlags(flags); // nothing made yet that a change could re-create
+        return;
+    }
+    // The widget's own setter would re-create the native window, leaving any open dialog
+    // transient for the one destroyed; the native window takes the hint as it is.
+    overrideWindowFlags(flags);
+    native->setFlags(flags);
 }
 
 void QuorvelFrame::rememberNormalPlacement() {
@@ -333,6 +341,11 @@ void QuorvelFrame::moveEvent(QMoveEvent* event) {
 }
 
 void QuorvelFrame::closeEvent(QCloseEvent* event) {
+    if (m_phase == Phase::StartingUp) {
+        m_closeWaiting = true;
+        event->ignore();
+        return;
+    }
     if (!m_dialog->closeRequest(m_endSessionPending)) {
         event->ignore();
         return;

@@ -53,6 +53,12 @@ public:
     // The session manager asks whether the program may end.
     void endSessionRequested();
 
+    // While start-up runs a close is only noted: the window stays until start-up is done and
+    // the application asks again, so no process is ever left without a window.
+    enum class Phase { StartingUp, Running };
+    void setPhase(Phase phase) { m_phase = phase; }
+    bool closeWaiting() const { return m_closeWaiting; }
+
     // A menu or accelerator command: the frame's own, else the dialog's.
     void command(int id);
     // Sets every menu item's enabled and checked state by its rule.
@@ -96,6 +102,8 @@ private:
     QSystemTrayIcon* m_trayIcon = nullptr;
     bool m_fullMenuTitles = true;
     bool m_endSessionPending = false;
+    Phase m_phase = Phase::Running;
+    bool m_closeWaiting = false;
 };
 
 } // namespace quorvel

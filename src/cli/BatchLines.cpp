@@ -3,6 +3,7 @@
 #include "date/CalcValidation.h"
 #include "res/StringTable.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -65,17 +66,30 @@ const char* textById(int id) {
 BlockReader::BlockReader(std::streambuf& source)
     : m_source(source), m_buffer(std::make_unique_for_overwrite<char[]>(m_capacity)) {}
 
-InputEnd BlockReader::read() {
+InputEnd BlockReader::read(const std::function<void()>& beforeWait) {
     if (m_capacity - m_held < Block) {
         m_capacity *= 2;
         auto larger = std::make_unique_for_overwrite<char[]>(m_capacity);
         std::memcpy(larger.get(), m_buffer.get(), m_held);
         m_buffer = std::move(larger);
     }
-    const std::streamsize got =
-        m_source.sgetn(m_buffer.get() + m_held, static_cast<std::streamsize>(Block));
-    if (got <= 0)
+    char* at = m_buffer.get() + m_held;
+    std::streamsize ready = m_source.in_avail();
+    if (ready < 0)
         return InputEnd::Here;
+    std::streamsize got = 0;
+    if (ready == 0) {
+        // Only a read that may wait flushes, so a large input keeps its speed.
+        beforeWait();
+        const auto c = m_source.sbumpc();
+        if (std::char_traits<char>::eq_int_type(c, std::char_traits<char>::eof()))
+            return InputEnd::Here;
+        *at = std::char_traits<char>::to_char_type(c);
+        got = 1;
+        ready = m_source.in_avail();
+    }
+    if (ready > 0)
+        got += m_source.sgetn(at + got, std::min(ready, static_cast<std::streamsize>(Block) - got));
     m_held += static_cast<std::size_t>(got);
     return InputEnd::Later;
 }

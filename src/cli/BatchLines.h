@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <iosfwd>
 #include <istream>
 #include <memory>
@@ -83,8 +84,9 @@ public:
 
     explicit BlockReader(std::streambuf& source);
 
-    // Appends up to a block to what is held; Here when nothing more came.
-    InputEnd read();
+    // Appends what the stream has ready, up to a block, to what is held; when nothing is ready
+    // calls beforeWait() and then waits for at least one byte. Here when nothing more came.
+    InputEnd read(const std::function<void()>& beforeWait);
     const char* begin() const { return m_buffer.get(); }
     const char* end() const { return m_buffer.get() + m_held; }
     // Keeps what is held from `rest` on, for the next read to append to.
@@ -97,16 +99,45 @@ private:
     std::size_t m_held = 0;
 };
 
-// Hands everything on `in` to answer(at, end, inputEnd) a block at a time; answer answers the
-// lines it can and returns where the rest begins, which comes again with the next block.
-// Memory stays at two blocks whatever the input's size, unless one line is longer.
-template <typename Answer> void answerBlocks(std::istream& in, Answer&& answer) {
+// The longest batch line a query can need, blanks included; a longer one is answered with
+// LongLineText as soon as it is that long, and the rest of it is read past unkept.
+inline constexpr std::size_t LongestBatchLine = 512;
+inline constexpr const char* LongLineText = "The line is longer than any query (512 bytes)";
+
+// Hands everything on `in` to answer(at, end, inputEnd) as it comes; answer answers the whole
+// lines it can and returns where the rest begins, which comes again with the next bytes. A
+// line that grows past `longest` bytes gets tooLong() instead and is skipped to its end.
+// Before each read that could wait, flush() sends what is answered, so a program that writes
+// one query and waits gets its answer at once. Memory stays at two blocks.
+template <typename Answer, typename TooLong>
+void answerBlocks(std::istream& in, const std::function<void()>& flush, std::size_t longest,
+                  Answer&& answer, TooLong&& tooLong) {
     if (!in.rdbuf())
         return;
     BlockReader reader(*in.rdbuf());
+    bool skipping = false; // inside a line already answered as too long
     for (InputEnd inputEnd = InputEnd::Later; inputEnd == InputEnd::Later;) {
-        inputEnd = reader.read();
-        reader.keep(answer(reader.begin(), reader.end(), inputEnd));
+        inputEnd = reader.read(flush);
+        const char* at = reader.begin();
+        if (skipping) {
+            const auto* lineEnd = static_cast<const char*>(
+                std::memchr(at, '\n', static_cast<std::size_t>(reader.end() - at)));
+            if (!lineEnd) {
+                reader.keep(reader.end());
+                continue;
+            }
+            at = lineEnd + 1;
+            skipping = false;
+        }
+        const char* rest = answer(at, reader.end(), inputEnd);
+        // What is left holds no line break: an unfinished line.
+        if (inputEnd == InputEnd::Later &&
+            static_cast<std::size_t>(reader.end() - rest) > longest) {
+            tooLong();
+            skipping = true;
+            rest = reader.end();
+        }
+        reader.keep(rest);
     }
 }
 

@@ -12,11 +12,13 @@ namespace {
 constexpr int InvalidDateId = 402;
 constexpr int Calc1CautionId = 471;
 constexpr int Calc2CautionId = 472;
+constexpr int NoWeekdayIncludedId = 422;
 
 } // namespace
 
 CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_view amountText,
-                      const CountCriteria& criteria, const HolidaySet& holidays) {
+                      const CountCriteria& criteria, const HolidaySet& holidays,
+                      std::optional<RollConvention> roll) {
     CalcAnswer answer;
     if (amountText.size() > 6 ||
         amountText.find_first_not_of("0123456789") != std::string_view::npos) {
@@ -30,21 +32,37 @@ CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_vi
         return answer;
     }
     answer.calc1Caution = check.calc1Caution;
+    if (roll && criteria.includedDays == 0) {
+        // No day is a working day, so there is nowhere to roll to.
+        answer.error = textById(NoWeekdayIncludedId);
+        return answer;
+    }
     const Direction d = direction == PlusMinus::Minus ? Direction::Minus : Direction::Plus;
     const CalcResult result = runCalcEngine(start, check.amount, d, unit, criteria, holidays);
     answer.calc2Caution = result.calc2Pending;
-    if (result.ok())
+    if (!result.ok()) {
+        answer.error =
+            result.messageId != 0 ? textById(result.messageId) : result.programControlText();
+        return answer;
+    }
+    if (!roll) {
         answer.date = result.date;
-    else if (result.messageId != 0)
-        answer.error = textById(result.messageId);
-    else
-        answer.error = result.programControlText();
+        return answer;
+    }
+    answer.beforeRoll = result.date;
+    const RollResult rolled = rollToWorkingDay(result.date, *roll, criteria, holidays);
+    if (!rolled.ok()) {
+        answer.error = textById(rolled.messageId);
+        return answer;
+    }
+    answer.date = rolled.date;
+    answer.rolledForward = rolled.forward;
     return answer;
 }
 
 CalcBatch::CalcBatch(const CountCriteria& criteria, const HolidaySet& holidays, CautionNotes wanted,
-                     BatchFormat format)
-    : m_criteria(criteria), m_holidays(holidays), m_wanted(wanted),
+                     BatchFormat format, std::optional<RollConvention> roll)
+    : m_criteria(criteria), m_holidays(holidays), m_wanted(wanted), m_roll(roll),
       m_json(format == BatchFormat::JsonLines ? std::make_unique<JsonLines>() : nullptr) {}
 
 void CalcBatch::fail(AnswerWriter& writer, std::string_view message) {
@@ -57,12 +75,20 @@ void CalcBatch::fail(AnswerWriter& writer, std::string_view message) {
 
 BatchStatus CalcBatch::answer(std::istream& in, std::ostream& out, std::ostream& notes) {
     AnswerWriter writer(out);
-    answerBlocks(in, [&](const char* at, const char* end, InputEnd inputEnd) {
-        const char* rest = forEachLine(
-            at, end, inputEnd, [&](std::string_view line) { answerLine(line, writer, notes); });
-        writer.flush(); // a block's answers go out before the next block is waited for
-        return rest;
-    });
+    const auto flush = [&] {
+        writer.flush();
+        out.flush();
+    };
+    answerBlocks(
+        in, flush, LongestBatchLine,
+        [&](const char* at, const char* end, InputEnd inputEnd) {
+            return forEachLine(at, end, inputEnd,
+                               [&](std::string_view line) { answerLine(line, writer, notes); });
+        },
+        [&] {
+            ++m_lineNumber;
+            fail(writer, LongLineText);
+        });
     return m_failed ? BatchStatus::SomeFailed : BatchStatus::AllAnswered;
 }
 
@@ -86,7 +112,7 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
     }
     const PlusMinus direction = amount[0] == '+' ? PlusMinus::Plus : PlusMinus::Minus;
     const CalcAnswer answer =
-        answerCalc(start, direction, unit, amount.substr(1), m_criteria, m_holidays);
+        answerCalc(start, direction, unit, amount.substr(1), m_criteria, m_holidays, m_roll);
     if (m_wanted.calc1 && answer.calc1Caution && !m_calc1Noted) {
         m_calc1Noted = true;
         notes << "note: " << textById(Calc1CautionId) << '\n';
@@ -94,11 +120,18 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
     if (!answer.answered()) {
         fail(writer, answer.error);
     } else if (m_json) {
-        std::array<char, 10> from, to;
+        std::array<char, 10> from, to, before;
         writeIsoDate(from.data(), start);
         writeIsoDate(to.data(), answer.date);
-        writer.write(m_json->calc({from.data(), from.size()}, amount, unitWord(unit),
-                                  {to.data(), to.size()}));
+        if (m_roll) {
+            writeIsoDate(before.data(), answer.beforeRoll);
+            writer.write(m_json->calc(
+                {from.data(), from.size()}, amount, unitWord(unit), {to.data(), to.size()},
+                JsonLines::Roll{{before.data(), before.size()}, rollWord(*m_roll)}));
+        } else {
+            writer.write(m_json->calc({from.data(), from.size()}, amount, unitWord(unit),
+                                      {to.data(), to.size()}));
+        }
     } else {
         char* out = writeIsoDate(writer.room(11), answer.date);
         *out++ = '\n';

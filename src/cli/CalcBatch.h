@@ -6,9 +6,11 @@
 #include "date/CountCriteria.h"
 #include "date/HolidaySet.h"
 #include "date/TDate.h"
+#include "date/WorkingDayRoll.h"
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,9 @@ struct CalcAnswer {
     std::string error;         // the refusal or failure text when not answered
     bool calc1Caution = false; // caution 471 is due before the answer
     bool calc2Caution = false; // caution 472 is due after it (also after a failure)
+    // With a roll: the engine's date before it, and which way the roll went.
+    TDate beforeRoll;
+    bool rolledForward = true;
 
     bool answered() const { return date.isValid(); }
 };
@@ -26,8 +31,11 @@ struct CalcAnswer {
 // One calculation as Calculate runs it in the window: the same checks in the same order, then
 // the engine. `amountText` is refused unless it is at most six digits (the window's amount
 // field accepts nothing else); an empty one gets the window's "Please enter number ..." text.
+// With `roll`, a result that is no working day then moves to one (the criteria's skip rule
+// is the caller's to set aside: both would move the same result).
 CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_view amountText,
-                      const CountCriteria& criteria, const HolidaySet& holidays);
+                      const CountCriteria& criteria, const HolidaySet& holidays,
+                      std::optional<RollConvention> roll = std::nullopt);
 
 // The cautions the user still wants; one switched off in the settings is never noted.
 struct CautionNotes {
@@ -43,7 +51,8 @@ struct CautionNotes {
 class CalcBatch {
 public:
     CalcBatch(const CountCriteria& criteria, const HolidaySet& holidays, CautionNotes wanted,
-              BatchFormat format = BatchFormat::Plain);
+              BatchFormat format = BatchFormat::Plain,
+              std::optional<RollConvention> roll = std::nullopt);
 
     // Everything on `in`, answered on `out` block by block as it is read, so the first
     // answers go out before the input ends and memory stays small whatever its size.
@@ -56,6 +65,7 @@ private:
     const CountCriteria& m_criteria;
     const HolidaySet& m_holidays;
     CautionNotes m_wanted;
+    std::optional<RollConvention> m_roll;
     std::unique_ptr<JsonLines> m_json; // JSON Lines only
     long m_lineNumber = 0;             // of the line being answered, from 1
     bool m_calc1Noted = false;

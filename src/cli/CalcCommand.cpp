@@ -3,16 +3,21 @@
 #include "cli/CalcBatch.h"
 #include "cli/Commands.h"
 #include "cli/CommonOptions.h"
+#include "cli/CsvBatch.h"
 #include "cli/EngineSetup.h"
 #include "cli/Explanation.h"
 #include "cli/JsonAnswers.h"
+#include "cli/RollExplanation.h"
 #include "cli/SettingsCommand.h"
 #include "cli/Sources.h"
 #include "date/CountExplanation.h"
 #include "date/IsoDate.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,11 +25,16 @@ namespace quorvel::cli {
 
 const char* const CalcUsage =
     "  quorvel calc --start YYYY-MM-DD (--plus N | --minus N) --unit days|weeks|months|years\n"
-    "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--config-dir DIR] "
-    "[--batch]\n"
-    "               [--explain] [--json]\n"
+    "               [criteria] [--roll CONVENTION] [--holiday YYYY-MM-DD]... [--db-dir DIR]\n"
+    "               [--config-dir DIR] [--batch] [--explain] [--json]\n"
     "      Prints the date N days, weeks, months or years from the start (N at most six\n"
     "      digits), reckoned as the window's Calculate does.\n"
+    "      --roll following|preceding|modified-following|modified-preceding: after the\n"
+    "      calculation, in any unit, a result that is no working day (its weekday does not\n"
+    "      count, or it is a holiday and holidays do not count) moves to the first working day\n"
+    "      after it (following) or before it (preceding); the modified conventions take the\n"
+    "      other way when the first would leave the month, as numpy's busday_offset rolls.\n"
+    "      The roll takes the place of the stored skip rule; --skip with --roll is refused.\n"
     "      --batch: reads lines \"START +N UNIT\" or \"START -N UNIT\" from standard input\n"
     "      instead and writes the result date for each.\n";
 
@@ -32,33 +42,113 @@ namespace {
 
 constexpr int Calc1CautionId = 471;
 constexpr int Calc2CautionId = 472;
+constexpr int InvalidDateId = 402;
 
 void writeNote(CommandIo io, int id) {
     io.err << "note: " << textById(id) << '\n';
 }
 
+// What one answered calculation is explained by: the count of a calculation by days and the
+// roll, each when there is one.
+struct CalcExplanation {
+    std::optional<CountExplanation> count;
+    std::optional<RollStep> roll;
+};
+
 // The answered calculation as one JSON document; the cautions due are its notes.
 void writeCalcJson(std::ostream& out, TDate start, PlusMinus direction, int unit,
                    std::string_view amount, const CalcAnswer& answer, const std::vector<int>& notes,
-                   const EngineSetup& setup, const std::optional<CountExplanation>& explanation) {
+                   const CountCriteria& criteria, const HolidayCalendar& calendar,
+                   const CalcExplanation& explanation, bool explain) {
     JsonDocument json(out);
     json.beginObject();
     json.field("start", isoDate(start));
     json.field("direction", direction == PlusMinus::Plus ? "plus" : "minus");
     json.field("amount", std::stoll(std::string(amount)));
     json.field("unit", unitWord(unit));
-    writeCriteria(json, setup.criteria());
+    writeCriteria(json, criteria);
+    if (explanation.roll) {
+        json.field("before_roll", isoDate(explanation.roll->before));
+        json.key("roll");
+        writeRollJson(json, *explanation.roll, criteria, calendar);
+    }
     json.field("answer", isoDate(answer.date));
     json.key("notes");
     json.beginArray();
     for (const int id : notes)
         json.string(textById(id));
     json.endArray();
-    if (explanation) {
+    if (explain && explanation.count) {
         json.key("explanation");
-        writeExplanation(json, *explanation, setup.calendar());
+        writeExplanation(json, *explanation.count, calendar);
     }
     json.endObject();
+}
+
+// The explanation as --explain prints it, line by line.
+std::vector<std::string> explanationLines(const CalcExplanation& explanation,
+                                          const CountCriteria& criteria,
+                                          const HolidayCalendar& calendar) {
+    std::ostringstream text;
+    if (explanation.count)
+        writeExplanation(text, *explanation.count, calendar);
+    if (explanation.roll)
+        writeRollExplanation(text, *explanation.roll, criteria, calendar);
+    std::vector<std::string> lines;
+    std::istringstream in(text.str());
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// One row of a CSV batch: START, AMOUNT (+N, -N or N) and UNIT (any case).
+std::optional<std::string> answerCalcRow(const std::vector<std::string_view>& query,
+                                         const CountCriteria& criteria, const HolidaySet& holidays,
+                                         std::optional<RollConvention> roll, CalcAnswer& answer) {
+    const TDate start = parseIsoDate(query[0]);
+    if (!start.isValid())
+        return textById(InvalidDateId);
+    std::string_view amount = query[1];
+    PlusMinus direction = PlusMinus::Plus;
+    if (!amount.empty() && (amount[0] == '+' || amount[0] == '-')) {
+        direction = amount[0] == '-' ? PlusMinus::Minus : PlusMinus::Plus;
+        amount.remove_prefix(1);
+    }
+    std::string unitText(query[2]);
+    std::transform(unitText.begin(), unitText.end(), unitText.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const int unit = unitFromWord(unitText);
+    if (unit < 0)
+        return UnknownUnitText;
+    answer = answerCalc(start, direction, unit, amount, criteria, holidays, roll);
+    if (!answer.answered())
+        return answer.error;
+    return std::nullopt;
+}
+
+int answerCalcCsv(CommandIo io, const CsvLayout& layout, const CountCriteria& criteria,
+                  const HolidaySet& holidays, CautionNotes cautions,
+                  std::optional<RollConvention> roll) {
+    bool calc1Noted = false;
+    const CsvOutcome outcome =
+        answerCsv(io.in, io.out, layout,
+                  [&](const std::vector<std::string_view>& query, long row,
+                      std::vector<std::string>& columns) -> std::optional<std::string> {
+                      CalcAnswer answer;
+                      const auto error = answerCalcRow(query, criteria, holidays, roll, answer);
+                      if (cautions.calc1 && answer.calc1Caution && !calc1Noted) {
+                          calc1Noted = true;
+                          writeNote(io, Calc1CautionId);
+                      }
+                      if (cautions.calc2 && answer.calc2Caution)
+                          io.err << "note: row " << row << ": " << textById(Calc2CautionId) << '\n';
+                      if (!error)
+                          columns = {isoDate(answer.date)};
+                      return error;
+                  });
+    if (!outcome.refusal.empty())
+        return refuse(io, outcome.refusal);
+    return outcome.status == BatchStatus::AllAnswered ? ExitOk : ExitRefused;
 }
 
 } // namespace
@@ -71,8 +161,28 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     const auto plus = args.value("--plus");
     const auto minus = args.value("--minus");
     const auto unit = args.value("--unit");
+    const auto rollText = args.value("--roll");
+    const auto startColumn = args.value("--start-column");
+    const auto amountColumn = args.value("--amount-column");
+    const auto unitColumn = args.value("--unit-column");
     if (std::string problem = args.error(); !problem.empty())
         return usageError(io, "calc", problem, CalcUsage);
+    if (auto problem = csvOptionsProblem(options, startColumn || amountColumn || unitColumn))
+        return usageError(io, "calc", *problem, CalcUsage);
+    std::optional<RollConvention> roll;
+    if (rollText) {
+        roll = rollFromWord(*rollText);
+        if (!roll)
+            return usageError(io, "calc",
+                              "--roll needs following, preceding, modified-following or "
+                              "modified-preceding",
+                              CalcUsage);
+        if (options.skip)
+            return usageError(io, "calc",
+                              "--skip and --roll are two rules for the same move of the result; "
+                              "give one of them",
+                              CalcUsage);
+    }
     if (options.batch && options.explain)
         return usageError(io, "calc", "--explain answers one query, not a --batch", CalcUsage);
     if (options.batch && (start || plus || minus || unit))
@@ -92,11 +202,23 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     EngineSetup setup;
     if (auto problem = setup.prepare(options, io.err))
         return refuse(io, *problem);
+    CountCriteria criteria = setup.criteria();
+    if (roll) {
+        // The roll replaces the stored skip rule: both would move the same result.
+        criteria.setSkipCode(0);
+        criteria.refresh();
+    }
 
     const CautionNotes cautions = storedCautionNotes();
+    if (options.batch && options.csv) {
+        const CsvLayout layout{{startColumn.value_or("start"), amountColumn.value_or("amount"),
+                                unitColumn.value_or("unit")},
+                               {"answer"}};
+        return answerCalcCsv(io, layout, criteria, setup.holidays(), cautions, roll);
+    }
     if (options.batch) {
-        CalcBatch batch(setup.criteria(), setup.holidays(), cautions,
-                        options.json ? BatchFormat::JsonLines : BatchFormat::Plain);
+        CalcBatch batch(criteria, setup.holidays(), cautions,
+                        options.json ? BatchFormat::JsonLines : BatchFormat::Plain, roll);
         return batch.answer(io.in, io.out, io.err) == BatchStatus::AllAnswered ? ExitOk
                                                                                : ExitRefused;
     }
@@ -107,13 +229,15 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     const int unitIndex = unitFromWord(*unit);
     if (unitIndex < 0)
         return refuse(io, std::string(UnknownUnitText) + ": --unit " + *unit);
-    if (options.explain && unitIndex != CalcUnitDays)
-        return usageError(io, "calc", "--explain explains a calculation by days", CalcUsage);
+    if (options.explain && unitIndex != CalcUnitDays && !roll)
+        return usageError(io, "calc",
+                          "--explain explains a calculation by days, or a --roll in any unit",
+                          CalcUsage);
 
     const PlusMinus direction = plus ? PlusMinus::Plus : PlusMinus::Minus;
     const std::string& amount = plus ? *plus : *minus;
     const CalcAnswer answer =
-        answerCalc(startDate, direction, unitIndex, amount, setup.criteria(), setup.holidays());
+        answerCalc(startDate, direction, unitIndex, amount, criteria, setup.holidays(), roll);
     const bool calc1 = cautions.calc1 && answer.calc1Caution;
     const bool calc2 = cautions.calc2 && answer.calc2Caution;
     if (!answer.answered()) {
@@ -124,30 +248,39 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
             writeNote(io, Calc2CautionId);
         return ExitRefused;
     }
-    if (report)
-        *report = calculationReport(startDate, direction, unitIndex, amount, answer.date,
-                                    setup.criteria());
-    const std::optional<CountExplanation> explanation =
-        options.explain
-            ? explainDayCalc(startDate, static_cast<std::int32_t>(std::stol(amount)),
-                             direction == PlusMinus::Plus ? Direction::Plus : Direction::Minus,
-                             setup.criteria(), setup.holidays())
-            : std::nullopt;
+    CalcExplanation explanation;
+    if (roll)
+        explanation.roll = RollStep{*roll, answer.beforeRoll, answer.date, answer.rolledForward};
+    if (options.explain && unitIndex == CalcUnitDays)
+        explanation.count =
+            explainDayCalc(startDate, static_cast<std::int32_t>(std::stol(amount)),
+                           direction == PlusMinus::Plus ? Direction::Plus : Direction::Minus,
+                           criteria, setup.holidays());
+    if (report) {
+        *report = calculationReport(startDate, direction, unitIndex, amount,
+                                    roll ? answer.beforeRoll : answer.date, criteria);
+        if (explanation.roll)
+            report->roll =
+                ReportInput::Roll{explanation.roll->way(), answer.date, explanation.roll->moved()};
+        if (options.explain)
+            report->explanation = explanationLines(explanation, criteria, setup.calendar());
+    }
     if (options.json) {
         std::vector<int> notes;
         if (calc1)
             notes.push_back(Calc1CautionId);
         if (calc2)
             notes.push_back(Calc2CautionId);
-        writeCalcJson(io.out, startDate, direction, unitIndex, amount, answer, notes, setup,
-                      explanation);
+        writeCalcJson(io.out, startDate, direction, unitIndex, amount, answer, notes, criteria,
+                      setup.calendar(), explanation, options.explain);
         return ExitOk;
     }
     if (calc1)
         writeNote(io, Calc1CautionId);
     io.out << isoDate(answer.date) << '\n';
-    if (explanation)
-        writeExplanation(io.out, *explanation, setup.calendar());
+    if (options.explain)
+        for (const std::string& line : explanationLines(explanation, criteria, setup.calendar()))
+            io.out << line << '\n';
     if (calc2)
         writeNote(io, Calc2CautionId);
     return ExitOk;

@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/TextCommands.h"
+#include "platform/Clock.h"
 
 #include <ostream>
 #include <string>
@@ -14,8 +15,8 @@ void printUsage(std::ostream& out) {
         << "  quorvel [--db-dir DIR] [--config-dir DIR]\n"
            "      Opens the window: two month calendars on the holiday table of DIR (the\n"
            "      current directory by default). A fourth running window is refused (exit 18).\n"
-        << CalcUsage << CountUsage << ReportUsage << HolidaysUsage << SettingsUsage
-        << FormatUsage << ParseUsage
+        << CalcUsage << CountUsage << ReportUsage << HolidaysUsage << SettingsUsage << FormatUsage
+        << ParseUsage
         << "  quorvel --help          this text\n\n"
            "Environment, for demonstrations and automation:\n"
            "  QUORVEL_SPLASH_MS=N     the start-up picture's minimum time in ms (default 5000)\n"
@@ -46,6 +47,11 @@ int runCli(int argc, char** argv, CommandIo io) {
     if (args.flag("--help")) {
         printUsage(io.out);
         return ExitOk;
+    }
+    // A test's or script's fixed date that cannot be used is refused, as the window refuses it.
+    if (const char* problem = clock::todayProblem(); *problem) {
+        io.err << "quorvel: " << problem << '\n';
+        return ExitUsage;
     }
     if (command == "calc")
         return runCalc(args, io);

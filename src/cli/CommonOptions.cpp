@@ -26,10 +26,17 @@ const char* const SharedHelp =
     "    --json: the answer as one JSON document (ISO dates, the criteria, the counts, the\n"
     "    explanation when asked); with --batch one JSON object a line (JSON Lines), {} for a\n"
     "    blank line and {\"error\": ...} for a bad one. A refusal still goes to standard error.\n"
-    "    Batches: one output line per input line, in order, each written as its input is read;\n"
-    "    a blank line answers with a blank line; the last line needs no line break; a bad line\n"
-    "    answers \"error: <message>\" and the batch goes on; the exit status is 1 when any line\n"
-    "    failed.\n";
+    "    Batches: one output line per input line, in order, each written as soon as its line\n"
+    "    has come (a program may write one query and wait for its answer); a blank line\n"
+    "    answers with a blank line; the last line needs no line break; a bad line answers\n"
+    "    \"error: <message>\" and the batch goes on; a line longer than 512 bytes is answered\n"
+    "    so at once and read past; the exit status is 1 when any line failed.\n"
+    "    --batch --csv: the input is CSV (RFC 4180) with a header row naming its columns\n"
+    "    (calc: start, amount, unit, the amount +N, -N or N; count: from, to; other names with\n"
+    "    --start-column NAME, --amount-column, --unit-column, --from-column, --to-column).\n"
+    "    Each output row is the input row with the answer columns after it (calc: answer;\n"
+    "    count: countable, actual) and an error column, empty unless the row failed; a row\n"
+    "    longer than 4096 bytes is answered with an error. Not with --json.\n";
 
 namespace {
 
@@ -47,7 +54,8 @@ std::optional<int> smallNumber(const std::string& value, int highest) {
 CommonOptions::CommonOptions(Args& args)
     : days(args.value("--days")), hol(args.value("--hol")), early(args.value("--early")),
       late(args.value("--late")), skip(args.value("--skip")), holidays(args.values("--holiday")),
-      batch(args.flag("--batch")), json(args.flag("--json")), explain(args.flag("--explain")) {
+      batch(args.flag("--batch")), csv(args.flag("--csv")), json(args.flag("--json")),
+      explain(args.flag("--explain")) {
     if (auto dir = args.value("--db-dir"))
         dbDir = *dir;
 }
@@ -81,6 +89,16 @@ std::optional<std::string> CommonOptions::applyCriteria(CountCriteria& c) const 
         c.setSkipCode(*v);
     }
     c.refresh();
+    return std::nullopt;
+}
+
+std::optional<std::string> csvOptionsProblem(const CommonOptions& options, bool columnsGiven) {
+    if (options.csv && !options.batch)
+        return "--csv is the form of a --batch";
+    if (options.csv && options.json)
+        return "give --csv or --json, not both";
+    if (columnsGiven && !options.csv)
+        return "the column options name the columns of a --batch --csv";
     return std::nullopt;
 }
 

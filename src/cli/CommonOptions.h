@@ -17,6 +17,7 @@ struct CommonOptions {
     std::vector<std::string> holidays; // the --holiday words, unread
     std::string dbDir = ".";
     bool batch = false;
+    bool csv = false;     // the batch is RFC 4180 CSV with a header row
     bool json = false;    // one JSON document; JSON Lines with --batch
     bool explain = false; // why the count is what it is, after the answer
 
@@ -26,6 +27,10 @@ struct CommonOptions {
     // one is malformed.
     std::optional<std::string> applyCriteria(CountCriteria& criteria) const;
 };
+
+// Why --csv and the column options cannot go together as given: --csv needs --batch and not
+// --json, and the column options need --csv.
+std::optional<std::string> csvOptionsProblem(const CommonOptions& options, bool columnsGiven);
 
 // The help both commands share: the criteria, --holiday, the range and the batch rules.
 extern const char* const SharedHelp;

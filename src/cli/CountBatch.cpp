@@ -146,11 +146,22 @@ BatchStatus CountBatch::answer(std::string_view input, std::string& output) cons
 BatchStatus CountBatch::answer(std::istream& in, std::ostream& out) const {
     AnswerWriter writer(out);
     bool failed = false;
-    answerBlocks(in, [&](const char* at, const char* end, InputEnd inputEnd) {
-        const char* rest = answerLines(at, end, inputEnd, writer, failed);
-        writer.flush(); // a block's answers go out before the next block is waited for
-        return rest;
-    });
+    const auto flush = [&] {
+        writer.flush();
+        out.flush();
+    };
+    answerBlocks(
+        in, flush, LongestBatchLine,
+        [&](const char* at, const char* end, InputEnd inputEnd) {
+            return answerLines(at, end, inputEnd, writer, failed);
+        },
+        [&] {
+            failed = true;
+            if (m_json)
+                writer.write(m_json->error(LongLineText));
+            else
+                writer.error(LongLineText);
+        });
     return failed ? BatchStatus::SomeFailed : BatchStatus::AllAnswered;
 }
 

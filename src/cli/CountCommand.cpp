@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/CommonOptions.h"
 #include "cli/CountBatch.h"
+#include "cli/CsvBatch.h"
 #include "cli/EngineSetup.h"
 #include "cli/Explanation.h"
 #include "cli/JsonAnswers.h"
@@ -13,10 +14,13 @@
 #include "date/IsoDate.h"
 
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace quorvel::cli {
 namespace {
+
+constexpr int InvalidDateId = 402;
 
 constexpr const char* CountHelp =
     "  quorvel count --from YYYY-MM-DD --to YYYY-MM-DD [--actual days|weeks|months|years]\n"
@@ -41,8 +45,12 @@ int runCount(Args& args, CommandIo io, ReportInput* report) {
     const auto from = args.value("--from");
     const auto to = args.value("--to");
     const auto actual = args.value("--actual");
+    const auto fromColumn = args.value("--from-column");
+    const auto toColumn = args.value("--to-column");
     if (std::string problem = args.error(); !problem.empty())
         return usageError(io, "count", problem, CountHelp);
+    if (auto problem = csvOptionsProblem(options, fromColumn || toColumn))
+        return usageError(io, "count", *problem, CountHelp);
     if (options.batch && (from || to))
         return usageError(io, "count", "--batch takes its dates from standard input only",
                           CountHelp);
@@ -58,6 +66,25 @@ int runCount(Args& args, CommandIo io, ReportInput* report) {
     if (actualIndex < 0)
         return refuse(io, std::string(UnknownUnitText) + ": --actual " + *actual);
 
+    if (options.batch && options.csv) {
+        const CountableDays countable(setup.criteria(), setup.holidays());
+        const CsvOutcome outcome = answerCsv(
+            io.in, io.out,
+            {{fromColumn.value_or("from"), toColumn.value_or("to")}, {"countable", "actual"}},
+            [&](const std::vector<std::string_view>& query, long,
+                std::vector<std::string>& columns) -> std::optional<std::string> {
+                const TDate first = parseIsoDate(query[0]);
+                const TDate second = parseIsoDate(query[1]);
+                if (!first.isValid() || !second.isValid())
+                    return std::string(textById(InvalidDateId));
+                columns = {std::to_string(countable.between(first, second)),
+                           ActualText(first, second, actualIndex).str()};
+                return std::nullopt;
+            });
+        if (!outcome.refusal.empty())
+            return refuse(io, outcome.refusal);
+        return outcome.status == BatchStatus::AllAnswered ? ExitOk : ExitRefused;
+    }
     if (options.batch) {
         CountBatch batch(setup.criteria(), setup.holidays(), actualIndex,
                          options.json ? BatchFormat::JsonLines : BatchFormat::Plain);
@@ -97,9 +124,17 @@ int runCount(Args& args, CommandIo io, ReportInput* report) {
         if (explanation)
             writeExplanation(io.out, *explanation, setup.calendar());
     }
-    if (report)
+    if (report) {
         *report = selectedDatesReport(first, second, countable, actualText.str(), actualIndex,
                                       setup.criteria());
+        if (explanation) {
+            std::ostringstream text;
+            writeExplanation(text, *explanation, setup.calendar());
+            std::istringstream lines(text.str());
+            for (std::string line; std::getline(lines, line);)
+                report->explanation.push_back(line);
+        }
+    }
     return ExitOk;
 }
 

@@ -10,13 +10,22 @@ std::optional<std::string> EngineSetup::prepare(const CommonOptions& options, st
         return problem;
     if (!loadStoredHolidays(options.dbDir, m_calendar, err))
         return "No answer: the holidays in '" + options.dbDir + "' could not be read";
+    // All the run's dates go in together: one by one, each would rebuild the whole index.
+    std::vector<Day> given;
+    given.reserve(options.holidays.size());
     for (const std::string& word : options.holidays) {
         TDate date;
         if (auto problem = dateOption("--holiday", word, date))
             return problem;
-        // Already marked is fine: the date counts as a holiday either way.
-        m_calendar.AddMarkedDay(date.year(), date.month(), date.day(), "given with --holiday");
+        Day day;
+        day.year = date.year();
+        day.month = date.month();
+        day.day = date.day();
+        day.setDescription("given with --holiday");
+        given.push_back(day);
     }
+    // Already marked is fine: the date counts as a holiday either way.
+    m_calendar.AddMarkedDays(given);
     return std::nullopt;
 }
 

@@ -30,13 +30,17 @@ std::vector<ReasonTotal> reasonTotals(const CountExplanation& e, const HolidayCa
     add(reasonText(LeftOutReason::EndNotCounted), e.endNotCounted);
     for (const HolidayGroup& group : holidayGroups(e, calendar))
         add("holiday: " + group.description, group.days);
-    add(reasonText(LeftOutReason::Skipped), e.skipped);
+    add("skipped past a weekend or holiday", e.skipped);
     return totals;
 }
 
+bool namesHoliday(LeftOutReason reason) {
+    return reason == LeftOutReason::Holiday || reason == LeftOutReason::SkippedHoliday;
+}
+
 std::string listedReason(const LeftOutDay& day, const HolidayCalendar& calendar) {
-    if (day.reason == LeftOutReason::Holiday)
-        return "holiday: " + descriptionOn(day.date, calendar);
+    if (namesHoliday(day.reason))
+        return std::string(reasonText(day.reason)) + ": " + descriptionOn(day.date, calendar);
     return reasonText(day.reason);
 }
 
@@ -52,8 +56,10 @@ const char* reasonText(LeftOutReason reason) {
         return "end date not counted";
     case LeftOutReason::Holiday:
         return "holiday";
-    case LeftOutReason::Skipped:
-        return "skipped past a weekend or holiday";
+    case LeftOutReason::SkippedWeekend:
+        return "skipped past a weekend";
+    case LeftOutReason::SkippedHoliday:
+        return "skipped past a holiday";
     }
     return "";
 }
@@ -126,7 +132,7 @@ void writeExplanation(JsonDocument& json, const CountExplanation& e,
         json.field("date", isoDate(day.date));
         json.field("weekday", weekdayName(day.date.weekdayNumber()));
         json.field("reason", reasonText(day.reason));
-        if (day.reason == LeftOutReason::Holiday)
+        if (namesHoliday(day.reason))
             json.field("description", descriptionOn(day.date, calendar));
         json.endObject();
     }

@@ -67,13 +67,21 @@ void formatLine(std::string_view line, int format, AnswerWriter& answers, BatchS
 BatchStatus formatBatch(std::istream& in, std::ostream& out, int format) {
     BatchStatus status = BatchStatus::AllAnswered;
     AnswerWriter answers(out);
-    answerBlocks(in, [&](const char* at, const char* end, InputEnd inputEnd) {
-        const char* rest = forEachLine(at, end, inputEnd, [&](std::string_view line) {
-            formatLine(line, format, answers, status);
+    const auto flush = [&] {
+        answers.flush();
+        out.flush();
+    };
+    answerBlocks(
+        in, flush, LongestBatchLine,
+        [&](const char* at, const char* end, InputEnd inputEnd) {
+            return forEachLine(at, end, inputEnd, [&](std::string_view line) {
+                formatLine(line, format, answers, status);
+            });
+        },
+        [&] {
+            status = BatchStatus::SomeFailed;
+            answers.error(LongLineText);
         });
-        answers.flush(); // a block's answers go out before the next block is waited for
-        return rest;
-    });
     return status;
 }
 

@@ -86,7 +86,7 @@ int exportHolidaysTo(Args& args, const std::string& dbDir, CommandIo io) {
 
     HolidayTable table;
     HolidayCalendar calendar;
-    if (!table.open(dbDir, HolidayTable::Creation::ExistingOnly, io.err) || !table.load(calendar))
+    if (!table.open(dbDir, HolidayTable::Creation::ReadOnly, io.err) || !table.load(calendar))
         return ExitRefused;
     const ical::ExportResult result =
         ical::exportHolidays(calendar, exchange->file, exchange->years);
@@ -106,7 +106,9 @@ int importHolidaysFrom(Args& args, const std::string& dbDir, CommandIo io) {
     if (!dryRun && !instance.admitted(io))
         return ExitRefused;
     HolidayTable table;
-    if (!table.open(dbDir, HolidayTable::Creation::ExistingOnly, io.err))
+    if (!table.open(
+            dbDir, dryRun ? HolidayTable::Creation::ReadOnly : HolidayTable::Creation::ExistingOnly,
+            io.err))
         return ExitRefused;
     ical::ImportResult result;
     if (!table.db()) {

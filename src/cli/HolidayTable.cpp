@@ -1,6 +1,7 @@
 #include "cli/HolidayTable.h"
 
 #include "holidays/DbEngine.h"
+#include "holidays/DbError.h"
 
 #include <filesystem>
 #include <ostream>
@@ -16,13 +17,17 @@ bool HolidayTable::open(const std::string& directory, Creation creation, std::os
         return false;
     }
     std::error_code ignored;
-    if (creation == Creation::ExistingOnly &&
+    if (creation != Creation::IfMissing &&
         !std::filesystem::exists(Table::storageFile(m_env.directory, HolidayDB::TableName),
                                  ignored))
         return true;
+    const TableAccess access =
+        creation == Creation::ReadOnly ? TableAccess::Read : TableAccess::ReadWrite;
     try {
-        m_db = std::make_unique<HolidayDB>(m_env);
+        m_db = std::make_unique<HolidayDB>(m_env, access);
     } catch (const PXException& e) {
+        if (access == TableAccess::Read && lastDbError().status == StatusNoSuchTable)
+            return true;
         err << e.text << "\nUnable to open HolidayDB\n";
         return false;
     }

@@ -13,10 +13,14 @@ namespace quorvel::cli {
 // The holiday table of a database directory as the command line opens it.
 class HolidayTable {
 public:
-    // Reading commands never create a file: a directory without the table holds no holidays.
-    enum class Creation { IfMissing, ExistingOnly };
+    // IfMissing: a change that makes the table when it is not there. ExistingOnly: a change to
+    // a table only where its file is. ReadOnly: a command that only reads, and every dry run,
+    // which leave every byte of the file and the folder as they were; a folder without the
+    // file, or a file without the table (empty, another program's), holds no holidays.
+    enum class Creation { IfMissing, ExistingOnly, ReadOnly };
 
-    // False, with the reason on `err`, when the directory or the table cannot be used.
+    // False, with the reason on `err` (the file and the engine's own words first), when the
+    // directory or the table cannot be used.
     bool open(const std::string& directory, Creation creation, std::ostream& err);
     // Null when the table does not exist and was not to be created.
     HolidayDB* db() { return m_db.get(); }

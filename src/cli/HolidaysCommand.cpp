@@ -47,8 +47,9 @@ const char* const HolidaysUsage =
     "  quorvel holidays presets\n"
     "               the ready-made holiday sets and their holidays\n"
     "  quorvel holidays preset NAME [--from YYYY --thru YYYY] [--dry-run] [--db-dir DIR]\n"
-    "               adds the set's holidays of those years (default as for export), all or\n"
-    "               nothing; a definition whose base date is stored or marked is left out\n";
+    "               adds the set's holidays observed in those calendar years (default as for\n"
+    "               export), all or nothing; a definition whose base date is stored or\n"
+    "               marked is left out\n";
 
 namespace {
 
@@ -186,7 +187,7 @@ int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
         io.err << "Nothing was written (--yes uses the feast's date)\n";
         return ExitRefused;
     case MarkOutcome::AlreadyDefined:
-        io.err << "A holiday definition with that base date is already stored\n";
+        io.err << AlreadyStoredText << "\n";
         return ExitRefused;
     case MarkOutcome::Failed:
         return ExitRefused;
@@ -287,7 +288,7 @@ int runHolidays(Args& args, CommandIo io) {
             return ExitRefused;
     }
     HolidayTable table;
-    if (!table.open(dbDir, HolidayTable::Creation::ExistingOnly, io.err))
+    if (!table.open(dbDir, HolidayTable::Creation::ReadOnly, io.err))
         return ExitRefused;
     if (*action == "defs")
         return listDefinitions(table.db(), io, format);

@@ -1,23 +1,14 @@
 #include "cli/InstanceGuard.h"
 
-#include "holidays/HolidayMarking.h"
-#include "platform/InstanceLimit.h"
 #include "platform/SingleInstance.h"
-
-#include <ostream>
 
 namespace quorvel::cli {
 
-bool InstanceGuard::admitted(CommandIo io) {
-    if (takeInstanceCount(m_semaphore) == InstanceLimit::LimitReached) {
-        io.err << MaxInstancesText << "\n";
-        return false;
-    }
-    if (!IsSingleInstance(&m_semaphore)) {
-        showMarkUnmarkRefused();
-        return false;
-    }
-    return true;
+bool InstanceGuard::admitted(CommandIo /*io*/) {
+    if (IsSoleChanger(m_semaphore, m_claim))
+        return true;
+    showMarkUnmarkRefused();
+    return false;
 }
 
 } // namespace quorvel::cli

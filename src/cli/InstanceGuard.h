@@ -1,12 +1,14 @@
 #pragma once
 
 #include "cli/Commands.h"
+#include "platform/ChangeClaim.h"
 #include "platform/InstanceSemaphore.h"
 
 namespace quorvel::cli {
 
-// Changing the table is for a sole instance, as in the window: this run holds a count while
-// it works, and refuses when another instance holds one too.
+// Changing the table is for a sole instance, as in the window: this run holds the change claim
+// while it works, and refuses when a window runs or another change is in progress. It takes no
+// instance count, so scripts never use up one of the three windows.
 class InstanceGuard {
 public:
     // False, with the refusal already written, when another instance runs.
@@ -14,6 +16,7 @@ public:
 
 private:
     InstanceSemaphore m_semaphore;
+    ChangeClaim m_claim; // held from the check to the end of the run
 };
 
 } // namespace quorvel::cli

@@ -27,7 +27,8 @@ private:
 };
 
 const Key From("from"), To("to"), Countable("countable"), Actual("actual"), Start("start"),
-    Amount("amount"), Unit("unit"), Answer("answer"), Error("error");
+    Amount("amount"), Unit("unit"), Answer("answer"), Error("error"), BeforeRoll("before_roll"),
+    RollKey("roll");
 
 } // namespace
 
@@ -71,12 +72,17 @@ std::string_view JsonLines::count(std::string_view from, std::string_view to,
 }
 
 std::string_view JsonLines::calc(std::string_view start, std::string_view amount,
-                                 std::string_view unit, std::string_view answer) {
+                                 std::string_view unit, std::string_view answer,
+                                 std::optional<Roll> roll) {
     Impl& d = *m_impl;
     d.begin();
     d.field(Start, start);
     d.field(Amount, amount);
     d.field(Unit, unit);
+    if (roll) {
+        d.field(BeforeRoll, roll->before);
+        d.field(RollKey, roll->convention);
+    }
     d.field(Answer, answer);
     return d.end();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace quorvel::cli {
@@ -19,9 +20,15 @@ public:
     // {"from":…,"to":…,"countable":…,"actual":…}
     std::string_view count(std::string_view from, std::string_view to, std::int64_t countable,
                            std::string_view actual);
-    // {"start":…,"amount":"+5","unit":…,"answer":…}
+    // With a roll to a working day: the engine's date and the convention.
+    struct Roll {
+        std::string_view before;
+        std::string_view convention;
+    };
+    // {"start":…,"amount":"+5","unit":…,"answer":…}, with a roll
+    // {"start":…,"amount":…,"unit":…,"before_roll":…,"roll":…,"answer":…}
     std::string_view calc(std::string_view start, std::string_view amount, std::string_view unit,
-                          std::string_view answer);
+                          std::string_view answer, std::optional<Roll> roll = std::nullopt);
     std::string_view error(std::string_view message); // {"error":…}
     std::string_view blank();                         // {} for a blank input line
 

@@ -81,7 +81,7 @@ int addHolidayPreset(Args& args, const std::string& dbDir, CommandIo io) {
     PresetResult result;
     if (dryRun == DryRun::Yes) {
         // Telling changes nothing, so it needs neither a sole instance nor a table file.
-        if (!table.open(dbDir, HolidayTable::Creation::ExistingOnly, io.err))
+        if (!table.open(dbDir, HolidayTable::Creation::ReadOnly, io.err))
             return ExitRefused;
         result = table.db() ? addPreset(*table.db(), calendar, preset, *years, dryRun)
                             : previewPreset(preset, *years);

@@ -17,7 +17,9 @@ const char* const ReportUsage =
     "  quorvel report --pdf FILE calc|count ...\n"
     "      Writes the one-page report the window prints after the same calculation or\n"
     "      count (its options as above, without --batch) to FILE as a PDF. Nothing is\n"
-    "      written when the query is refused. Needs no display.\n";
+    "      written when the query is refused. Needs no display. With --explain a \"Days\n"
+    "      left out\" block follows the report's lines, on further pages where it does not\n"
+    "      fit; with --roll one line says where the result was rolled to.\n";
 
 namespace {
 

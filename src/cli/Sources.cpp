@@ -18,7 +18,7 @@ CautionNotes storedCautionNotes() {
 
 bool loadStoredHolidays(const std::string& dbDir, HolidayCalendar& calendar, std::ostream& err) {
     HolidayTable table;
-    return table.open(dbDir, HolidayTable::Creation::ExistingOnly, err) && table.load(calendar);
+    return table.open(dbDir, HolidayTable::Creation::ReadOnly, err) && table.load(calendar);
 }
 
 } // namespace quorvel::cli

@@ -10,8 +10,11 @@ namespace {
 // The days [first, last] of a count, and which end is the start date.
 enum class StartAt { First, Last };
 
+// Days from `skipFrom` up to `last` (not included) were stepped over by the skip rule; an
+// invalid `skipFrom` means none were.
 CountExplanation explainSpan(TDate first, TDate last, StartAt startAt,
-                             const CountCriteria& criteria, const HolidaySet& holidays) {
+                             const CountCriteria& criteria, const HolidaySet& holidays,
+                             std::size_t listed, TDate skipFrom = TDate()) {
     CountExplanation e;
     e.first = first;
     e.last = last;
@@ -19,6 +22,12 @@ CountExplanation explainSpan(TDate first, TDate last, StartAt startAt,
     const WeekdayCount weekdays(criteria.weekdayMask());
     const std::int64_t included = weekdays.between(first.julian(), std::int64_t{last.julian()} + 1);
     e.weekdayNotCounted = span - included;
+    if (skipFrom.isValid() && skipFrom < last) {
+        // The stepped-over days go once, as skipped, whatever their weekday.
+        e.skipped = last - skipFrom;
+        e.weekdayNotCounted -=
+            e.skipped - weekdays.between(skipFrom.julian(), std::int64_t{last.julian()});
+    }
 
     const auto counts = [&](TDate d) { return criteria.includes(d.weekdayNumber()); };
     const LeftOutReason firstRole =
@@ -33,7 +42,11 @@ CountExplanation explainSpan(TDate first, TDate last, StartAt startAt,
     (lastRole == LeftOutReason::StartNotCounted ? e.startNotCounted : e.endNotCounted) +=
         lastOut ? 1 : 0;
 
+    const bool skips = skipFrom.isValid() && skipFrom < last;
     const auto reasonFor = [&](TDate d) -> std::optional<LeftOutReason> {
+        if (skips && d >= skipFrom && d < last)
+            return holidays.isMarked(d) ? LeftOutReason::SkippedHoliday
+                                        : LeftOutReason::SkippedWeekend;
         if (!counts(d))
             return LeftOutReason::WeekdayNotCounted;
         if (d == first && firstOut)
@@ -50,8 +63,7 @@ CountExplanation explainSpan(TDate first, TDate last, StartAt startAt,
             if (reasonFor(h) == LeftOutReason::Holiday)
                 e.holidays.push_back(h);
     }
-    for (TDate d = first; d <= last && e.firstLeftOut.size() < CountExplanation::ListedDays;
-         d = d + 1)
+    for (TDate d = first; d <= last && e.firstLeftOut.size() < listed; d = d + 1)
         if (const auto reason = reasonFor(d))
             e.firstLeftOut.push_back({d, *reason});
     e.counted = span - e.leftOut();
@@ -61,31 +73,25 @@ CountExplanation explainSpan(TDate first, TDate last, StartAt startAt,
 } // namespace
 
 CountExplanation explainCount(TDate a, TDate b, const CountCriteria& criteria,
-                              const HolidaySet& holidays) {
-    return explainSpan(std::min(a, b), std::max(a, b), StartAt::First, criteria, holidays);
+                              const HolidaySet& holidays, std::size_t listed) {
+    return explainSpan(std::min(a, b), std::max(a, b), StartAt::First, criteria, holidays, listed);
 }
 
 std::optional<CountExplanation> explainDayCalc(TDate start, std::int32_t amount,
                                                Direction direction, const CountCriteria& criteria,
-                                               const HolidaySet& holidays) {
+                                               const HolidaySet& holidays, std::size_t listed) {
     const CalcResult answer = dayEngine(start, amount, direction, criteria, holidays);
     if (!answer.ok())
         return std::nullopt;
+    if (direction == Direction::Minus) // a subtraction never skips
+        return explainSpan(answer.date, start, StartAt::Last, criteria, holidays, listed);
     // Where the count ended before any skip: the same engine without the skip rule.
     CountCriteria unskipped = criteria;
     unskipped.setSkipCode(0);
+    unskipped.refresh();
     const TDate reached = dayEngine(start, amount, direction, unskipped, holidays).date;
-    const bool forward = direction == Direction::Plus;
-    CountExplanation e = explainSpan(forward ? start : reached, forward ? reached : start,
-                                     forward ? StartAt::First : StartAt::Last, criteria, holidays);
-    if (forward && answer.date > reached) {
-        e.last = answer.date;
-        e.skipped = answer.date - reached;
-        for (TDate d = reached + 1;
-             d <= answer.date && e.firstLeftOut.size() < CountExplanation::ListedDays; d = d + 1)
-            e.firstLeftOut.push_back({d, LeftOutReason::Skipped});
-    }
-    return e;
+    return explainSpan(start, answer.date, StartAt::First, criteria, holidays, listed,
+                       answer.date > reached ? reached : TDate());
 }
 
 } // namespace quorvel

@@ -18,8 +18,15 @@ enum class LeftOutReason {
     StartNotCounted,   // the start date, and that end of the range does not count
     EndNotCounted,     // the end date likewise
     Holiday,           // a marked holiday, and holidays do not count
-    Skipped,           // after the day an addition reached, skipped past a weekend or holiday
+    // Stepped over by the skip rule, from the day an addition reached to its answer: the day
+    // the count ended on and the weekend days and holidays after it.
+    SkippedWeekend,
+    SkippedHoliday,
 };
+
+constexpr bool isSkipped(LeftOutReason reason) {
+    return reason == LeftOutReason::SkippedWeekend || reason == LeftOutReason::SkippedHoliday;
+}
 
 struct LeftOutDay {
     TDate date;
@@ -35,11 +42,11 @@ struct CountExplanation {
     TDate last;
     std::int64_t counted = 0;
     std::int64_t weekdayNotCounted = 0;
-    std::int64_t startNotCounted = 0; // 0 or 1
-    std::int64_t endNotCounted = 0;   // 0 or 1
-    std::int64_t skipped = 0;
-    std::vector<TDate> holidays;          // every holiday left out, ascending
-    std::vector<LeftOutDay> firstLeftOut; // the first ListedDays days left out, ascending
+    std::int64_t startNotCounted = 0;     // 0 or 1
+    std::int64_t endNotCounted = 0;       // 0 or 1
+    std::int64_t skipped = 0;             // days stepped over by the skip rule
+    std::vector<TDate> holidays;          // every holiday left out, ascending, skipped ones not
+    std::vector<LeftOutDay> firstLeftOut; // the first `listed` days left out, ascending
 
     std::int64_t spanDays() const { return last - first + 1; }
     std::int64_t leftOut() const {
@@ -50,13 +57,16 @@ struct CountExplanation {
 
 // The count between two dates (either order): the earlier is the start date.
 CountExplanation explainCount(TDate a, TDate b, const CountCriteria& criteria,
-                              const HolidaySet& holidays);
+                              const HolidaySet& holidays,
+                              std::size_t listed = CountExplanation::ListedDays);
 
-// A calculation by days: the span runs from `start` to the answer, `amount` days counted, and
-// the days an addition was moved on past a weekend or holiday are Skipped. None when the day
-// engine gives no answer.
+// A calculation by days: the span runs from `start` to the answer. When the skip rule moved an
+// addition on, the days it stepped over (the day the count reached up to the day before the
+// answer) are skipped, and the answer is the span's end date. None when the day engine gives
+// no answer.
 std::optional<CountExplanation> explainDayCalc(TDate start, std::int32_t amount,
                                                Direction direction, const CountCriteria& criteria,
-                                               const HolidaySet& holidays);
+                                               const HolidaySet& holidays,
+                                               std::size_t listed = CountExplanation::ListedDays);
 
 } // namespace quorvel

@@ -57,6 +57,7 @@ public:
     constexpr Civil civil() const;
 
     friend constexpr bool operator==(TDate, TDate) = default;
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=> as a 0 literal
     friend constexpr auto operator<=>(TDate, TDate) = default;
 
     // Day arithmetic on the day number; callers keep results inside the supported range.

@@ -20,9 +20,9 @@ QImage loadBitmap(const std::string& name, const std::string& label, PictureFail
 
 MaskedPicture loadDialogPicture(std::string_view base, PictureFailure failure) {
     const std::string name(base);
-    QImage picture = loadBitmap(name + "_BMP", name, failure);
-    QImage mask = loadBitmap(name + "_Mask_BMP", name + " Mask", failure);
-    return MaskedPicture(std::move(picture), std::move(mask));
+    const QImage picture = loadBitmap(name + "_BMP", name, failure);
+    const QImage mask = loadBitmap(name + "_Mask_BMP", name + " Mask", failure);
+    return MaskedPicture(picture, mask);
 }
 
 } // namespace quorvel

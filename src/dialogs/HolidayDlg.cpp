@@ -1,6 +1,7 @@
 #include "dialogs/HolidayDlg.h"
 
 #include "dialogs/TemplateDialog.h"
+#include "holidays/HolidayMarking.h"
 #include "platform/qt/DialogTemplate.h"
 #include "platform/qt/ScreenMetrics.h"
 
@@ -109,7 +110,7 @@ HolidayDlg::HolidayDlg(QWidget* parent, TDate date, const DialogHelp& help)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
       m_date(date) {
-    setWindowTitle(QStringLiteral("Mark Holiday"));
+    setWindowTitle(QString::fromLatin1(MarkHolidayCaption));
     m_controls = buildFromTemplate(*this, Layout);
     new HelpBinding(*this, *m_controls, IdHelp, HelpTopic, Popups, help);
 

@@ -54,6 +54,49 @@ bool DayArray::insert(const Day& day) {
     return true;
 }
 
+std::size_t DayArray::insertAll(const std::vector<Day>& days) {
+    std::vector<std::size_t> order;
+    order.reserve(days.size());
+    for (std::size_t i = 0; i < days.size(); ++i)
+        if (isSupportedDay(days[i]) && !isMarked(days[i].date()))
+            order.push_back(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return days[a] < days[b]; });
+    order.erase(std::unique(order.begin(), order.end(),
+                            [&](std::size_t a, std::size_t b) { return days[a] == days[b]; }),
+                order.end());
+    if (order.empty())
+        return 0;
+
+    // One merge of two ascending runs, then the index is built once.
+    const auto& numbers = m_marked.dayNumbers();
+    std::vector<TDate> dates;
+    std::vector<Entry> entries;
+    dates.reserve(numbers.size() + order.size());
+    entries.reserve(numbers.size() + order.size());
+    std::size_t kept = 0;
+    for (const std::size_t i : order) {
+        const Day& d = days[i];
+        const TDate date = d.date();
+        for (; kept < numbers.size() && numbers[kept] < date.julian(); ++kept) {
+            dates.emplace_back(numbers[kept]);
+            entries.push_back(m_entries[kept]);
+        }
+        m_descriptions.push_back(d.description);
+        dates.push_back(date);
+        entries.push_back({d.baseYear, d.baseMonth, d.baseDay,
+                           static_cast<std::uint32_t>(m_descriptions.size() - 1)});
+        setBit(date, true);
+    }
+    for (; kept < numbers.size(); ++kept) {
+        dates.emplace_back(numbers[kept]);
+        entries.push_back(m_entries[kept]);
+    }
+    m_marked.assign(dates);
+    m_entries = std::move(entries);
+    return order.size();
+}
+
 bool DayArray::remove(TDate date) {
     const std::size_t i = indexOf(date);
     if (!m_marked.erase(date))

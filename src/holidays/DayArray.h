@@ -43,6 +43,9 @@ public:
     // O(n), for single changes. False (nothing changes) when the day's date is not in range
     // or already marked.
     bool insert(const Day& day);
+    // Many at once, in O(n + k log k): days out of range or already marked are left out, and
+    // of days on one date the first in `days` is kept. Returns how many were added.
+    std::size_t insertAll(const std::vector<Day>& days);
     bool remove(TDate date); // false when the date is not marked
     void clear();
 

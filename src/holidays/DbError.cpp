@@ -61,6 +61,10 @@ std::string dbStatusText(DbStatus status) {
         return "Table is not a plain table";
     case StatusTooManyDefinitions:
         return "Too many holiday definitions";
+    case StatusDamagedRow:
+        return "Damaged row: a value is not of its field's kind";
+    case StatusKeyTaken:
+        return "A row with that key is already stored";
     default:
         break;
     }

@@ -26,6 +26,10 @@ inline constexpr DbStatus StatusLockFileFailed = 0x6102; // the row-lock file ca
 inline constexpr DbStatus StatusNotPlainTable = 0x6103;
 // A load stopped reading: the table holds more definitions than a load takes.
 inline constexpr DbStatus StatusTooManyDefinitions = 0x6104;
+// An add that was to store a new row found its key taken: nothing was stored.
+inline constexpr DbStatus StatusKeyTaken = 0x6105;
+// A row read holds a value of another kind than its field's, or none in its key.
+inline constexpr DbStatus StatusDamagedRow = 0x6106;
 
 constexpr bool isEngineStatus(DbStatus status) {
     return status > StatusEngineBase && status <= StatusEngineBase + 0xFF;

@@ -1,5 +1,9 @@
 #include "holidays/DefinitionBatch.h"
 
+#include "holidays/DbError.h"
+
+#include <string>
+
 namespace quorvel {
 namespace {
 
@@ -22,6 +26,14 @@ DbStatus addDefinitions(HolidayDB& db, std::span<const HolidayRow> rows) {
         db.setCurrentRow(row);
         if (const DbStatus status = db.AddRecord())
             return status;
+        // The keys were checked free before: taken now, the table changed under us or is
+        // damaged, and no add of the batch may be reported.
+        if (!db.lastAddStored()) {
+            recordDbError(StatusKeyTaken, dbStatusText(StatusKeyTaken),
+                          {std::to_string(row.year) + "-" + std::to_string(row.month) + "-" +
+                           std::to_string(row.day) + " " + row.description});
+            return StatusKeyTaken;
+        }
     }
     return db.CommitChanges();
 }

@@ -4,11 +4,14 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace quorvel {
 
-// One value of a row as the engine holds it: empty (NULL), an integer or a text.
-using FieldValue = std::variant<std::monostate, std::int64_t, std::string>;
+// One value of a row as the engine holds it: empty (NULL), an integer or a text, or, in a row
+// someone else stored, a real number or raw bytes where the table declares otherwise.
+using FieldBytes = std::vector<std::uint8_t>;
+using FieldValue = std::variant<std::monostate, std::int64_t, std::string, double, FieldBytes>;
 
 // The longest prefix of `text` of at most `maxBytes` bytes that does not end inside a UTF-8
 // sequence, so a truncated description stays valid text.

@@ -87,6 +87,12 @@ bool HolidayCalendar::AddMarkedDay(int year, int month, int day, std::string_vie
     return added;
 }
 
+std::size_t HolidayCalendar::AddMarkedDays(const std::vector<Day>& days) {
+    const std::size_t added = m_days.insertAll(days);
+    UpdateHolidayRange();
+    return added;
+}
+
 bool HolidayCalendar::RemoveMarkedDay(int year, int month, int day) {
     const bool removed = m_days.remove(TDate(day, month, year));
     UpdateHolidayRange();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvel {
 
@@ -40,6 +41,9 @@ public:
     // A single holiday (base fields 0). False, with nothing changed, when the date is not in
     // range or already marked.
     bool AddMarkedDay(int year, int month, int day, std::string_view description);
+    // Single holidays in bulk, the index rebuilt once; dates out of range or already marked
+    // are left out. Returns how many were added.
+    std::size_t AddMarkedDays(const std::vector<Day>& days);
     bool RemoveMarkedDay(int year, int month, int day);
     void UpdateHolidayRange();
 

@@ -59,6 +59,8 @@ bool HolidayCommands::MarkHoliday(TDate date) {
         Progress progress(m_host);
         outcome = markHoliday(m_db, m_calendar, *entry, date, &progress);
     }
+    if (outcome == MarkOutcome::AlreadyDefined)
+        showMessage(AlreadyStoredText, MarkHolidayCaption, MbOk | MbIconExclamation);
     if (outcome != MarkOutcome::Marked)
         return false;
     changed();

@@ -33,8 +33,8 @@ template <std::size_t N> std::string textOf(const char (&buffer)[N]) {
 
 } // namespace
 
-HolidayDB::HolidayDB(DbEnvironment& env)
-    : Table(env, TableName, holidayFields(), holidayIndexes()) {
+HolidayDB::HolidayDB(DbEnvironment& env, TableAccess access)
+    : Table(env, TableName, holidayFields(), holidayIndexes(), access) {
     bindValue(1, type);
     bindValue(2, &year);
     bindValue(3, &month);

@@ -13,7 +13,8 @@ class HolidayDB : public Table, public HolidayRowSource {
 public:
     static constexpr const char* TableName = "HOLIDAY";
 
-    explicit HolidayDB(DbEnvironment& env); // throws PXException
+    explicit HolidayDB(DbEnvironment& env,
+                       TableAccess access = TableAccess::ReadWrite); // throws PXException
     ~HolidayDB() override;
 
     char type[2] = {};         // TYPE, 1 character

@@ -48,6 +48,9 @@ MarkOutcome markHoliday(HolidayDB& db, HolidayCalendar& calendar, const HolidayE
     }
     if (!WriteDefinition(db, entry, base->year(), base->month(), base->day()))
         return MarkOutcome::Failed;
+    // Another process stored that key since the find: ours was not written.
+    if (!db.lastAddStored())
+        return MarkOutcome::AlreadyDefined;
     calendar.clearConflictsFound();
     if (entry.recurring)
         reload(db, calendar, progress);

@@ -20,6 +20,12 @@ public:
     virtual void reloadFinished() = 0;
 };
 
+// The Mark Holiday dialog's title, also the caption of what a mark tells afterwards.
+inline constexpr char MarkHolidayCaption[] = "Mark Holiday";
+// Said, in the window and on the command line, when a mark finds its base date stored already.
+inline constexpr char AlreadyStoredText[] =
+    "A holiday definition with that base date is already stored";
+
 enum class MarkOutcome {
     Marked,
     Declined,       // the user kept the date instead of the feast: nothing written

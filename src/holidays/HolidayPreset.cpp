@@ -18,6 +18,7 @@ TDate PresetEntry::baseDate(int year) const {
     switch (rule) {
     case PresetRule::Date:
     case PresetRule::DateSundayToMonday:
+    case PresetRule::DateNextWorkingDay:
         return TDate(day, month, year);
     case PresetRule::Weekday:
         return sameWeekAndDay(year, month, week, weekdayColumn,
@@ -42,6 +43,8 @@ TDate PresetEntry::markedDate(int year) const {
         return observedDay(base, shift);
     if (rule == PresetRule::DateSundayToMonday && base.weekdayNumber() == 7)
         return base + 1;
+    if (rule == PresetRule::DateNextWorkingDay && base.weekdayNumber() >= 6)
+        return base + (8 - base.weekdayNumber());
     return base;
 }
 

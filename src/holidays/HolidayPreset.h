@@ -20,10 +20,14 @@ enum class PresetRule {
     VictoriaDay,
     DateSundayToMonday, // `month`/`day`, or the Monday after when that is a Sunday: singles
     EasterMonday,       // the day after Easter Sunday: singles
+    // `month`/`day`, or when that is a Saturday or Sunday the next working day: the Monday
+    // after, or later when another holiday of the set is on that day already: singles
+    DateNextWorkingDay,
 };
 
 constexpr bool storedAsSingles(PresetRule rule) {
-    return rule == PresetRule::DateSundayToMonday || rule == PresetRule::EasterMonday;
+    return rule == PresetRule::DateSundayToMonday || rule == PresetRule::EasterMonday ||
+           rule == PresetRule::DateNextWorkingDay;
 }
 
 // One holiday of a set over the years one rule describes it.
@@ -41,7 +45,9 @@ struct PresetEntry {
     // The date the definition is based on in `year`: the day the rule names, before any move
     // off a weekend. The invalid date when that day does not exist in `year`.
     TDate baseDate(int year) const;
-    // The date marked for `year`; for the table's rules the load computes the same.
+    // The date marked for `year`; for the table's rules the load computes the same. For
+    // DateNextWorkingDay this is the Monday after a weekend day, before the set's other
+    // holidays are looked at (presetRows moves it on past them).
     TDate markedDate(int year) const;
 };
 

@@ -91,7 +91,8 @@ std::string readRule(const std::vector<std::string_view>& rule, PresetEntry& ent
     const std::string_view kind = rule[0];
     if (kind == "date") {
         if (rule.size() < 2 || rule.size() > 3 || rule[1].size() != 5 || rule[1][2] != '-')
-            return "a date rule is 'date MM-DD' with 'observed' or 'sunday-monday' at most";
+            return "a date rule is 'date MM-DD' with 'observed', 'sunday-monday' or "
+                   "'next-working-day' at most";
         entry.month = fixedNumber(rule[1].substr(0, 2), 2);
         entry.day = fixedNumber(rule[1].substr(3), 2);
         // 2000 is a leap year: every day some year has.
@@ -103,6 +104,8 @@ std::string readRule(const std::vector<std::string_view>& rule, PresetEntry& ent
             entry.shift = WeekendShift::SatToFriSunToMon;
         else if (rule[2] == "sunday-monday")
             entry.rule = PresetRule::DateSundayToMonday;
+        else if (rule[2] == "next-working-day")
+            entry.rule = PresetRule::DateNextWorkingDay;
         else
             return naming("unknown move", rule[2]);
         return {};

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <type_traits>
 
@@ -60,9 +61,55 @@ std::uint64_t lockOffset(const std::vector<FieldValue>& key) {
                 mix(static_cast<unsigned char>(c));
             }
             mix(0); // keeps ("ab", "c") apart from ("a", "bc")
+        } else if (const auto* real = std::get_if<double>(&value)) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, real, sizeof bits);
+            for (int shift = 0; shift < 64; shift += 8) {
+                mix(bits >> shift);
+            }
+        } else if (const auto* bytes = std::get_if<FieldBytes>(&value)) {
+            for (const std::uint8_t byte : *bytes) {
+                mix(byte);
+            }
+            mix(bytes->size());
         }
     }
     return hash >> 2; // below 2^62: a valid offset with room for the locked byte
+}
+
+// A key value as the damaged-row report shows it.
+std::string describeValue(const FieldValue& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+        return std::to_string(*number);
+    }
+    if (const auto* real = std::get_if<double>(&value)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", *real);
+        return text;
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        std::string shown = "'";
+        for (const char c : text->substr(0, 40)) {
+            shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+        }
+        return shown + "'";
+    }
+    if (const auto* bytes = std::get_if<FieldBytes>(&value)) {
+        static constexpr char Hex[] = "0123456789ABCDEF";
+        std::string shown = "x'";
+        for (std::size_t i = 0; i < bytes->size() && i < 20; ++i) {
+            shown += Hex[(*bytes)[i] >> 4];
+            shown += Hex[(*bytes)[i] & 0xF];
+        }
+        return shown + "'";
+    }
+    return "NULL";
+}
+
+bool hasNull(const std::vector<FieldValue>& key) {
+    return std::any_of(key.begin(), key.end(), [](const FieldValue& value) {
+        return std::holds_alternative<std::monostate>(value);
+    });
 }
 
 bool fileMissing(const std::string& path) {
@@ -80,11 +127,12 @@ struct Table::Impl {
     SqlConnection db; // open exactly while the cursor is
     TableLayout layout;
     std::vector<FieldValue> record; // one value per field, in field order
-    SqlStatement first, after, from, byKey, insert, erase;
+    SqlStatement first, after, afterNull, from, byKey, insert, erase;
     Position position = Position::BeforeFirst;
     std::vector<FieldValue> positionKey;
     RowLockFile rowLock;
     std::unique_ptr<SqlTransaction> changes; // BeginChanges .. CommitChanges
+    bool lastAddStored = false;
 
     bool cursorOpen() const { return db.isOpen(); }
 
@@ -126,6 +174,7 @@ struct Table::Impl {
         const std::pair<SqlStatement*, std::string> statements[] = {
             {&first, select + firstInOrder},
             {&after, select + " WHERE " + keyCondition(layout, ">") + firstInOrder},
+            {&afterNull, select + " WHERE " + keyAfterCondition(layout) + firstInOrder},
             {&from, select + " WHERE " + keyCondition(layout, ">=") + firstInOrder},
             {&byKey, select + " WHERE " + keyCondition(layout, "=")},
             // DO NOTHING only on a key conflict: a stored row keeps its description and rule.
@@ -145,7 +194,8 @@ struct Table::Impl {
     }
 
     void finalizeStatements() {
-        for (SqlStatement* statement : {&first, &after, &from, &byKey, &insert, &erase}) {
+        for (SqlStatement* statement :
+             {&first, &after, &afterNull, &from, &byKey, &insert, &erase}) {
             statement->finalize();
         }
     }
@@ -155,8 +205,13 @@ struct Table::Impl {
             const int index = static_cast<int>(i + 1);
             std::visit(
                 [&](const auto& value) {
-                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::monostate>) {
+                    using Value = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<Value, std::monostate>) {
                         statement.bindNull(index);
+                    } else if constexpr (std::is_same_v<Value, double>) {
+                        statement.bindReal(index, value);
+                    } else if constexpr (std::is_same_v<Value, FieldBytes>) {
+                        statement.bindBlob(index, value);
                     } else {
                         statement.bind(index, value);
                     }
@@ -166,8 +221,9 @@ struct Table::Impl {
         return statusFromSqlite(statement.resultCode());
     }
 
-    // Steps `statement` once and moves the row into the record buffer; StatusEndOfTable when
-    // there is no (further) row.
+    // Steps `statement` once and moves the row into the record buffer, each value as it is
+    // stored, so the cursor goes on from exactly that key; StatusEndOfTable when there is no
+    // (further) row.
     DbStatus fetchRow(SqlStatement& statement) {
         if (!statement.step()) {
             return statement.ok() ? StatusEndOfTable : statusFromSqlite(statement.resultCode());
@@ -175,16 +231,41 @@ struct Table::Impl {
         record.assign(layout.fields.size(), FieldValue{});
         for (std::size_t i = 0; i < layout.fields.size(); ++i) {
             const int column = static_cast<int>(i);
-            if (statement.isNull(column)) {
-                continue;
-            }
-            if (layout.fields[i].kind == FieldKind::Integer) {
+            switch (statement.stored(column)) {
+            case SqlStatement::Stored::Integer:
                 record[i] = statement.integer(column);
-            } else {
+                break;
+            case SqlStatement::Stored::Real:
+                record[i] = statement.real(column);
+                break;
+            case SqlStatement::Stored::Text:
                 record[i] = statement.text(column);
+                break;
+            case SqlStatement::Stored::Blob:
+                record[i] = statement.blob(column);
+                break;
+            case SqlStatement::Stored::Null:
+                break;
             }
         }
         return StatusOk;
+    }
+
+    bool isKeyField(std::size_t index) const {
+        return std::find(layout.primaryKey.begin(), layout.primaryKey.end(),
+                         static_cast<int>(index + 1)) != layout.primaryKey.end();
+    }
+
+    // A row that is not what the table declares: reported with the file and its key.
+    DbStatus damagedRow() const {
+        std::string key;
+        for (const int number : layout.primaryKey) {
+            const auto index = static_cast<std::size_t>(number - 1);
+            key += key.empty() ? "" : ", ";
+            key += layout.fields[index].name + " " + describeValue(record[index]);
+        }
+        recordDbError(StatusDamagedRow, dbStatusText(StatusDamagedRow), {filePath, key});
+        return StatusDamagedRow;
     }
 
     // The row with `key`, into the record buffer: StatusEndOfTable when there is none.
@@ -198,8 +279,9 @@ struct Table::Impl {
 
     DbStatus nextRow() {
         SqlStatement& statement = position == Position::BeforeFirst ? first
-                                  : position == Position::OnKey     ? after
-                                                                    : from;
+                                  : position != Position::OnKey     ? from
+                                  : hasNull(positionKey)            ? afterNull
+                                                                    : after;
         SqlResetGuard done(statement);
         if (position != Position::BeforeFirst) {
             if (const DbStatus status = bindAll(statement, positionKey)) {
@@ -234,8 +316,9 @@ struct Table::Impl {
 };
 
 Table::Table(DbEnvironment& env, std::string name, const std::vector<FieldDesc>& fields,
-             const std::vector<IndexDesc>& indexes)
-    : m_tableName(std::move(name)), m_env(env) {
+             const std::vector<IndexDesc>& indexes, TableAccess access)
+    : m_tableName(std::move(name)), m_env(env), m_access(access) {
+    recordDbError(StatusOk, {}, {}); // so a reason raised below is this construction's own
     if (!env.database) {
         throw PXException{"No database handle"};
     }
@@ -244,7 +327,10 @@ Table::Table(DbEnvironment& env, std::string name, const std::vector<FieldDesc>&
                                     tableFile(directory, m_tableName, ".lck"));
     if (OpenTable() != StatusOk) {
         if (fields.empty() && indexes.empty()) {
-            throw PXException{"Create failed - no field descriptions"};
+            raise("Create failed - no field descriptions");
+        }
+        if (m_access == TableAccess::Read) {
+            raise("Create failed"); // nothing is made in a file that is only read
         }
         DbStatus status = CreateTable(fields, indexes);
         if (status == StatusCreateRefused) {
@@ -252,11 +338,11 @@ Table::Table(DbEnvironment& env, std::string name, const std::vector<FieldDesc>&
             status = OpenTable();
         }
         if (status != StatusOk) {
-            throw PXException{"Create failed"};
+            raise("Create failed");
         }
     }
     if (readCurrentLayout() != StatusOk) {
-        throw PXException{"Unable to retrieve properties"};
+        raise("Unable to retrieve properties");
     }
     m_values.assign(m_fields.size(), ValueBinding{});
     m_locked = false;
@@ -277,6 +363,22 @@ Table::~Table() {
 DbStatus Table::finish(DbStatus status) {
     m_lastStatus = status;
     return status;
+}
+
+void Table::raise(const char* text) {
+    const DbErrorInfo& error = lastDbError();
+    if (error.status == StatusOk) {
+        throw PXException{text};
+    }
+    std::string reason =
+        error.context.empty() ? error.text : error.context.front() + ": " + error.text;
+    throw PXException{reason + "\n" + text};
+}
+
+DbStatus Table::refuseWrite() {
+    const DbStatus status = statusFromSqlite(SQLITE_READONLY);
+    recordDbError(status, "the table was opened for reading only", {m_impl->filePath});
+    return finish(status);
 }
 
 void Table::clearLock() {
@@ -304,12 +406,17 @@ DbStatus Table::OpenTable() {
         recordDbError(StatusNoSuchTable, dbStatusText(StatusNoSuchTable), {d.filePath});
         return finish(StatusNoSuchTable);
     }
-    DbStatus status = openTableFile(d.db, d.filePath, SqlConnection::Creation::OpenExisting);
-    // The layout is read, and the table found usable, before anything is written to the file.
+    DbStatus status =
+        openTableFile(d.db, d.filePath, SqlConnection::Creation::OpenExisting, m_access);
+    // The layout is read, and the table found usable and whole, before anything is written to
+    // the file.
     if (status == StatusOk) {
         status = readTableLayout(d.db, m_tableName, d.layout);
     }
     if (status == StatusOk) {
+        status = checkIntegrity(d.db, m_tableName);
+    }
+    if (status == StatusOk && m_access == TableAccess::ReadWrite) {
         status = enterSharedMode(d.db);
     }
     if (status == StatusOk) {
@@ -328,6 +435,9 @@ DbStatus Table::OpenTable() {
 
 DbStatus Table::CreateTable(const std::vector<FieldDesc>& fields,
                             const std::vector<IndexDesc>& indexes) {
+    if (m_access == TableAccess::Read) {
+        return refuseWrite();
+    }
     Impl& d = *m_impl;
     if (d.cursorOpen()) {
         return finish(StatusCreateRefused);
@@ -437,6 +547,9 @@ DbStatus Table::FindRecord() {
 
 DbStatus Table::LockRecord() {
     m_locked = false;
+    if (m_access == TableAccess::Read) {
+        return refuseWrite(); // the lock file would be made
+    }
     for (;;) {
         const DbStatus status = m_impl->lockCurrentRow();
         if (status == StatusOk || status == StatusAlreadyLocked) {
@@ -454,6 +567,9 @@ DbStatus Table::LockRecord() {
 }
 
 DbStatus Table::AddRecord() {
+    if (m_access == TableAccess::Read) {
+        return refuseWrite();
+    }
     if (const DbStatus status = OpenTable()) {
         return status;
     }
@@ -464,10 +580,13 @@ DbStatus Table::AddRecord() {
         return finish(status);
     }
     const std::vector<FieldValue> key = d.recordKey();
+    d.lastAddStored = false;
     const DbStatus status = d.inTransaction([&d] {
         SqlResetGuard done(d.insert);
         const DbStatus bound = Impl::bindAll(d.insert, d.record);
-        return bound != StatusOk ? bound : statusFromSqlite(d.insert.run());
+        const DbStatus result = bound != StatusOk ? bound : statusFromSqlite(d.insert.run());
+        d.lastAddStored = result == StatusOk && d.db.changes() > 0;
+        return result;
     });
     if (status == StatusOk) {
         d.position = Position::OnKey;
@@ -499,6 +618,9 @@ DbStatus Table::DeleteRecord() {
 }
 
 DbStatus Table::BeginChanges() {
+    if (m_access == TableAccess::Read) {
+        return refuseWrite();
+    }
     if (const DbStatus status = OpenTable()) {
         return status;
     }
@@ -526,6 +648,10 @@ DbStatus Table::CommitChanges() {
 
 void Table::CancelChanges() {
     m_impl->changes.reset();
+}
+
+bool Table::lastAddStored() const {
+    return m_impl->lastAddStored;
 }
 
 bool Table::changesOpen() const {
@@ -588,6 +714,19 @@ DbStatus Table::ReadFields() {
         if (field.kind == FieldKind::Memo || field.kind == FieldKind::Other) {
             return StatusUnsupportedField;
         }
+        // A stored value of another kind than the field's, or a key without a value, is
+        // damage, whether or not the field is bound.
+        const bool isNull = std::holds_alternative<std::monostate>(value);
+        const auto* number = std::get_if<std::int64_t>(&value);
+        const auto* stored = std::get_if<std::string>(&value);
+        if ((isNull && d.isKeyField(i)) ||
+            (!isNull && (field.kind == FieldKind::Integer ? !number : !stored))) {
+            return d.damagedRow();
+        }
+        if (number && (*number < std::numeric_limits<std::int32_t>::min() ||
+                       *number > std::numeric_limits<std::int32_t>::max())) {
+            return d.damagedRow();
+        }
         if (!binding.buffer) {
             continue;
         }
@@ -596,16 +735,10 @@ DbStatus Table::ReadFields() {
             return StatusUnsupportedField;
         }
         if (field.kind == FieldKind::Integer) {
-            const auto* number = std::get_if<std::int64_t>(&value);
-            const std::int64_t n = number ? *number : 0;
-            if (n < std::numeric_limits<std::int32_t>::min() ||
-                n > std::numeric_limits<std::int32_t>::max()) {
-                return StatusUnsupportedField;
-            }
-            *static_cast<std::int32_t*>(binding.buffer) = static_cast<std::int32_t>(n);
+            *static_cast<std::int32_t*>(binding.buffer) =
+                static_cast<std::int32_t>(number ? *number : 0);
             continue;
         }
-        const auto* stored = std::get_if<std::string>(&value);
         const std::string_view text = stored ? std::string_view(*stored) : std::string_view();
         auto* buffer = static_cast<char*>(binding.buffer);
         if (field.kind == FieldKind::Date) {

@@ -2,6 +2,7 @@
 
 #include "holidays/DbEnvironment.h"
 #include "holidays/DbStatus.h"
+#include "holidays/TableAccess.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,11 +54,13 @@ struct PXException {
 // columns or indexes) is refused with StatusNotPlainTable before anything is written to it.
 class Table {
 public:
-    // Opens `name`, creating it from the descriptions when it does not exist.
+    // Opens `name`, creating it from the descriptions when it does not exist (ReadWrite only).
+    // The table is checked whole first, so a damaged one is refused, not read in part.
     // Throws PXException "No database handle", "Create failed - no field descriptions",
-    // "Create failed" or "Unable to retrieve properties".
+    // "Create failed" or "Unable to retrieve properties"; when the engine said why, its reason
+    // comes first, on a line of its own: "<file>: <reason>".
     Table(DbEnvironment& env, std::string name, const std::vector<FieldDesc>& fields,
-          const std::vector<IndexDesc>& indexes);
+          const std::vector<IndexDesc>& indexes, TableAccess access = TableAccess::ReadWrite);
     virtual ~Table();
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
@@ -70,6 +73,7 @@ public:
     DbStatus NextRecord();
     DbStatus FindRecord(); // the row whose key equals the key values in the value buffers
     DbStatus LockRecord(); // write-locks the row last read; "Record Locked" Retry/Cancel
+    // 0 also when a row with the key is stored already: that row stays as it is.
     virtual DbStatus AddRecord();
     virtual DbStatus DeleteRecord(); // the locked row; StatusNotLocked without a held lock
     virtual DbStatus PutKeyFields();
@@ -84,6 +88,10 @@ public:
 
     // The file table `name` is stored in, inside the database directory `directory`.
     static std::string storageFile(const std::string& directory, const std::string& name);
+
+    // Whether the last AddRecord stored a new row; false when its key was taken, so a caller
+    // never reports an add that did not happen.
+    bool lastAddStored() const;
 
     DbStatus lastStatus() const { return m_lastStatus; }
     bool locked() const { return m_locked; }
@@ -117,6 +125,8 @@ private:
     };
 
     DbStatus finish(DbStatus status);
+    [[noreturn]] static void raise(const char* text);
+    DbStatus refuseWrite(); // for TableAccess::Read
     void clearLock();
     DbStatus readCurrentLayout();
 
@@ -128,6 +138,7 @@ private:
     std::vector<ValueBinding> m_values;
     std::vector<int> m_keyFields; // at most 20
     DbEnvironment& m_env;
+    TableAccess m_access;
     std::unique_ptr<Impl> m_impl; // the SQLite connection, statements, record and cursor position
 };
 

@@ -1,6 +1,7 @@
 #include "holidays/TableFile.h"
 
 #include "holidays/DbError.h"
+#include "sqlite/SqlStatement.h"
 
 #include <sqlite3.h>
 #include <thread>
@@ -35,14 +36,15 @@ DbStatus enterWal(SqlConnection& db) {
 
 } // namespace
 
-DbStatus openTableFile(SqlConnection& db, const std::string& path,
-                       SqlConnection::Creation creation) {
+DbStatus openTableFile(SqlConnection& db, const std::string& path, SqlConnection::Creation creation,
+                       TableAccess access) {
     db.setFailureHandler(recordFailure);
     if (const DbStatus status = statusFromSqlite(db.open(path, creation, BusyTimeout))) {
         return status;
     }
-    // SQLite falls back to read-only for a write-protected file; the table must be writable.
-    if (db.isReadOnly()) {
+    // SQLite falls back to read-only for a write-protected file; a table to change must be
+    // writable.
+    if (access == TableAccess::ReadWrite && db.isReadOnly()) {
         recordFailure({SQLITE_READONLY, SqlConnection::codeText(SQLITE_READONLY), {}, path});
         db.close();
         return statusFromSqlite(SQLITE_READONLY);
@@ -51,6 +53,30 @@ DbStatus openTableFile(SqlConnection& db, const std::string& path,
     if (status != StatusOk) {
         db.close();
     }
+    return status;
+}
+
+DbStatus checkIntegrity(SqlConnection& db, const std::string& table) {
+    // One row "ok", else one finding per row; the first names what is wrong. A pragma takes
+    // no bound value: the name is the program's own, quoted as a string all the same.
+    std::string name = "'";
+    for (const char c : table) {
+        name += c;
+        if (c == '\'') {
+            name += c;
+        }
+    }
+    SqlStatement check(db, "PRAGMA integrity_check(" + name + "')");
+    const bool found = check.step();
+    if (!check.ok()) {
+        return statusFromSqlite(check.resultCode());
+    }
+    const std::string finding = found ? check.text(0) : std::string("no result");
+    if (finding == "ok") {
+        return StatusOk;
+    }
+    const DbStatus status = statusFromSqlite(SQLITE_CORRUPT);
+    recordDbError(status, SqlConnection::codeText(SQLITE_CORRUPT), {db.path(), finding});
     return status;
 }
 

@@ -261,6 +261,30 @@ std::string keyCondition(const TableLayout& layout, std::string_view op) {
     return condition + ")";
 }
 
+std::string keyAfterCondition(const TableLayout& layout) {
+    // k1 > v1 OR (k1 IS v1 AND (k2 > v2 OR (k2 IS v2 AND ...))), where anything is greater
+    // than a NULL but a NULL itself.
+    std::string condition;
+    std::string closing;
+    for (std::size_t i = 0; i < layout.primaryKey.size(); ++i) {
+        const std::string column = quotedIdentifier(
+            layout.fields[static_cast<std::size_t>(layout.primaryKey[i] - 1)].name);
+        std::string value = std::to_string(i + 1);
+        value.insert(value.begin(), '?');
+        condition.append("(").append(column).append(" > ").append(value);
+        condition.append(" OR (").append(value).append(" IS NULL AND ").append(column);
+        condition.append(" IS NOT NULL)");
+        if (i + 1 < layout.primaryKey.size()) {
+            condition.append(" OR (").append(column).append(" IS ").append(value);
+            condition.append(" AND ");
+            closing.append("))");
+        } else {
+            condition.append(")");
+        }
+    }
+    return condition.append(closing);
+}
+
 std::string keyOrder(const TableLayout& layout) {
     return fieldList(layout, layout.primaryKey);
 }

@@ -41,5 +41,8 @@ DbStatus createStatements(const std::string& table, const std::vector<FieldDesc>
 std::string selectAllFields(const std::string& table, const TableLayout& layout);
 std::string keyCondition(const TableLayout& layout, std::string_view op);
 std::string keyOrder(const TableLayout& layout);
+// keyCondition(layout, ">") for a key that may hold NULL, which sorts first but compares as
+// unknown: only for such a key, since no index serves it.
+std::string keyAfterCondition(const TableLayout& layout);
 
 } // namespace quorvel

@@ -18,6 +18,7 @@ struct IcsDay {
     int month = 0;
     int day = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted <=> as a 0 literal
     friend constexpr auto operator<=>(const IcsDay&, const IcsDay&) = default;
 };
 

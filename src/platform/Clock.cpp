@@ -2,6 +2,7 @@
 
 #include "date/TDate.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -31,9 +32,11 @@ std::optional<std::int64_t> splashFromEnvironment() {
     std::int64_t value = 0;
     const char* end = text + std::char_traits<char>::length(text);
     const auto [ptr, ec] = std::from_chars(text, end, value);
+    if (ec == std::errc::result_out_of_range && ptr == end && *text != '-')
+        return MaxSplashHoldMs; // digits only, beyond any hold worth waiting for
     if (ec != std::errc() || ptr != end || value < 0)
         return std::nullopt;
-    return value;
+    return std::min(value, MaxSplashHoldMs);
 }
 
 } // namespace
@@ -83,12 +86,18 @@ void setTodayOverride(std::optional<LocalDate> date) {
     todayOverride() = date;
 }
 
-const char* environmentProblem() {
+const char* todayProblem() {
     if (const char* text = environment("QUORVEL_TODAY")) {
         const auto date = parseIsoDay(text);
         if (!date || !inSupportedRange(*date))
             return "QUORVEL_TODAY must be a date YYYY-MM-DD from 1752-09-14 to 3999-12-31";
     }
+    return "";
+}
+
+const char* environmentProblem() {
+    if (const char* problem = todayProblem(); *problem)
+        return problem;
     if (!splashFromEnvironment())
         return "QUORVEL_SPLASH_MS must be a whole number of milliseconds, 0 or more";
     return "";

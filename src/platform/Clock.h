@@ -27,6 +27,8 @@ std::int64_t tickCount();
 
 // The splash's minimum hold in milliseconds: QUORVEL_SPLASH_MS, default 5000.
 inline constexpr std::int64_t DefaultSplashHoldMs = 5000;
+// A longer hold is taken as this one day, so the hold's end stays a representable tick.
+inline constexpr std::int64_t MaxSplashHoldMs = 24LL * 60 * 60 * 1000;
 std::int64_t splashHoldMs();
 
 // Replaces today for this process (tests); nothing restores the environment's value.
@@ -37,5 +39,7 @@ std::optional<LocalDate> parseIsoDay(std::string_view text);
 
 // Why QUORVEL_TODAY or QUORVEL_SPLASH_MS cannot be used, or empty when both are fine (or unset).
 const char* environmentProblem();
+// The same for QUORVEL_TODAY alone: the command line has no splash.
+const char* todayProblem();
 
 } // namespace quorvel::clock

@@ -1,63 +1,14 @@
 #include "platform/InstanceSemaphore.h"
 
-#include "platform/XdgPaths.h"
+#include "platform/RuntimeFolder.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorvel {
 namespace {
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-// The folder holding the slot files; see the class comment for the order of choice.
-std::string runtimeFolderPath() {
-    if (std::string overridden = environment("QUORVEL_RUNTIME_DIR"); !overridden.empty())
-        return overridden;
-    if (const std::filesystem::path xdgDir = xdg::runtimeDir(); !xdgDir.empty())
-        return (xdgDir / "Quorvel").string();
-    return "/tmp/quorvel-" + std::to_string(geteuid());
-}
-
-// Opens the folder, creating it private to the user. O_NOFOLLOW and the checks on the opened
-// descriptor stop a planted symlink or someone else's folder from standing in for ours.
-int openRuntimeFolder() {
-    const std::string path = runtimeFolderPath();
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        return -1;
-    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid() ||
-        (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-int openSlot(int folderFd, int slot) {
-    const std::string name = std::string(InstanceSemaphore::Name) + ".slot" + std::to_string(slot);
-    const int fd = openat(folderFd, name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return -1;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 struct flock wholeFile(short type) {
     struct flock lock {};
@@ -86,12 +37,14 @@ int lockedElsewhere(int fd) {
 
 InstanceSemaphore::InstanceSemaphore() {
     m_slotFds.fill(-1);
-    const int folderFd = openRuntimeFolder();
+    const int folderFd = openRuntimeFolder(RuntimeOpen::CreateIfMissing);
     if (folderFd < 0)
         return;
     m_valid = true;
     for (int slot = 0; slot < MaximumCount; ++slot) {
-        m_slotFds[slot] = openSlot(folderFd, slot);
+        m_slotFds[slot] =
+            openPrivateFile(folderFd, std::string(Name) + ".slot" + std::to_string(slot),
+                            RuntimeOpen::CreateIfMissing);
         m_valid = m_valid && m_slotFds[slot] >= 0;
     }
     close(folderFd);

@@ -3,11 +3,25 @@
 #include "res/StringTable.h"
 
 #include <cstdio>
+#include <tuple>
+#include <vector>
 
 namespace quorvel {
 namespace {
 
 MessageBoxService* installed = nullptr;
+
+struct ShownMessage {
+    std::string text;
+    std::string caption;
+    unsigned flags;
+    MessageBoxAnswer answer;
+};
+
+// The open scopes' state; boxes are shown on the one user-interface thread only.
+int scopeDepth = 0;
+std::vector<ShownMessage> shownInScope;
+std::size_t boxesShown = 0;
 
 ConsoleMessageBox& consoleService() {
     static ConsoleMessageBox console;
@@ -25,7 +39,29 @@ void setMessageBoxService(MessageBoxService* service) {
 }
 
 MessageBoxAnswer showMessage(const std::string& text, const std::string& caption, unsigned flags) {
-    return messageBoxes().show(text, caption, flags);
+    if (scopeDepth > 0) {
+        for (const ShownMessage& m : shownInScope)
+            if (std::tie(m.text, m.caption, m.flags) == std::tie(text, caption, flags))
+                return m.answer;
+    }
+    ++boxesShown;
+    const MessageBoxAnswer answer = messageBoxes().show(text, caption, flags);
+    if (scopeDepth > 0)
+        shownInScope.push_back({text, caption, flags, answer});
+    return answer;
+}
+
+MessageScope::MessageScope() : m_shownBefore(boxesShown) {
+    ++scopeDepth;
+}
+
+MessageScope::~MessageScope() {
+    if (--scopeDepth == 0)
+        shownInScope.clear();
+}
+
+bool MessageScope::anyShown() const {
+    return boxesShown != m_shownBefore;
 }
 
 MessageBoxAnswer messageBoxById(int textId, int captionId, unsigned flags) {

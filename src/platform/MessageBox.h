@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace quorvel {
@@ -34,6 +35,22 @@ void setMessageBoxService(MessageBoxService* service);
 // Shows the string-table text `textId` with the string-table caption `captionId`.
 MessageBoxAnswer messageBoxById(int textId, int captionId, unsigned flags);
 MessageBoxAnswer showMessage(const std::string& text, const std::string& caption, unsigned flags);
+
+// One user action (a choice, a press): while a scope is open a message already shown in it is
+// not shown again, and gets the answer it got the first time. Scopes nest; the outermost counts.
+class MessageScope {
+public:
+    MessageScope();
+    ~MessageScope();
+    MessageScope(const MessageScope&) = delete;
+    MessageScope& operator=(const MessageScope&) = delete;
+
+    // Whether any box was on screen since this scope opened.
+    bool anyShown() const;
+
+private:
+    std::size_t m_shownBefore;
+};
 
 // Writes "text" to a stream and answers OK for a lone OK button and the declining button
 // (Cancel, No) otherwise, unless told to agree.

@@ -1,6 +1,8 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/ChangeClaim.h"
 #include "platform/CountingSemaphore.h"
+#include "platform/InstanceSemaphore.h"
 #include "platform/MessageBox.h"
 #include "res/StringTable.h"
 
@@ -31,7 +33,19 @@ bool IsSingleInstance(CountingSemaphore* semaphore) {
     const bool single = previousCount == SoleInstanceCount;
     if (!semaphore->acquire())
         return reportAndAllow(IdsWaitFailed);
-    return single;
+    return single && !ChangeClaim::heldByAnyone();
+}
+
+bool IsSoleChanger(InstanceSemaphore& semaphore, ChangeClaim& claim) {
+    const ChangeClaim::Outcome claimed = claim.take();
+    if (claimed == ChangeClaim::Outcome::HeldElsewhere)
+        return false;
+    if (claimed == ChangeClaim::Outcome::NoHandle || !semaphore.isValid())
+        return reportAndAllow(IdsNoSemaphoreHandle);
+    const long free = semaphore.freeCount();
+    if (free < 0)
+        return reportAndAllow(IdsReleaseFailed);
+    return free == InstanceSemaphore::MaximumCount;
 }
 
 void showMarkUnmarkRefused() {

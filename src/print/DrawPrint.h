@@ -19,6 +19,9 @@ public:
 
     // Writes the report through `painter`, which is active on a paged device.
     void printPage(QPainter& painter) const;
+    // Writes every page of the report (reportPages), starting a new page of `device` between
+    // them; false when the device refused one.
+    bool printPages(QPainter& painter, QPagedPaintDevice& device) const;
 
 private:
     ReportInput m_input;

@@ -39,8 +39,8 @@ std::optional<PrintFailure> writePdfReport(const QString& fileName, const Report
         QPainter painter;
         if (!painter.begin(&writer))
             return PrintFailure::Error;
-        DrawPrint(input).printPage(painter);
-        if (!painter.end())
+        const bool printed = DrawPrint(input).printPages(painter, writer);
+        if (!painter.end() || !printed)
             return PrintFailure::Error;
     }
     if (!file.commit())

@@ -1,13 +1,16 @@
 #include "print/PrintController.h"
 
 #include "platform/MessageBox.h"
+#include "platform/qt/QuietFileDialog.h"
 #include "print/DrawPrint.h"
 #include "print/ReportLines.h"
 #include "res/Product.h"
 
+#include <QAbstractButton>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -30,11 +33,38 @@ void disableMargins(QPageSetupDialog& dialog) {
     }
 }
 
-// With no printer configured, the printer is a PDF writer without a file.
+// With no printer configured, the printer is a PDF writer without a file; a named printer
+// may also be unusable (gone since it was chosen).
 bool hasTarget(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat)
         return !printer.outputFileName().isEmpty();
     return printer.isValid();
+}
+
+// The report is one page: the dialog offers neither a page range nor a selection. The
+// dialog shows its range group again each time it opens, so the group moves into a child
+// that is never shown.
+void offerWholeReportOnly(QPrintDialog& dialog) {
+    if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) {
+        auto* unseen = new QWidget(&dialog);
+        unseen->hide();
+        range->setParent(unseen);
+    }
+}
+
+// The dialog's own "..." opens a file dialog that reads files to pick icons; ours does not.
+void browseQuietly(QPrintDialog& dialog) {
+    auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!browse || !name)
+        return; // laid out otherwise: left as it is
+    QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(browse, &QAbstractButton::clicked, name, [&dialog, name] {
+        const QString chosen = quietSaveFileName(&dialog, QStringLiteral("Print To File ..."),
+                                                 name->text(), {}, Overwrite::DontConfirm);
+        if (!chosen.isEmpty())
+            name->setText(chosen);
+    });
 }
 
 } // namespace
@@ -66,6 +96,8 @@ PrintOutcome PrintController::print(QWidget* parent, PrintMode mode, const Repor
         dialog.setOptions(QAbstractPrintDialog::PrintToFile |
                           QAbstractPrintDialog::PrintShowPageSize |
                           QAbstractPrintDialog::PrintCollateCopies);
+        offerWholeReportOnly(dialog);
+        browseQuietly(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return PrintOutcome::Cancelled;
     }
@@ -84,7 +116,7 @@ PrintOutcome PrintController::print(QWidget* parent, PrintMode mode, const Repor
 std::optional<PrintFailure> PrintController::printReport(const ReportInput& input) {
     QPrinter& target = printer();
     if (!hasTarget(target))
-        return PrintFailure::Error;
+        return PrintFailure::NoPrinter;
     usePrintableArea(target);
     QPainter painter;
     if (!painter.begin(&target))

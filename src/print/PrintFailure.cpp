@@ -15,6 +15,9 @@ const char* reason(PrintFailure failure) {
         return "Printing canceled";
     case PrintFailure::Aborted:
         return "Printing aborted in Print Manager";
+    case PrintFailure::NoPrinter:
+        // Print... offers a PDF file even where no printer exists.
+        return "No printer is set up; File > Print... can print to a PDF file";
     case PrintFailure::Error:
         break;
     }

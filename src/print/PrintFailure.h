@@ -5,7 +5,7 @@
 namespace quorvel {
 
 // Why a report was not printed, as the print layer tells the user.
-enum class PrintFailure { OutOfMemory, OutOfDiskSpace, Canceled, Aborted, Error };
+enum class PrintFailure { OutOfMemory, OutOfDiskSpace, Canceled, Aborted, NoPrinter, Error };
 
 inline constexpr const char* PrintErrorCaption = "Print Error";
 

@@ -4,7 +4,9 @@
 #include "date/TDate.h"
 #include "print/LastAction.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace quorvel {
 
@@ -18,6 +20,18 @@ struct ReportInput {
     std::string actualText;    // the Actual field, e.g. "1 Wk, 3 Days"
     CountCriteria criteria;
     LastAction lastAction;
+
+    // The command line's additions; the window's report has neither.
+    // A calculation's result rolled to a working day: the way it went ("following" or
+    // "preceding") and the working day.
+    struct Roll {
+        std::string way;
+        TDate date;
+        bool moved = true;
+    };
+    std::optional<Roll> roll{};
+    // How the count was reached, a line each, for the block after the report's own lines.
+    std::vector<std::string> explanation{};
 };
 
 } // namespace quorvel

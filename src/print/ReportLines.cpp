@@ -87,4 +87,42 @@ std::vector<ReportLine> reportLines(const ReportInput& input, int lineHeight) {
     return lines;
 }
 
+std::vector<std::vector<ReportLine>> reportPages(const ReportInput& input, int lineHeight,
+                                                 int pageHeight) {
+    const int L = lineHeight;
+    std::vector<std::vector<ReportLine>> pages{reportLines(input, L)};
+    if (input.roll) {
+        const ReportInput::Roll& roll = *input.roll;
+        const std::string text =
+            roll.moved ? "Rolled to the " + roll.way + " working day - " + dateText(roll.date)
+                       : "Not rolled: " + dateText(roll.date) + " is a working day";
+        pages.back().push_back({text, 15, pages.back().back().y + 2 * L});
+    }
+    if (input.explanation.empty())
+        return pages;
+    // After one empty line; a line goes on when its whole cell fits above the page's end.
+    const auto fits = [&](int y) { return y + L <= pageHeight; };
+    int y = pages.back().back().y + 2 * L;
+    if (!fits(y + L)) { // the heading and at least one line together
+        pages.emplace_back();
+        y = 20;
+    }
+    pages.back().push_back({"Days left out:", 15, y});
+    for (const std::string& line : input.explanation) {
+        if (line == "Days left out:") // the block's own heading says it already
+            continue;
+        y += L;
+        if (!fits(y)) {
+            pages.emplace_back();
+            pages.back().push_back({"Days left out, continued:", 15, 20});
+            y = 20 + 2 * L;
+        }
+        // The explanation's indented lines stay indented.
+        const bool indented = line.rfind("  ", 0) == 0;
+        pages.back().push_back(
+            {indented ? line.substr(line.find_first_not_of(' ')) : line, indented ? 45 : 30, y});
+    }
+    return pages;
+}
+
 } // namespace quorvel

@@ -25,4 +25,11 @@ struct ReportLine {
 // units (its cell height plus external leading).
 std::vector<ReportLine> reportLines(const ReportInput& input, int lineHeight);
 
+// The whole report by pages of `pageHeight` units: the lines above on the first, then the
+// roll line and a "Days left out" block with the explanation, continued on further pages
+// (each headed "Days left out, continued") where the first has no room. Without either
+// addition this is reportLines() alone on one page.
+std::vector<std::vector<ReportLine>> reportPages(const ReportInput& input, int lineHeight,
+                                                 int pageHeight);
+
 } // namespace quorvel

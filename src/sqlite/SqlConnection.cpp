@@ -1,5 +1,7 @@
 #include "sqlite/SqlConnection.h"
 
+#include "sqlite/LockKeeper.h"
+
 #include <sqlite3.h>
 #include <utility>
 
@@ -12,6 +14,7 @@ SqlConnection::~SqlConnection() {
 int SqlConnection::open(const std::string& path, Creation creation,
                         std::chrono::milliseconds busyTimeout) {
     close();
+    installLockKeeper();
     m_path = path;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE;
     if (creation == Creation::CreateIfMissing) {

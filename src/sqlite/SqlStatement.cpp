@@ -55,6 +55,13 @@ SqlStatement& SqlStatement::bind(int index, std::int64_t value) {
     return *this;
 }
 
+SqlStatement& SqlStatement::bindReal(int index, double value) {
+    if (ok()) {
+        check(sqlite3_bind_double(m_stmt, index, value));
+    }
+    return *this;
+}
+
 SqlStatement& SqlStatement::bind(int index, std::string_view text) {
     if (ok()) {
         check(sqlite3_bind_text64(m_stmt, index, text.data(), text.size(), SQLITE_TRANSIENT,
@@ -103,6 +110,25 @@ void SqlStatement::reset() {
         sqlite3_clear_bindings(m_stmt);
         m_code = 0;
     }
+}
+
+SqlStatement::Stored SqlStatement::stored(int column) const {
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER:
+        return Stored::Integer;
+    case SQLITE_FLOAT:
+        return Stored::Real;
+    case SQLITE_TEXT:
+        return Stored::Text;
+    case SQLITE_BLOB:
+        return Stored::Blob;
+    default:
+        return Stored::Null;
+    }
+}
+
+double SqlStatement::real(int column) const {
+    return sqlite3_column_double(m_stmt, column);
 }
 
 bool SqlStatement::isNull(int column) const {

@@ -31,6 +31,7 @@ public:
 
     // Parameters count from 1.
     SqlStatement& bind(int index, std::int64_t value);
+    SqlStatement& bindReal(int index, double value);
     SqlStatement& bind(int index, std::string_view text);
     // An empty blob is still a value, not NULL.
     SqlStatement& bindBlob(int index, std::span<const std::uint8_t> bytes);
@@ -44,7 +45,11 @@ public:
     // bindings and any failure, so the statement can run again.
     void reset();
 
+    // A column's value as it is stored, whatever the column's declared type.
+    enum class Stored { Integer, Real, Text, Blob, Null };
+    Stored stored(int column) const;
     bool isNull(int column) const;
+    double real(int column) const;
     std::int64_t integer(int column) const;
     std::string text(int column) const;
     std::vector<std::uint8_t> blob(int column) const;

@@ -247,6 +247,7 @@ private:
     // Busy state: timer 1 blinks the status text.
     QTimer m_busyTimer;
     bool m_busy = false;
+    bool m_spinTelling = false; // a year spin's message box is on screen
     bool m_blinkShow = true;
     int m_statusMode = 0;
     int m_pendingTip = -1;

@@ -7,11 +7,11 @@
 #include "ical/HolidayImport.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
+#include "platform/qt/QuietFileDialog.h"
 #include "res/StringTable.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QDir>
-#include <QFileDialog>
 
 namespace quorvel {
 namespace {
@@ -25,8 +25,8 @@ void QuorvelDlg::importHolidays() {
         showMarkUnmarkRefused(); // only a sole instance changes the table
         return;
     }
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Import Holidays"),
-                                                      QDir::homePath(), IcsFilter);
+    const QString path =
+        quietOpenFileName(this, QStringLiteral("Import Holidays"), QDir::homePath(), IcsFilter);
     if (path.isEmpty())
         return;
     m_holidays.clearConflictsFound();
@@ -45,9 +45,9 @@ void QuorvelDlg::importHolidays() {
 }
 
 void QuorvelDlg::exportHolidays() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export Holidays"),
-        QDir::home().filePath(QStringLiteral("holidays.ics")), IcsFilter);
+    const QString path =
+        quietSaveFileName(this, QStringLiteral("Export Holidays"),
+                          QDir::home().filePath(QStringLiteral("holidays.ics")), IcsFilter);
     if (path.isEmpty())
         return;
     const ical::ExportResult result =

@@ -1,5 +1,6 @@
 // The navigation controls of both sides: each handler asks CalendarSide and refreshes.
 #include "platform/Clock.h"
+#include "platform/MessageBox.h"
 #include "ui/EscapeEdit.h"
 #include "ui/QuorvelDlg.h"
 #include "ui/RepeatButton.h"
@@ -7,12 +8,21 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 
 namespace quorvel {
 namespace {
+
+// A modal box swallows the arrow's release, so the scroll bar would go on repeating its step
+// under every box that follows: give the bar the release it missed.
+void releaseSpin(QScrollBar* spin) {
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1), Qt::LeftButton,
+                   Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(spin, &up);
+}
 
 // Selecting a field's text must wait until the message box that refused it has gone.
 void selectAllLater(QLineEdit* field) {
@@ -26,12 +36,14 @@ void selectAllLater(QLineEdit* field) {
 
 void QuorvelDlg::previousMonth(Side which) {
     KillHint();
+    const MessageScope oneChoice;
     if (state(which).model.previousMonth() == CalendarSide::Outcome::Moved)
         refreshSide(which);
 }
 
 void QuorvelDlg::nextMonth(Side which) {
     KillHint();
+    const MessageScope oneChoice;
     if (state(which).model.nextMonth() == CalendarSide::Outcome::Moved)
         refreshSide(which);
 }
@@ -51,6 +63,7 @@ void QuorvelDlg::today(Side which) {
 
 void QuorvelDlg::monthChosen(Side which, int index) {
     KillHint();
+    const MessageScope oneChoice;
     SideState& s = state(which);
     int corrected = index + 1;
     s.model.chooseMonth(index + 1, corrected);
@@ -61,12 +74,14 @@ void QuorvelDlg::monthChosen(Side which, int index) {
 
 void QuorvelDlg::dayChosen(Side which, int index) {
     KillHint();
+    const MessageScope oneChoice;
     state(which).model.chooseDay(index + 1);
     refreshSide(which);
 }
 
 void QuorvelDlg::yearEdited(Side which, const QString& text) {
     KillHint();
+    const MessageScope oneChoice;
     SideState& s = state(which);
     switch (s.model.typeYear(text.toStdString())) {
     case CalendarSide::Outcome::Moved:
@@ -87,15 +102,27 @@ void QuorvelDlg::yearSpun(Side which, int action) {
                       : action == QAbstractSlider::SliderSingleStepAdd ? -1
                                                                        : 0;
     QTimer::singleShot(0, s.spin, [spin = s.spin] { spin->setValue(1); });
-    if (delta == 0)
-        return;
+    if (delta == 0 || m_spinTelling)
+        return; // the bar's own repeat after our box: that press has had its answer
     KillHint();
+    const MessageScope onePress;
+    m_spinTelling = true;
     s.model.spinYear(delta);
     refreshSide(which);
+    if (!onePress.anyShown()) {
+        m_spinTelling = false;
+        return;
+    }
+    // Released once the press handler that started the repeat has returned.
+    QTimer::singleShot(0, s.spin, [this, spin = s.spin] {
+        releaseSpin(spin);
+        m_spinTelling = false;
+    });
 }
 
 void QuorvelDlg::dayOfYearEdited(Side which, const QString& text) {
     KillHint();
+    const MessageScope oneChoice;
     SideState& s = state(which);
     const CalendarSide before = s.model;
     const char* replacement = nullptr;

@@ -4,6 +4,7 @@
 #include "RecordingHelpViewer.h"
 #include "ScopedEnv.h"
 #include "ScriptedMessageBox.h"
+#include "WhenShown.h"
 #include "WindowFixture.h"
 #include "app/FramePlacement.h"
 #include "app/IndicatorBitmaps.h"
@@ -25,9 +26,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlatformSurfaceEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace quorvel::testing {
 namespace {
@@ -207,11 +210,47 @@ TEST_F(FrameCommandsTest, WithoutATrayNothingIsEverHidden) {
     EXPECT_FALSE(readOptions(frame->registry()).sysTray);
 }
 
-TEST_F(FrameCommandsTest, AlwaysOnTopIsStored) {
+// Counts how often a window's native surface goes away, and how often it is withdrawn: a
+// window manager takes a window mapped again for a new one.
+struct SurfaceWatch : QObject {
+    explicit SurfaceWatch(QWindow* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::PlatformSurface &&
+            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+            ++destroyed;
+        if (event->type() == QEvent::Hide)
+            ++hidden;
+        return false;
+    }
+    int destroyed = 0;
+    int hidden = 0;
+};
+
+TEST_F(FrameCommandsTest, AlwaysOnTopIsStoredAndKeepsTheWindowItsDialogsBelongTo) {
     auto frame = open();
-    frame->command(CmdAlwaysOnTop);
+    QWindow* native = frame->windowHandle();
+    ASSERT_NE(native, nullptr);
+    SurfaceWatch watch(native);
+    const WId idBefore = frame->winId();
+    // Applied while a modal dialog is open, as Other Options does.
+    QWindow* dialogParent = nullptr;
+    whenShown<QDialog>([&](QDialog& dialog) {
+        frame->command(CmdAlwaysOnTop);
+        dialogParent = dialog.windowHandle()->transientParent();
+        dialog.reject();
+    });
+    QDialog options(frame.get());
+    options.exec();
+    EXPECT_EQ(dialogParent, frame->windowHandle());
+    EXPECT_EQ(frame->windowHandle(), native);
+    EXPECT_EQ(watch.destroyed, 0) << "the native window was made anew";
+    EXPECT_EQ(frame->winId(), idBefore);
+    EXPECT_EQ(watch.hidden, 0) << "the window was withdrawn and mapped again";
+    EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(frame->isOnTop());
     EXPECT_TRUE(frame->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(native->flags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(readOptions(frame->registry()).onTop);
     frame->command(CmdAlwaysOnTop);
     EXPECT_FALSE(readOptions(frame->registry()).onTop);

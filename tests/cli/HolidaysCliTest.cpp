@@ -1,3 +1,4 @@
+#include "DamagedTable.h"
 #include "ForeignSql.h"
 #include "QuorvelProcess.h"
 #include "TempDir.h"
@@ -5,7 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -166,6 +169,44 @@ TEST_F(HolidaysCli, ChangesAreRefusedWhileAnotherInstanceRuns) {
     EXPECT_EQ(holidays({"defs"}).out, "");
 }
 
+// Two scripts adding the same date at once: at most one may say it stored its definition,
+// and whichever says so finds its own description stored.
+TEST_F(HolidaysCli, RacingWritersNeverBothSucceedAndEverySuccessIsStored) {
+    constexpr int Pairs = 300;
+    const auto dateOf = [](int pair) { return std::to_string(2000 + pair) + "-05-05"; };
+    constexpr int PairsAtOnce = 2;
+    std::vector<std::pair<ProcessOutcome, ProcessOutcome>> outcomes;
+    for (int first = 0; first < Pairs; first += PairsAtOnce) {
+        std::vector<std::pair<StartedQuorvel, StartedQuorvel>> started;
+        for (int pair = first; pair < first + PairsAtOnce; ++pair) {
+            const auto start = [&](const std::string& who) {
+                return startQuorvel(m_home.path(),
+                                    {"holidays", "add", "--date", dateOf(pair), "--desc",
+                                     who + std::to_string(pair), "--db-dir", m_db.path().string()},
+                                    "", {}, who + std::to_string(pair));
+            };
+            started.emplace_back(start("A"), start("B"));
+        }
+        for (const auto& [a, b] : started)
+            outcomes.emplace_back(finish(a), finish(b));
+    }
+
+    const std::string defs = holidays({"defs"}).out;
+    for (int pair = 0; pair < Pairs; ++pair) {
+        const auto& [a, b] = outcomes[static_cast<std::size_t>(pair)];
+        EXPECT_TRUE(a.status == 0 || a.status == 1) << a.err;
+        EXPECT_TRUE(b.status == 0 || b.status == 1) << b.err;
+        EXPECT_FALSE(a.status == 0 && b.status == 0) << "both stored " << dateOf(pair);
+        for (const auto& [outcome, who] : {std::pair{&a, "A"}, std::pair{&b, "B"}}) {
+            const std::string row =
+                who + std::to_string(pair) + "\tNo\t" + std::to_string(2000 + pair) + "/5/5\t";
+            if (outcome->status == 0) {
+                EXPECT_NE(defs.find(row), std::string::npos) << "lost: " << row;
+            }
+        }
+    }
+}
+
 TEST_F(HolidaysCli, CalculationsHonourTheTableAndTheStoredCriteria) {
     add({"--date", "2000-01-17", "--desc", "Monday off"});
     const ProcessOutcome setDays =
@@ -204,6 +245,104 @@ TEST_F(HolidaysCli, AnUnreadableTableRefusesInsteadOfAnsweringWithoutHolidays) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("Unable to open HolidayDB"), std::string::npos) << r.err;
+}
+
+// A key that is not an integer: every reader reports the row and ends, none answers
+// without it.
+TEST_F(HolidaysCli, ADamagedRowIsReportedAndEveryReaderEnds) {
+    add({"--date", "2024-01-01", "--desc", "A"});
+    add({"--date", "2024-02-01", "--desc", "B"});
+    ASSERT_EQ(runForeignSql(m_db.file("HOLIDAY.db"),
+                            "INSERT INTO HOLIDAY VALUES ('1', 2024, 1, 1.5, 'Bad', 0, 0, '', '')"),
+              "");
+    const std::vector<std::vector<std::string>> readers = {
+        {"holidays", "defs"},
+        {"holidays", "marked", "--from", "2024-01-01", "--to", "2024-12-31"},
+        {"count", "--from", "2024-01-01", "--to", "2024-03-01"},
+        {"holidays", "add", "--date", "2024-03-01"},
+    };
+    for (const auto& reader : readers) {
+        const ProcessOutcome r = run(reader);
+        EXPECT_EQ(r.status, 1) << reader[1];
+        EXPECT_NE(r.err.find("ERROR Damaged row"), std::string::npos) << reader[1] << r.err;
+        EXPECT_NE(r.err.find("TYPE '1', YEAR 2024, MONTH 1, DAY 1.5"), std::string::npos)
+            << reader[1];
+    }
+}
+
+// Every file in `dir` with its bytes: what a command that only reads must leave as it was.
+std::map<std::string, std::string> folderContents(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        contents[entry.path().filename().string()] = slurp(entry.path().string());
+    return contents;
+}
+
+// A HOLIDAY.db that is empty or another program's: reading commands and dry runs find no
+// holidays in it and change nothing, neither the file nor the folder.
+TEST_F(HolidaysCli, ReadingCommandsLeaveAnEmptyOrForeignFileAndItsFolderAsTheyWere) {
+    const std::string file = m_db.file("HOLIDAY.db");
+    const std::string ics = m_home.file("import.ics");
+    std::ofstream(ics) << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:1\r\n"
+                          "DTSTART;VALUE=DATE:20240704\r\nSUMMARY:Fourth\r\nEND:VEVENT\r\n"
+                          "END:VCALENDAR\r\n";
+    const std::vector<std::vector<std::string>> readers = {
+        {"holidays", "defs"},
+        {"holidays", "marked", "--from", "2024-01-01", "--to", "2024-12-31"},
+        {"holidays", "conflicts"},
+        {"calc", "--start", "2024-01-01", "--plus", "3", "--unit", "days"},
+        {"count", "--from", "2024-01-01", "--to", "2024-01-31"},
+        {"holidays", "import", "--ics", ics, "--dry-run"},
+        {"holidays", "preset", "us-federal", "--from", "2024", "--thru", "2024", "--dry-run"},
+        {"holidays", "export", "--ics", m_home.file("export.ics"), "--from", "2024", "--thru",
+         "2024"},
+    };
+    const std::pair<const char*, const char*> files[] = {
+        {"an empty file", ""},
+        {"another program's database", "CREATE TABLE notes (text); INSERT INTO notes VALUES ('x')"},
+        {"another program's WAL database", "PRAGMA journal_mode = WAL; CREATE TABLE notes (text)"},
+    };
+    for (const auto& [kind, sql] : files) {
+        std::filesystem::remove(file);
+        std::ofstream(file, std::ios::binary).close();
+        if (*sql) {
+            ASSERT_EQ(runForeignSql(file, sql), "") << kind;
+        }
+        const auto before = folderContents(m_db.path());
+        for (const auto& reader : readers) {
+            const ProcessOutcome r = run(reader);
+            EXPECT_EQ(r.status, 0) << kind << ": " << reader[1] << " " << r.err;
+            EXPECT_TRUE(folderContents(m_db.path()) == before) << kind << ": " << reader[1];
+        }
+    }
+}
+
+// Rows out of key order on one page: refused at every open with the engine's reason, never
+// read in part, and the file is left as it was.
+TEST_F(HolidaysCli, ADamagedTableIsRefusedAndLeftAsItWas) {
+    add({"--date", "2024-12-24"}); // the table as the program makes it
+    ASSERT_EQ(runForeignSql(m_db.file("HOLIDAY.db"),
+                            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                            "WHERE i < 300) INSERT INTO HOLIDAY SELECT '1', 1800 + i, 5, 5, "
+                            "'A holiday with a long name', 0, 0, '', '' FROM n"),
+              "");
+    ASSERT_TRUE(swapCellsOfALeafPage(m_db.file("HOLIDAY.db")));
+    const std::string before = slurp(m_db.file("HOLIDAY.db"));
+    const std::vector<std::vector<std::string>> commands = {
+        {"holidays", "defs"},
+        {"count", "--from", "1900-01-01", "--to", "1900-12-31"},
+        {"holidays", "add", "--date", "2024-12-24"},
+    };
+    for (const auto& command : commands) {
+        const ProcessOutcome r = run(command);
+        EXPECT_EQ(r.status, 1) << command[1];
+        EXPECT_EQ(r.out, "") << command[1];
+        EXPECT_NE(r.err.find(m_db.file("HOLIDAY.db") + ": database disk image is malformed\n"
+                                                       "Create failed\nUnable to open HolidayDB"),
+                  std::string::npos)
+            << command[1] << r.err;
+        EXPECT_TRUE(slurp(m_db.file("HOLIDAY.db")) == before) << command[1];
+    }
 }
 
 // A table made by someone else, as a colleague's file or a download: what it holds of its own

@@ -55,11 +55,10 @@ TEST_F(PresetCli, UsFederalFrom2020Thru2035MarksTheHolidaysOnTheirObservedDays) 
     const auto marked =
         linesOf(holidays({"marked", "--from", "2020-01-01", "--to", "2035-12-31"}).out);
     EXPECT_EQ(marked.size(), 16u * 11u - 1u); // Juneteenth from 2021
-    for (const char* day : {"2020-07-03\tIndependence Day", "2021-07-05\tIndependence Day",
-                            "2021-12-31\tNew Year's Day",
-                            "2021-06-18\tJuneteenth National "
-                            "Independence Day",
-                            "2035-11-22\tThanksgiving Day"})
+    for (const char* day :
+         {"2020-07-03\tIndependence Day", "2021-07-05\tIndependence Day",
+          "2021-12-31\tNew Year's Day", "2021-06-18\tJuneteenth National Independence Day",
+          "2035-11-22\tThanksgiving Day"})
         EXPECT_TRUE(holds(marked, day)) << day;
     EXPECT_FALSE(holds(marked, "2020-07-04\tIndependence Day"));
     EXPECT_FALSE(holds(marked, "2022-01-01\tNew Year's Day"));
@@ -79,8 +78,9 @@ TEST_F(PresetCli, ADryRunWritesNothing) {
     ASSERT_EQ(dry.status, 0) << dry.err;
     const auto report = linesOf(dry.out);
     EXPECT_TRUE(holds(report, "would add\tEaster Monday\tNo\t2025/4/21\t\t\t\t"));
-    // Nine recurring definitions; Easter Monday and Canada Day a single holiday each year.
-    EXPECT_EQ(report.back(), "canada-federal 2024-2025: 13 definitions would be added, "
+    // Four recurring definitions; Easter Monday and the holidays observed on the next working
+    // day a single holiday each year.
+    EXPECT_EQ(report.back(), "canada-federal 2024-2025: 18 definitions would be added, "
                              "0 already defined, 0 conflicts");
     EXPECT_TRUE(std::filesystem::is_empty(m_db.path()));
 }

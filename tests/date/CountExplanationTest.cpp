@@ -5,6 +5,7 @@
 #include "date/CountableDays.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace quorvel {
 namespace {
@@ -58,31 +59,70 @@ TEST(CountExplanation, AddsUpToTheSpanAndToTheCountForRandomSpans) {
     }
 }
 
-TEST(CountExplanation, ACalculationCountsItsAmountAcrossItsSpanForRandomCalculations) {
+// Rebuilds a calculation's answer from its explanation alone, as a reader would: from the
+// start, count the days not left out; the count ends on the amount-th day when the end date
+// counts, else on the end date left out after it; a run of skipped days moves it on to the
+// day after the run.
+TDate rebuiltAnswer(const CountExplanation& e, TDate start, std::int32_t amount, Direction d,
+                    bool endCounts) {
+    std::map<TDate, LeftOutReason> reasons;
+    for (const LeftOutDay& day : e.firstLeftOut)
+        reasons[day.date] = day.reason;
+    const std::int32_t step = d == Direction::Plus ? 1 : -1;
+    std::int32_t counted = 0;
+    for (TDate day = start; day >= e.first && day <= e.last; day = day + step) {
+        const auto reason = reasons.find(day);
+        if (reason == reasons.end()) {
+            if (++counted == amount && endCounts)
+                return day;
+        } else if (isSkipped(reason->second)) {
+            while (reasons.count(day) && isSkipped(reasons[day]))
+                day = day + 1;
+            return day;
+        } else if (reason->second == LeftOutReason::EndNotCounted && counted == amount) {
+            return day;
+        }
+    }
+    return {};
+}
+
+TEST(CountExplanation, ACalculationsExplanationRebuildsItsAnswerForRandomCalculations) {
     Random random(39991231);
     int explained = 0;
-    for (int i = 0; i < 2000; ++i) {
+    int skipping = 0;
+    for (int i = 0; i < 3000; ++i) {
         const TDate start = randomStart(random);
         const CountCriteria c = randomCriteria(random);
         const MarkedDaySet holidays = randomHolidays(random, start);
-        const auto amount = static_cast<std::int32_t>(random.between(1, 3000));
-        const Direction direction = random.chance(50) ? Direction::Plus : Direction::Minus;
+        const auto amount = static_cast<std::int32_t>(random.between(1, 400));
+        const Direction direction = random.chance(60) ? Direction::Plus : Direction::Minus;
         SCOPED_TRACE(::testing::Message()
                      << "case " << i << ": start " << start.julian() << " amount " << amount
-                     << " d " << static_cast<int>(direction));
+                     << " d " << static_cast<int>(direction) << " days " << int(c.weekdayMask())
+                     << " hol " << c.hol << " early " << c.early << " late " << c.late << " skip "
+                     << c.skipCode());
         const CalcResult answer = dayEngine(start, amount, direction, c, holidays);
+        // Every day listed, so the explanation can be read day by day.
         const std::optional<CountExplanation> e =
-            explainDayCalc(start, amount, direction, c, holidays);
+            explainDayCalc(start, amount, direction, c, holidays, 100'000);
         ASSERT_EQ(e.has_value(), answer.ok());
         if (!e)
             continue;
         ++explained;
-        EXPECT_EQ(e->counted, amount);
+        skipping += e->skipped > 0 ? 1 : 0;
+        ASSERT_EQ(static_cast<std::int64_t>(e->firstLeftOut.size()), e->leftOut());
         EXPECT_EQ(e->counted + e->leftOut(), e->spanDays());
         EXPECT_EQ(direction == Direction::Plus ? e->first : e->last, start);
         EXPECT_EQ(direction == Direction::Plus ? e->last : e->first, answer.date);
+        const bool endCounts = (direction == Direction::Plus ? c.late : c.early) == 1;
+        EXPECT_EQ(rebuiltAnswer(*e, start, amount, direction, endCounts), answer.date);
+        // A skip that lands on a weekday that does not count leaves one counted day fewer.
+        const bool landsUncounted =
+            e->skipped > 0 && c.late == 1 && !c.includes(answer.date.weekdayNumber());
+        EXPECT_EQ(e->counted, landsUncounted ? amount - 1 : amount);
     }
-    EXPECT_GT(explained, 1000);
+    EXPECT_GT(explained, 1500);
+    EXPECT_GT(skipping, 100);
 }
 
 TEST(CountExplanation, NamesEachReason) {
@@ -102,7 +142,8 @@ TEST(CountExplanation, NamesEachReason) {
     EXPECT_EQ(week.startNotCounted, 1);
     EXPECT_TRUE(week.holidays.empty());
 
-    // Thursday 6 January 2000 + 2 days ends on Saturday 8 January and moves on to Monday.
+    // Thursday 6 January 2000 + 2 days ends on Saturday 8 January and moves on to Monday:
+    // Saturday and Sunday are stepped over, Monday is the answer and counts.
     const std::optional<CountExplanation> skip = explainDayCalc(
         ymd(2000, 1, 6), 2, Direction::Plus, criteria("1111111", 1, 0, 1, 1), MarkedDaySet());
     ASSERT_TRUE(skip);
@@ -111,7 +152,27 @@ TEST(CountExplanation, NamesEachReason) {
     EXPECT_EQ(skip->startNotCounted, 1);
     EXPECT_EQ(skip->skipped, 2);
     ASSERT_EQ(skip->firstLeftOut.size(), 3u);
-    EXPECT_EQ(skip->firstLeftOut[2].reason, LeftOutReason::Skipped);
+    EXPECT_EQ(skip->firstLeftOut[1].date, ymd(2000, 1, 8));
+    EXPECT_EQ(skip->firstLeftOut[1].reason, LeftOutReason::SkippedWeekend);
+    EXPECT_EQ(skip->firstLeftOut[2].date, ymd(2000, 1, 9));
+
+    // Christmas Day 2026 (a Friday) reached by 25 November + 30 days: it and the weekend
+    // after it are stepped over, and Monday 28 December is the answer.
+    const std::optional<CountExplanation> christmas =
+        explainDayCalc(ymd(2026, 11, 25), 30, Direction::Plus, criteria("1111111", 1, 0, 1, 1),
+                       marked({ymd(2026, 12, 25)}));
+    ASSERT_TRUE(christmas);
+    EXPECT_EQ(christmas->last, ymd(2026, 12, 28));
+    EXPECT_EQ(christmas->counted, 30);
+    ASSERT_EQ(christmas->firstLeftOut.size(), 4u);
+    const LeftOutDay expected[] = {{ymd(2026, 11, 25), LeftOutReason::StartNotCounted},
+                                   {ymd(2026, 12, 25), LeftOutReason::SkippedHoliday},
+                                   {ymd(2026, 12, 26), LeftOutReason::SkippedWeekend},
+                                   {ymd(2026, 12, 27), LeftOutReason::SkippedWeekend}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(christmas->firstLeftOut[k].date, expected[k].date) << k;
+        EXPECT_EQ(christmas->firstLeftOut[k].reason, expected[k].reason) << k;
+    }
 
     // Subtracting: the start is the later date, and with late 0 it is the one left out.
     const std::optional<CountExplanation> back = explainDayCalc(

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -181,6 +182,26 @@ TEST_F(HolidayCommandsTest, AGoodFridayOnAnotherDateAsksForTheCorrection) {
               std::make_tuple(2024, 3, 29));
     EXPECT_TRUE(marked(2020, 4, 10) && marked(2024, 3, 29) && marked(2030, 4, 19));
     EXPECT_FALSE(marked(2024, 4, 1));
+}
+
+TEST_F(HolidayCommandsTest, AMarkOnAStoredBaseDateSaysSoAndStoresNothing) {
+    m_boxes.answer(MessageBoxAnswer::Yes);
+    ASSERT_TRUE(mark(TDate(29, 3, 2024), {"Good Friday", true, GoodFriday, "2024", "2030"}));
+    const auto before = rows();
+    m_boxes.clear();
+    m_boxes.answer(MessageBoxAnswer::Yes); // use the feast's date: 29 March 2024 again
+    EXPECT_FALSE(mark(TDate(1, 4, 2024), {"Good Friday", true, GoodFriday, "2000", "2040"}));
+    ASSERT_EQ(m_boxes.shown().size(), 2u);
+    EXPECT_EQ(m_boxes.shown()[1],
+              (ScriptedMessageBox::Shown{"A holiday definition with that base date is already "
+                                         "stored",
+                                         "Mark Holiday", MbOk | MbIconExclamation}));
+    const auto after = rows();
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(std::tie(after[0].fromYear, after[0].thruYear),
+              std::tie(before[0].fromYear, before[0].thruYear));
+    EXPECT_FALSE(marked(2000, 4, 21));
+    EXPECT_EQ(std::count(m_host.calls.begin(), m_host.calls.end(), "changed"), 0);
 }
 
 TEST_F(HolidayCommandsTest, EasterIn1752IsCorrectedAndMarkedFrom1753On) {

@@ -3,6 +3,7 @@
 #include "ForeignSql.h"
 #include "ScriptedMessageBox.h"
 #include "TableTestSupport.h"
+#include "holidays/DbError.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -72,16 +73,18 @@ TEST(DefinitionBatch, AFailureHalfWayLeavesTheTableAsItWas) {
     EXPECT_EQ(readAll(db).size(), 2u);
 }
 
-TEST(DefinitionBatch, AStoredKeyKeepsItsRowAndTheRestIsAdded) {
+// Callers check the keys first, so a key taken by the time its row is added means the table
+// changed under the batch: reporting its rows as added would report an add that never was.
+TEST(DefinitionBatch, AStoredKeyKeepsItsRowAndFailsTheBatch) {
     TableDir t;
     HolidayDB db(t.env);
     ASSERT_EQ(addRow(db, holiday(2024, 12, 25, "Stored")), StatusOk);
-    const std::vector<HolidayRow> rows{holiday(2024, 12, 25, "Imported"),
+    const std::vector<HolidayRow> rows{holiday(2024, 12, 24, "Eve"),
+                                       holiday(2024, 12, 25, "Imported"),
                                        holiday(2024, 12, 26, "Boxing Day")};
-    ASSERT_EQ(addDefinitions(db, rows), StatusOk);
-    EXPECT_EQ(readAll(db),
-              (std::vector<std::string>{describe(holiday(2024, 12, 25, "Stored")),
-                                        describe(holiday(2024, 12, 26, "Boxing Day"))}));
+    EXPECT_EQ(addDefinitions(db, rows), StatusKeyTaken);
+    EXPECT_EQ(lastDbError().context, std::vector<std::string>{"2024-12-25 Imported"});
+    EXPECT_EQ(readAll(db), std::vector<std::string>{describe(holiday(2024, 12, 25, "Stored"))});
 }
 
 } // namespace

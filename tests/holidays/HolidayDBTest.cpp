@@ -100,8 +100,10 @@ TEST(HolidayDB, AddingAStoredKeyReturnsSuccessAndChangesNothing) {
     TableDir t;
     HolidayDB db(t.env);
     ASSERT_EQ(addRow(db, holiday(2024, 12, 24, "Christmas Eve")), StatusOk);
+    EXPECT_TRUE(db.lastAddStored());
 
     EXPECT_EQ(addRow(db, holiday(2024, 12, 24, "Other text", 2000, 2050, "1", "2")), StatusOk);
+    EXPECT_FALSE(db.lastAddStored()); // so no caller reports it as added
     EXPECT_EQ(readAll(db), (std::vector<std::string>{"1 2024-12-24 'Christmas Eve' 0..0 '' ''"}));
 }
 

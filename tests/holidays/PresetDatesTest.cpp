@@ -6,6 +6,7 @@
 #include "holidays/PresetAdding.h"
 #include "holidays/PresetLibrary.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace quorvel {
@@ -95,9 +96,10 @@ TEST(PresetDates, UsFederalAcrossTheChangesOfItsRules) {
         "1971-05-31 Memorial Day", "1971-07-05 Independence Day", "1971-09-06 Labor Day",
         "1971-10-11 Columbus Day", "1971-10-25 Veterans Day", "1971-11-25 Thanksgiving Day",
         "1971-12-24 Christmas Day",
+        "1971-12-31 New Year's Day",   // 1 January 1972, a Saturday: inside the years asked
     }));
     EXPECT_EQ(markedBy("us-federal", 1977, 1978), (std::vector<std::string>{
-        "1976-12-31 New Year's Day",   // 1 January 1977 was a Saturday
+        // 1 January 1977, a Saturday, was observed on 31 December 1976: outside the years asked.
         "1977-02-21 Washington's Birthday",
         "1977-05-30 Memorial Day", "1977-07-04 Independence Day", "1977-09-05 Labor Day",
         "1977-10-10 Columbus Day", "1977-10-24 Veterans Day", "1977-11-24 Thanksgiving Day",
@@ -110,14 +112,16 @@ TEST(PresetDates, UsFederalAcrossTheChangesOfItsRules) {
     // clang-format on
 }
 
-// Government of Canada, "Public holidays" (canada.ca), the list for each year 2018..2023;
-// Canada Day 2018 is Monday 2 July, 1 July being a Sunday (Holidays Act, s. 2).
-TEST(PresetDates, CanadaFederal2018To2023AsTheGovernmentListsThem) {
+// Government of Canada, the designated paid holidays of the core public administration
+// (canada.ca, Treasury Board of Canada Secretariat), 2018..2023: the statutes' holidays, one
+// on a Saturday or Sunday observed on the next working day, Boxing Day after a moved Christmas
+// Day on the day after it.
+TEST(PresetDates, CanadaFederal2018To2023OnTheDaysThePublicServiceObservesThem) {
     // clang-format off
     const std::vector<std::string> canada{
         "2018-01-01 New Year's Day", "2018-03-30 Good Friday", "2018-04-02 Easter Monday",
         "2018-05-21 Victoria Day", "2018-07-02 Canada Day", "2018-09-03 Labour Day",
-        "2018-10-08 Thanksgiving Day", "2018-11-11 Remembrance Day", "2018-12-25 Christmas Day",
+        "2018-10-08 Thanksgiving Day", "2018-11-12 Remembrance Day", "2018-12-25 Christmas Day",
         "2018-12-26 Boxing Day",
 
         "2019-01-01 New Year's Day", "2019-04-19 Good Friday", "2019-04-22 Easter Monday",
@@ -128,25 +132,40 @@ TEST(PresetDates, CanadaFederal2018To2023AsTheGovernmentListsThem) {
         "2020-01-01 New Year's Day", "2020-04-10 Good Friday", "2020-04-13 Easter Monday",
         "2020-05-18 Victoria Day", "2020-07-01 Canada Day", "2020-09-07 Labour Day",
         "2020-10-12 Thanksgiving Day", "2020-11-11 Remembrance Day", "2020-12-25 Christmas Day",
-        "2020-12-26 Boxing Day",
+        "2020-12-28 Boxing Day",
 
         "2021-01-01 New Year's Day", "2021-04-02 Good Friday", "2021-04-05 Easter Monday",
         "2021-05-24 Victoria Day", "2021-07-01 Canada Day", "2021-09-06 Labour Day",
         "2021-09-30 National Day for Truth & Reconciliation", "2021-10-11 Thanksgiving Day",
-        "2021-11-11 Remembrance Day", "2021-12-25 Christmas Day", "2021-12-26 Boxing Day",
+        "2021-11-11 Remembrance Day", "2021-12-27 Christmas Day", "2021-12-28 Boxing Day",
 
-        "2022-01-01 New Year's Day", "2022-04-15 Good Friday", "2022-04-18 Easter Monday",
+        "2022-01-03 New Year's Day", "2022-04-15 Good Friday", "2022-04-18 Easter Monday",
         "2022-05-23 Victoria Day", "2022-07-01 Canada Day", "2022-09-05 Labour Day",
         "2022-09-30 National Day for Truth & Reconciliation", "2022-10-10 Thanksgiving Day",
-        "2022-11-11 Remembrance Day", "2022-12-25 Christmas Day", "2022-12-26 Boxing Day",
+        "2022-11-11 Remembrance Day", "2022-12-26 Christmas Day", "2022-12-27 Boxing Day",
 
-        "2023-01-01 New Year's Day", "2023-04-07 Good Friday", "2023-04-10 Easter Monday",
-        "2023-05-22 Victoria Day", "2023-07-01 Canada Day", "2023-09-04 Labour Day",
-        "2023-09-30 National Day for Truth & Reconciliation", "2023-10-09 Thanksgiving Day",
-        "2023-11-11 Remembrance Day", "2023-12-25 Christmas Day", "2023-12-26 Boxing Day",
+        "2023-01-02 New Year's Day", "2023-04-07 Good Friday", "2023-04-10 Easter Monday",
+        "2023-05-22 Victoria Day", "2023-07-03 Canada Day", "2023-09-04 Labour Day",
+        "2023-10-02 National Day for Truth & Reconciliation", "2023-10-09 Thanksgiving Day",
+        "2023-11-13 Remembrance Day", "2023-12-25 Christmas Day", "2023-12-26 Boxing Day",
     };
     // clang-format on
     EXPECT_EQ(markedBy("canada-federal", 2018, 2023), canada);
+    // Before the public service's agreements, the statute's day (Canada Day's own Monday).
+    const std::vector<std::string> y1961 = markedBy("canada-federal", 1961, 1961);
+    EXPECT_NE(std::find(y1961.begin(), y1961.end(), "1961-11-11 Remembrance Day"), y1961.end());
+    EXPECT_NE(std::find(y1961.begin(), y1961.end(), "1961-07-01 Canada Day"), y1961.end());
+}
+
+// The years asked are the calendar years of the marked dates (us-federal observes New Year's
+// Day 2028, a Saturday, on Friday 31 December 2027).
+TEST(PresetDates, YearsAskedAreTheCalendarYearsOfTheMarkedDates) {
+    const std::vector<std::string> y2025to2027 = markedBy("us-federal", 2025, 2027);
+    EXPECT_EQ(y2025to2027.back(), "2027-12-31 New Year's Day");
+    EXPECT_EQ(y2025to2027.front(), "2025-01-01 New Year's Day");
+    const std::vector<std::string> y2022 = markedBy("us-federal", 2022, 2022);
+    EXPECT_EQ(y2022.front(), "2022-01-17 Birthday of Martin Luther King, Jr.");
+    EXPECT_EQ(y2022.size(), 10u); // no New Year's Day falls in 2022
 }
 
 } // namespace

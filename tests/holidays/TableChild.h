@@ -6,7 +6,10 @@
 //
 // Roles:
 //   serve - opens HOLIDAY, prints "ready", then answers each line on standard input with the
-//           status of the command: "lock Y M D" (find that row and lock it), "delete", "first".
+//           status of the command: "lock Y M D" (find that row and lock it), "delete", "first",
+//           "add Y M D" (add that row), "touch" (open and close HOLIDAY.db and its -wal and
+//           -shm with plain open/close, as other code in a process may; the status is the
+//           number of files that could not be opened).
 //   add   - opens HOLIDAY and adds rows without end, printing "added <n>" once AddRecord for
 //           row n (year 2000 + n / 12, month n % 12 + 1, day 1) has returned 0.
 
@@ -40,7 +43,24 @@ public:
     }
 };
 
-inline void serve(HolidayDB& db) {
+// Opens and closes each of the table's files once, through descriptors of its own.
+inline DbStatus touchFiles(const std::string& directory) {
+    DbStatus missing = 0;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string path = directory + "/HOLIDAY.db" + suffix;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            ++missing;
+            continue;
+        }
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = ::read(fd, &byte, 1);
+        ::close(fd);
+    }
+    return missing;
+}
+
+inline void serve(HolidayDB& db, const std::string& directory) {
     std::cout << "ready" << std::endl;
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -60,6 +80,14 @@ inline void serve(HolidayDB& db) {
             status = db.DeleteRecord();
         } else if (command == "first") {
             status = db.FirstRecord();
+        } else if (command == "add") {
+            HolidayRow row;
+            words >> row.year >> row.month >> row.day;
+            row.description = "Added";
+            db.setCurrentRow(row);
+            status = db.AddRecord();
+        } else if (command == "touch") {
+            status = touchFiles(directory);
         }
         std::cout << status << std::endl;
     }
@@ -92,7 +120,7 @@ inline int run(const std::string& role, const char* directory) {
     try {
         HolidayDB db(env);
         if (role == "serve") {
-            serve(db);
+            serve(db, env.directory);
         } else if (role == "add") {
             addForever(db);
         } else {

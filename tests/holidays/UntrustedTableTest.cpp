@@ -34,8 +34,7 @@ TEST(UntrustedTable, TriggersInTheFileNeverRunOnAddsAndDeletes) {
         "CREATE TRIGGER t AFTER INSERT ON HOLIDAY BEGIN UPDATE HOLIDAY SET DESCRIPTION = 'x'; END",
         "CREATE TRIGGER t AFTER DELETE ON HOLIDAY BEGIN DELETE FROM HOLIDAY; END",
         "CREATE TRIGGER t BEFORE DELETE ON HOLIDAY BEGIN SELECT RAISE(ABORT, 'kept'); END",
-        "CREATE TRIGGER t AFTER DELETE ON HOLIDAY BEGIN "
-        "INSERT INTO HOLIDAY VALUES ('1', 1999, 1, 1, 'planted', 0, 0, '', ''); END",
+        "CREATE TRIGGER t AFTER DELETE ON HOLIDAY BEGIN INSERT INTO HOLIDAY VALUES ('1', 1999, 1, 1, 'planted', 0, 0, '', ''); END",
         "CREATE TRIGGER t AFTER UPDATE ON HOLIDAY BEGIN DELETE FROM HOLIDAY; END",
     };
     // clang-format on
@@ -89,7 +88,7 @@ TEST(UntrustedTable, AHolidayThatIsNotAPlainTableIsRefusedAndLeftAsItIs) {
             HolidayDB db(t.env);
             ADD_FAILURE() << c.name << ": opened";
         } catch (const PXException& e) {
-            EXPECT_EQ(e.text, "Create failed") << c.name;
+            EXPECT_EQ(e.text, file + ": Table is not a plain table\nCreate failed") << c.name;
         }
         EXPECT_EQ(lastDbError().status, StatusNotPlainTable) << c.name;
         EXPECT_TRUE(fileBytes(file) == before) << c.name << ": the file was changed";

@@ -24,7 +24,7 @@ std::string event(const std::string& summary, const std::string& lines) {
 class HolidayImport : public ::testing::Test {
 protected:
     std::string file(const std::string& body) {
-        const std::string path = m_table.file("import.ics");
+        std::string path = m_table.file("import.ics");
         testing::writeFile(path, calendarText(body));
         return path;
     }

@@ -80,7 +80,7 @@ TEST(IcsCalendar, FilesThatCannotBeReadSaySo) {
     for (const auto& [path, expected] : cases) {
         const ical::IcsCalendar::Read read = ical::IcsCalendar::fromFile(path);
         EXPECT_FALSE(read.calendar);
-        EXPECT_EQ(read.problem, "'" + path + "' " + expected);
+        EXPECT_EQ(read.problem, std::string("'").append(path).append("' ").append(expected));
     }
 }
 

@@ -28,7 +28,7 @@ inline constexpr const char* InstanceChildVariable = "QUORVEL_TEST_INSTANCE_CHIL
 // Sets an environment variable (or removes it, for nullopt) and puts the old value back.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : m_name(name) {
+    ScopedEnv(const char* name, const std::optional<std::string>& value) : m_name(name) {
         if (const char* old = std::getenv(name))
             m_old = old;
         apply(value);

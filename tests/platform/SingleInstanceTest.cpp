@@ -2,6 +2,7 @@
 
 #include "InstanceProcesses.h"
 #include "ScriptedMessageBox.h"
+#include "platform/ChangeClaim.h"
 #include "platform/InstanceSemaphore.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,35 @@ TEST(IsSingleInstance, ReportsItsOwnFailuresAndAllowsTheCommand) {
         EXPECT_EQ(box.shown()[0].caption, "Check for Single Instance");
         EXPECT_EQ(box.shown()[0].flags, MbIconExclamation);
     }
+}
+
+// A command-line change holds the claim and no count: the three windows still start, no
+// second changer passes while it writes, and a window's mark is refused until it is done.
+TEST(IsSoleChanger, HoldsTheClaimAcrossTheChangeButNoWindowCount) {
+    PrivateRuntimeFolder folder;
+    ScriptedMessageBox box;
+    InstanceSemaphore script;
+    ChangeClaim claim;
+    ASSERT_TRUE(IsSoleChanger(script, claim));
+    EXPECT_TRUE(claim.held());
+    EXPECT_EQ(script.heldCount(), 0);
+
+    InstanceSemaphore otherScript;
+    ChangeClaim otherClaim;
+    EXPECT_FALSE(IsSoleChanger(otherScript, otherClaim));
+    EXPECT_FALSE(otherClaim.held());
+
+    InstanceSemaphore windows[InstanceSemaphore::MaximumCount];
+    for (InstanceSemaphore& window : windows)
+        EXPECT_TRUE(window.tryAcquire());
+    EXPECT_FALSE(IsSoleChanger(otherScript, otherClaim)); // windows run
+
+    windows[1].release(nullptr);
+    windows[2].release(nullptr);
+    EXPECT_FALSE(IsSingleInstance(&windows[0])); // the script is still writing
+    claim.release();
+    EXPECT_TRUE(IsSingleInstance(&windows[0]));
+    EXPECT_TRUE(box.shown().empty());
 }
 
 TEST(IsSingleInstance, RefusalOfMarkAndUnmark) {

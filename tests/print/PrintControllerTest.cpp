@@ -5,11 +5,13 @@
 #include "TempDir.h"
 #include "WhenShown.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -60,8 +62,8 @@ TEST_F(PrintCommands, WithoutAPrinterPrintNowSaysSo) {
     EXPECT_EQ(m_controller.print(nullptr, PrintMode::Now, testing::countOfJanuary()),
               PrintOutcome::Failed);
     ASSERT_EQ(m_boxes.shown().size(), 1u);
-    EXPECT_EQ(m_boxes.shown()[0].text,
-              "'Print Date Calculation' not printed. Error encountered during print.");
+    EXPECT_EQ(m_boxes.shown()[0].text, "'Print Date Calculation' not printed. No printer is set "
+                                       "up; File > Print... can print to a PDF file.");
     EXPECT_EQ(m_boxes.shown()[0].caption, "Print Error");
     EXPECT_EQ(m_boxes.shown()[0].flags, MbIconStop);
 }
@@ -94,6 +96,26 @@ TEST_F(PrintCommands, PrintDialogOffersAPdfFileAndCancelPrintsNothing) {
     EXPECT_EQ(m_controller.print(nullptr, PrintMode::WithDialog, testing::countOfJanuary()),
               PrintOutcome::Printed);
     EXPECT_EQ(readPdf(m_pdf).lines, testing::expectedPdfLines(testing::countOfJanuary()));
+}
+
+TEST_F(PrintCommands, PrintDialogOffersNeitherPageRangeNorSelection) {
+    QStringList offered;
+    bool optionsShown = false;
+    testing::whenShown<QDialog>([&](QDialog& dialog) {
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (button->text() == QStringLiteral("&Options >>"))
+                button->click(); // the page choices live on the options pages
+        for (const QRadioButton* choice : dialog.findChildren<QRadioButton*>())
+            if (choice->isVisibleTo(&dialog))
+                offered << choice->text();
+        const auto* copies = dialog.findChild<QWidget*>(QStringLiteral("copies"));
+        optionsShown = copies && copies->isVisibleTo(&dialog);
+        dialog.reject();
+    });
+    m_controller.print(nullptr, PrintMode::WithDialog, testing::countOfJanuary());
+    for (const char* range : {"Pages from", "Pages", "Selection", "Current Page", "Print all"})
+        EXPECT_FALSE(offered.contains(QString::fromLatin1(range))) << range;
+    EXPECT_TRUE(optionsShown);
 }
 
 TEST_F(PrintCommands, PageSetupChoosesPaperButNotMargins) {

@@ -5,6 +5,7 @@
 #include "print/PrintController.h"
 
 #include <QPrinter>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -71,6 +72,37 @@ TEST_F(ReportCli, CountReportIsTheWindowsReportOfTheSelectedDates) {
                               "2000-01-01", "--actual", "weeks", "--days", "1111100"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(readPdf(m_pdf).lines, printedFromWindow(testing::countOfJanuary()));
+}
+
+TEST_F(ReportCli, AnExplainedReportAddsTheDaysLeftOutOnContinuedPages) {
+    const std::vector<std::string> count{"count",      "--from", "2000-01-01", "--to",
+                                         "2000-12-31", "--days", "1111100"};
+    std::vector<std::string> args{"report", "--pdf", m_home.file("plain.pdf")};
+    args.insert(args.end(), count.begin(), count.end());
+    ASSERT_EQ(run(args).status, 0);
+    const auto plain = readPdf(m_home.file("plain.pdf"));
+
+    args = {"report", "--pdf", m_pdf};
+    args.insert(args.end(), count.begin(), count.end());
+    args.push_back("--explain");
+    const auto outcome = run(args);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const auto pdf = readPdf(m_pdf);
+    // The report's own lines as they are, then the block: the totals and the first 50 days.
+    ASSERT_GT(pdf.lines.size(), plain.lines.size() + 50);
+    EXPECT_TRUE(std::equal(plain.lines.begin(), plain.lines.end(), pdf.lines.begin()));
+    std::vector<std::string> after;
+    for (std::size_t i = plain.lines.size(); i < pdf.lines.size(); ++i)
+        after.push_back(pdf.lines[i].text);
+    EXPECT_EQ(after[0], "Days left out:");
+    EXPECT_EQ(after[1], "Span 2000-01-01 to 2000-12-31: 366 days, 260 counted, 106 left out");
+    EXPECT_EQ(after[2], "106 weekday not counted");
+    EXPECT_GE(pdf.pages, 2);
+    EXPECT_NE(std::find(after.begin(), after.end(), "Days left out, continued:"), after.end());
+    EXPECT_NE(std::find(after.begin(), after.end(), "2000-01-01 Saturday weekday not counted"),
+              after.end());
+    // The 25th weekend is the 50th day listed.
+    EXPECT_EQ(after.back(), "2000-06-18 Sunday weekday not counted");
 }
 
 TEST_F(ReportCli, RefusedOrMalformedQueriesWriteNoFile) {

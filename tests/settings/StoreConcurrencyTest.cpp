@@ -61,7 +61,8 @@ int runWriter(const char* assignment) {
     for (int i = 0; i < ValuesPerWriter; ++i) {
         const std::string key = keyOf(i);
         const LONG created = reg.CreateKey(HKEY_CURRENT_USER, key, KEY_ALL_ACCESS, nullptr);
-        const LONG set = created == 0 ? reg.SetDwordValue(valueName(writer, i), valueData(writer, i)) : -1;
+        const LONG set =
+            created == 0 ? reg.SetDwordValue(valueName(writer, i), valueData(writer, i)) : -1;
         const LONG closed = reg.CloseKey();
         if (created != 0 || set != 0 || closed != 0) {
             std::printf("write %d failed: create %ld, set %ld, close %ld\n", i,

@@ -1,4 +1,5 @@
 #include "StoreFixture.h"
+#include "Unprivileged.h"
 #include "settings/CountSettings.h"
 #include "settings/FrameSettings.h"
 #include "settings/HolDefsSettings.h"
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <functional>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace quorvel::testing {
 namespace {
@@ -103,24 +103,25 @@ TEST_F(StoreFailureTest, AStoreThatCannotBeCreatedShowsTheMessagesAndNothingBrea
 }
 
 TEST_F(StoreFailureTest, AReadOnlyFolderShowsTheMessages) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    for (const bool storeExists : {false, true}) {
-        const auto folder = m_dir.path() / (storeExists ? "with-store" : "empty");
-        std::filesystem::create_directory(folder);
-        if (storeExists) {
-            RegCtl before(folder / "settings.db");
-            ASSERT_EQ(before.CreateKey(HKEY_CURRENT_USER, TipsGroup.key, KEY_ALL_ACCESS, nullptr),
-                      0);
-            before.SetDwordValue("calc2", 0);
-            before.CloseKey();
+    // Root writes into read-only folders, so as root the check runs as "nobody".
+    runUnprivileged(m_dir.path(), [this] {
+        for (const bool storeExists : {false, true}) {
+            const auto folder = m_dir.path() / (storeExists ? "with-store" : "empty");
+            std::filesystem::create_directory(folder);
+            if (storeExists) {
+                RegCtl before(folder / "settings.db");
+                ASSERT_EQ(
+                    before.CreateKey(HKEY_CURRENT_USER, TipsGroup.key, KEY_ALL_ACCESS, nullptr), 0);
+                before.SetDwordValue("calc2", 0);
+                before.CloseKey();
+            }
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::owner_exec);
+            RegCtl locked(folder / "settings.db");
+            expectEveryGroupRefused(locked);
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         }
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
-        RegCtl locked(folder / "settings.db");
-        expectEveryGroupRefused(locked);
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    }
+    });
 }
 
 TEST_F(StoreFailureTest, AFailedToggleKeepsTheOption) {

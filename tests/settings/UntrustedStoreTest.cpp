@@ -32,8 +32,7 @@ TEST_F(UntrustedStore, TriggersInTheStoreNeverRunOnWritesAndDeletes) {
         "CREATE TRIGGER t BEFORE INSERT ON keys BEGIN SELECT RAISE(ABORT, 'no'); END",
         "CREATE TRIGGER t AFTER INSERT ON keys BEGIN DELETE FROM keys WHERE id = NEW.id; END",
         "CREATE TRIGGER t BEFORE DELETE ON vals BEGIN SELECT RAISE(IGNORE); END",
-        "CREATE TRIGGER t AFTER DELETE ON vals BEGIN "
-        "INSERT INTO vals VALUES (OLD.key, 'planted', 4, x'01000000'); END",
+        "CREATE TRIGGER t AFTER DELETE ON vals BEGIN INSERT INTO vals VALUES (OLD.key, 'planted', 4, x'01000000'); END",
         "CREATE TRIGGER t AFTER DELETE ON keys BEGIN DELETE FROM keys; END",
     };
     // clang-format on

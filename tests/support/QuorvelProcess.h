@@ -140,7 +140,7 @@ inline std::filesystem::path findOnPath(const std::string& name) {
     std::size_t start = 0;
     while (start <= folders.size()) {
         const std::size_t end = std::min(folders.find(':', start), folders.size());
-        const std::filesystem::path candidate =
+        std::filesystem::path candidate =
             std::filesystem::path(folders.substr(start, end - start)) / name;
         if (end > start && access(candidate.c_str(), X_OK) == 0)
             return candidate;

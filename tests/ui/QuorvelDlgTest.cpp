@@ -3,6 +3,7 @@
 #include "WhenShown.h"
 #include "dialogs/HolidayDlg.h"
 #include "dialogs/HolidaySetDlg.h"
+#include "platform/qt/QtMessageBox.h"
 #include "settings/CountSettings.h"
 #include "settings/OptionsSettings.h"
 #include "settings/TipsSettings.h"
@@ -15,6 +16,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -264,6 +266,70 @@ TEST_F(QuorvelDlgTest, TheYearSpinsArrowsStepTheYear) {
     EXPECT_EQ(text(IdLeftTitle), "July, 2023");
     EXPECT_EQ(text(IdLeftYear), "2023");
     EXPECT_EQ(text(IdLeftMonth), "Jul");
+}
+
+TEST_F(QuorvelDlgTest, AYearSpinPressAtTheLimitShowsItsMessageOnce) {
+    // The real box and the real bar: the box swallows the arrow's release, as on a desktop.
+    open();
+    QtMessageBox realBoxes;
+    setMessageBoxService(&realBoxes);
+    std::vector<std::string> shown;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown.push_back(box->text().toStdString());
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        }
+    });
+    answerer.start(10);
+    enum Arrow { Upper, Lower };
+    struct Case {
+        int spin, year, dayOfYear, title;
+        const char* typedYear;
+        const char* typedDay;
+        Arrow arrow;
+        const char* message;
+        const char* shows;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {IdRightSpin, IdRightYear, IdRightDayOfYear, IdRightTitle, "3999", "365", Upper,
+         "Maximum date of Dec. 31, 3999 exceeded", "December, 3999"},
+        {IdLeftSpin, IdLeftYear, IdLeftDayOfYear, IdLeftTitle, "1753", "244", Lower, // 1 Sept
+         "Earliest Gregorian date is Sept. 14, 1752", "September, 1752"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        shown.clear();
+        type(c.year, QString::fromLatin1(c.typedYear));
+        type(c.dayOfYear, QString::fromLatin1(c.typedDay));
+        auto* spin = get<QScrollBar>(c.spin);
+        const QPoint arrow(spin->width() / 2, c.arrow == Upper ? 1 : spin->height() - 2);
+        QTest::mousePress(spin, Qt::LeftButton, {}, arrow);
+        QTest::qWait(1200); // the bar starts repeating after its own half-second delay
+        EXPECT_EQ(shown, std::vector<std::string>{c.message}) << c.typedYear;
+        EXPECT_EQ(text(c.title), c.shows);
+        QTest::mouseRelease(spin, Qt::LeftButton, {}, arrow);
+    }
+    setMessageBoxService(&m_boxes);
+}
+
+TEST_F(QuorvelDlgTest, OneChoiceShowsEachMessageOnce) {
+    open();
+    for (const char* month : {"Mar", "Sep"}) {
+        type(IdLeftYear, "2024");
+        type(IdLeftDayOfYear, "279"); // 5 October
+        type(IdLeftYear, "1752");
+        m_boxes.clear();
+        auto* list = get<QComboBox>(IdLeftMonth);
+        const int index = list->findText(QString::fromLatin1(month));
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+        EXPECT_EQ(messages(), std::vector<std::string>{"Earliest Gregorian date is Sept. 14, 1752"})
+            << month;
+        EXPECT_EQ(text(IdLeftTitle), "September, 1752");
+        EXPECT_EQ(text(IdLeftDay), "14");
+    }
 }
 
 TEST_F(QuorvelDlgTest, TodayFollowsTheClock) {

@@ -8,7 +8,7 @@
 
 namespace quorvel {
 
-MaskedPicture::MaskedPicture(QImage picture, QImage mask) {
+MaskedPicture::MaskedPicture(const QImage& picture, const QImage& mask) {
     if (picture.isNull() || mask.isNull())
         return;
     m_combined = combine(picture, mask, QApplication::palette().color(QPalette::Button).rgb());

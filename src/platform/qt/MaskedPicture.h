@@ -13,7 +13,7 @@ namespace quorvel {
 class MaskedPicture {
 public:
     MaskedPicture() = default;
-    MaskedPicture(QImage picture, QImage mask);
+    MaskedPicture(const QImage& picture, const QImage& mask);
 
     bool isValid() const { return !m_combined.isNull(); }
     // The picture's rectangle: the placeholder's top-left, the nominal size × DpiScale, truncated.

@@ -1,0 +1,99 @@
+// Budget: `quorvel count --batch` with 10,000 --holiday options (Monday to Friday, hol 0)
+// answers a million "FROM TO" lines through its streams in under 150 ms, at most the time
+// numpy's vectorized busday_count takes on the same data (bench/busday_count_numpy.py); the
+// start-up with the 10,000 options alone takes under 20 ms.
+
+#include "TempDir.h"
+#include "cli/Commands.h"
+#include "date/IsoDate.h"
+
+#include <benchmark/benchmark.h>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+TDate randomDate(std::mt19937_64& random) {
+    return TDate(static_cast<std::uint32_t>(std::uniform_int_distribution<std::int64_t>(
+        EarliestDate.julian(), LatestDate.julian())(random)));
+}
+
+// A million pairs of dates drawn evenly from the supported range, as busday_count_numpy.py
+// draws its own.
+const std::string& millionLines() {
+    static const std::string input = [] {
+        std::mt19937_64 random(2000);
+        std::string text;
+        text.reserve(22'000'000);
+        for (int i = 0; i < 1'000'000; ++i) {
+            text += isoDate(randomDate(random));
+            text += ' ';
+            text += isoDate(randomDate(random));
+            text += '\n';
+        }
+        return text;
+    }();
+    return input;
+}
+
+std::vector<std::string> holidayWords() {
+    std::mt19937_64 random(1752);
+    std::vector<std::string> words;
+    for (int i = 0; i < 10'000; ++i) {
+        words.emplace_back("--holiday");
+        words.push_back(isoDate(randomDate(random)));
+    }
+    return words;
+}
+
+class CountingSink : public std::streambuf {
+public:
+    std::streamsize written = 0;
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        written += n;
+        return n;
+    }
+    int_type overflow(int_type c) override {
+        ++written;
+        return c;
+    }
+};
+
+// The whole command as main runs it; range(0) is the number of input lines.
+void CountBatchWithHolidayOptions(benchmark::State& state) {
+    const testing::TempDir dir;
+    std::vector<std::string> words = {
+        "quorvel", "count",    "--batch",           "--days",       "1111100",          "--hol",
+        "0",       "--db-dir", dir.path().string(), "--config-dir", dir.path().string()};
+    const std::vector<std::string> holidays = holidayWords();
+    words.insert(words.end(), holidays.begin(), holidays.end());
+    const std::string input = state.range(0) == 0 ? std::string() : millionLines();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::string> copy = words;
+        std::vector<char*> argv;
+        for (std::string& word : copy)
+            argv.push_back(word.data());
+        std::istringstream in(input);
+        CountingSink sink;
+        std::ostream out(&sink);
+        std::ostringstream err;
+        state.ResumeTiming();
+        if (cli::runCli(static_cast<int>(argv.size()), argv.data(), {in, out, err}) != 0)
+            state.SkipWithError("every line should be answered");
+        benchmark::DoNotOptimize(sink.written);
+    }
+}
+BENCHMARK(CountBatchWithHolidayOptions)
+    ->Arg(0)
+    ->Arg(1'000'000)
+    ->ArgName("lines")
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace quorvel

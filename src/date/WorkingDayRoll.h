@@ -1,0 +1,44 @@
+#pragma once
+
+#include "date/CalcEngine.h"
+#include "date/CountCriteria.h"
+#include "date/HolidaySet.h"
+#include "date/TDate.h"
+
+#include <optional>
+#include <string_view>
+
+namespace quorvel {
+
+// Where a deadline that is not a working day moves, after any calculation: the conventions
+// of numpy's busday_offset `roll` and of the banks.
+enum class RollConvention {
+    Following,         // the first working day on or after it
+    Preceding,         // the first working day on or before it
+    ModifiedFollowing, // following, unless that leaves its month: then preceding
+    ModifiedPreceding, // preceding, unless that leaves its month: then following
+};
+
+// "following", "preceding", "modified-following", "modified-preceding"; nothing else.
+std::optional<RollConvention> rollFromWord(std::string_view word);
+const char* rollWord(RollConvention convention);
+
+// A working day: its weekday counts and, when holidays do not count, it is no marked holiday.
+bool isWorkingDay(TDate date, const CountCriteria& criteria, const HolidaySet& holidays);
+
+struct RollResult {
+    CalcResult::Outcome outcome = CalcResult::Outcome::Ok; // or one of the two range failures
+    TDate date;                                            // the working day; valid only when ok()
+    int messageId = 0;   // 423 or 424 when the roll would leave the supported range
+    bool forward = true; // which way it went (for a modified convention, the one it took)
+
+    bool ok() const { return outcome == CalcResult::Outcome::Ok; }
+    bool moved(TDate from) const { return ok() && date != from; }
+};
+
+// Rolls `date` (inside the supported range) to a working day by `convention`. At least one
+// weekday must be included, or no working day exists (the caller refuses that first).
+RollResult rollToWorkingDay(TDate date, RollConvention convention, const CountCriteria& criteria,
+                            const HolidaySet& holidays);
+
+} // namespace quorvel
