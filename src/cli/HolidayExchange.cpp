@@ -2,7 +2,7 @@
 
 #include "cli/HolidayTable.h"
 #include "cli/InstanceGuard.h"
-#include "holidays/RowList.h"
+#include "holidays/storage/RowList.h"
 #include "ical/HolidayExport.h"
 #include "ical/HolidayImport.h"
 

@@ -2,8 +2,8 @@
 
 #include "cli/JsonDocument.h"
 #include "date/IsoDate.h"
-#include "holidays/ControlCharacters.h"
-#include "holidays/DefinitionColumns.h"
+#include "holidays/rules/DefinitionColumns.h"
+#include "holidays/storage/ControlCharacters.h"
 
 #include <optional>
 #include <ostream>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dialogs/YearSpanFields.h"
-#include "holidays/HolidayCalendar.h"
-#include "holidays/YearRange.h"
+#include "holidays/expansion/HolidayCalendar.h"
+#include "holidays/rules/YearRange.h"
 
 #include <QDialog>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "dialogs/HolidaySetDlg.h"
 
-#include "holidays/PresetLibrary.h"
+#include "holidays/presets/PresetLibrary.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/ScreenMetrics.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dialogs/YearSpanFields.h"
-#include "holidays/HolidayPreset.h"
-#include "holidays/YearRange.h"
+#include "holidays/presets/HolidayPreset.h"
+#include "holidays/rules/YearRange.h"
 
 #include <QDialog>
 #include <optional>

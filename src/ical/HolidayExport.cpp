@@ -1,7 +1,7 @@
 #include "ical/HolidayExport.h"
 
-#include "holidays/ControlCharacters.h"
-#include "holidays/ValidUtf8.h"
+#include "holidays/storage/ControlCharacters.h"
+#include "holidays/storage/ValidUtf8.h"
 #include "ical/IcalDate.h"
 #include "platform/Clock.h"
 

@@ -1,9 +1,9 @@
 #include "ical/ImportPlan.h"
 
-#include "holidays/ControlCharacters.h"
-#include "holidays/HolidayEntry.h"
-#include "holidays/HolidayLoader.h"
-#include "holidays/ValidUtf8.h"
+#include "holidays/expansion/HolidayLoader.h"
+#include "holidays/rules/HolidayEntry.h"
+#include "holidays/storage/ControlCharacters.h"
+#include "holidays/storage/ValidUtf8.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "date/CountableDays.h"
 #include "date/UnitNames.h"
 #include "dialogs/TipsDlg.h"
-#include "holidays/HolidayDB.h"
+#include "holidays/storage/HolidayDB.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/DialogUnits.h"

@@ -1,9 +1,9 @@
 // Holidays in and out as iCalendar files, and the ready-made sets, from the File menu.
 #include "dialogs/ExportYearsDlg.h"
 #include "dialogs/HolidaySetDlg.h"
-#include "holidays/HolidayDB.h"
-#include "holidays/PresetAdding.h"
-#include "holidays/PresetLibrary.h"
+#include "holidays/presets/PresetAdding.h"
+#include "holidays/presets/PresetLibrary.h"
+#include "holidays/storage/HolidayDB.h"
 #include "ical/HolidayExport.h"
 #include "ical/HolidayImport.h"
 #include "platform/MessageBox.h"

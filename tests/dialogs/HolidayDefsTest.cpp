@@ -3,7 +3,7 @@
 #include "ScriptedMessageBox.h"
 #include "WhenShown.h"
 #include "WindowFixture.h"
-#include "holidays/HolidayDB.h"
+#include "holidays/storage/HolidayDB.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "settings/RegCtl.h"
 
