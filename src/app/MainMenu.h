@@ -1,5 +1,7 @@
 #pragma once
 
+#include "res/CommandIds.h"
+
 #include <QString>
 #include <map>
 #include <vector>
@@ -10,53 +12,6 @@ class QMenuBar;
 class QWidget;
 
 namespace quorvel {
-
-// Command ids of the menus.
-enum MenuCommand : int {
-    CmdViewHolidayDefinitions = 601,
-    CmdPageSetup = 602,
-    CmdPrint = 603,
-    CmdPrintNow = 604,
-    CmdMarkSubmenu = 606,
-    CmdMarkLeft = 607,
-    CmdMarkRight = 608,
-    CmdUnmarkSubmenu = 609,
-    CmdUnmarkLeft = 610,
-    CmdUnmarkRight = 611,
-    CmdCopySubmenu = 612,
-    CmdCopyLeft = 613,
-    CmdCopyRight = 614,
-    CmdCopySpecialSubmenu = 615,
-    CmdCopySpecialLeft = 616,
-    CmdCopySpecialRight = 617,
-    CmdPasteSubmenu = 618,
-    CmdPasteLeft = 619,
-    CmdPasteRight = 620,
-    CmdGoToSubmenu = 621,
-    CmdGoToLeft = 622,
-    CmdGoToRight = 623,
-    CmdAlwaysOnTop = 625,
-    CmdToggleStartWith = 626,
-    CmdPlaceInSystray = 627,
-    CmdReturnToSystray = 628,
-    CmdRunAtStartup = 629,
-    CmdDesktopShortcut = 630,
-    CmdCount = 631,
-    CmdOther = 632,
-    CmdHelp = 634,
-    CmdAbout = 635,
-    CmdRestore = 636,
-    CmdRetainWindowSelections = 637,
-    CmdCurrentDateLeft = 638,
-    CmdCurrentDateRight = 639,
-    CmdPromptBeforeClosing = 640,
-    CmdSplashMinimum = 641,
-    CmdReturnToSystrayOnMinimise = 642,
-    CmdImportHolidays = 643,
-    CmdExportHolidays = 644,
-    CmdAddHolidaySet = 645,
-    CmdExit = 24310,
-};
 
 // The menus: the main menu (File, Edit with its six left/right submenus, Options, Help), the
 // left and right calendar views' context menus and the tray menu. Every item carries its

@@ -2,19 +2,12 @@
 
 #include "date/CalcEngine.h"
 #include "date/IsoDate.h"
+#include "res/MessageIds.h"
 
 #include <array>
 #include <ostream>
 
 namespace quorvel::cli {
-namespace {
-
-constexpr int InvalidDateId = 402;
-constexpr int Calc1CautionId = 471;
-constexpr int Calc2CautionId = 472;
-constexpr int NoWeekdayIncludedId = 422;
-
-} // namespace
 
 CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_view amountText,
                       const CountCriteria& criteria, const HolidaySet& holidays,
@@ -34,7 +27,7 @@ CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_vi
     answer.calc1Caution = check.calc1Caution;
     if (roll && criteria.includedDays == 0) {
         // No day is a working day, so there is nowhere to roll to.
-        answer.error = textById(NoWeekdayIncludedId);
+        answer.error = textById(IdsNoDayIncluded);
         return answer;
     }
     const Direction d = direction == PlusMinus::Minus ? Direction::Minus : Direction::Plus;
@@ -111,7 +104,7 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
     const TDate start = parseIsoDate(fields.field[0]);
     const int unit = unitFromWord(fields.field[2]);
     if (!start.isValid() || unit < 0) {
-        fail(writer, !start.isValid() ? textById(InvalidDateId) : UnknownUnitText);
+        fail(writer, !start.isValid() ? textById(IdsInvalidDate) : UnknownUnitText);
         return;
     }
     const PlusMinus direction = amount[0] == '+' ? PlusMinus::Plus : PlusMinus::Minus;
@@ -119,7 +112,7 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
         answerCalc(start, direction, unit, amount.substr(1), m_criteria, m_holidays, m_roll);
     if (m_wanted.calc1 && answer.calc1Caution && !m_calc1Noted) {
         m_calc1Noted = true;
-        notes << "note: " << textById(Calc1CautionId) << '\n';
+        notes << "note: " << textById(IdsCalc1Caution) << '\n';
     }
     if (!answer.answered()) {
         fail(writer, answer.error);
@@ -142,7 +135,7 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
         writer.commit(out);
     }
     if (m_wanted.calc2 && answer.calc2Caution)
-        notes << "note: line " << m_lineNumber << ": " << textById(Calc2CautionId) << '\n';
+        notes << "note: line " << m_lineNumber << ": " << textById(IdsCalc2Caution) << '\n';
 }
 
 } // namespace quorvel::cli

@@ -19,8 +19,8 @@ namespace quorvel::cli {
 struct CalcAnswer {
     TDate date;                // the result; valid when answered
     std::string error;         // the refusal or failure text when not answered
-    bool calc1Caution = false; // caution 471 is due before the answer
-    bool calc2Caution = false; // caution 472 is due after it (also after a failure)
+    bool calc1Caution = false; // IdsCalc1Caution is due before the answer
+    bool calc2Caution = false; // IdsCalc2Caution is due after it (also after a failure)
     // With a roll: the engine's date before it, and which way the roll went.
     TDate beforeRoll;
     bool rolledForward = true;
@@ -62,7 +62,7 @@ private:
     void answerLine(std::string_view line, AnswerWriter& writer, std::ostream& notes);
     void fail(AnswerWriter& writer, std::string_view message);
 
-    const CountCriteria& m_criteria;
+    const CountCriteria m_criteria; // a copy: callers pass temporaries
     const HolidaySet& m_holidays;
     CautionNotes m_wanted;
     std::optional<RollConvention> m_roll;

@@ -12,6 +12,7 @@
 #include "cli/Sources.h"
 #include "date/CountExplanation.h"
 #include "date/IsoDate.h"
+#include "res/MessageIds.h"
 #include "res/StringTable.h"
 
 #include <algorithm>
@@ -40,9 +41,6 @@ const char* const CalcUsage =
     "      instead and writes the result date for each.\n";
 
 namespace {
-
-constexpr int Calc1CautionId = 471;
-constexpr int Calc2CautionId = 472;
 
 void writeNote(CommandIo io, int id) {
     io.err << "note: " << textById(id) << '\n';
@@ -138,10 +136,11 @@ int answerCalcCsv(CommandIo io, const CsvLayout& layout, const CountCriteria& cr
                       auto error = answerCalcRow(query, criteria, holidays, roll, answer);
                       if (cautions.calc1 && answer.calc1Caution && !calc1Noted) {
                           calc1Noted = true;
-                          writeNote(io, Calc1CautionId);
+                          writeNote(io, IdsCalc1Caution);
                       }
                       if (cautions.calc2 && answer.calc2Caution)
-                          io.err << "note: row " << row << ": " << textById(Calc2CautionId) << '\n';
+                          io.err << "note: row " << row << ": " << textById(IdsCalc2Caution)
+                                 << '\n';
                       if (!error)
                           columns = {isoDate(answer.date)};
                       return error;
@@ -242,10 +241,10 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     const bool calc2 = cautions.calc2 && answer.calc2Caution;
     if (!answer.answered()) {
         if (calc1)
-            writeNote(io, Calc1CautionId);
+            writeNote(io, IdsCalc1Caution);
         io.err << answer.error << '\n';
         if (calc2)
-            writeNote(io, Calc2CautionId);
+            writeNote(io, IdsCalc2Caution);
         return ExitRefused;
     }
     CalcExplanation explanation;
@@ -268,21 +267,21 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     if (options.json) {
         std::vector<int> notes;
         if (calc1)
-            notes.push_back(Calc1CautionId);
+            notes.push_back(IdsCalc1Caution);
         if (calc2)
-            notes.push_back(Calc2CautionId);
+            notes.push_back(IdsCalc2Caution);
         writeCalcJson(io.out, startDate, direction, unitIndex, amount, answer, notes, criteria,
                       setup.calendar(), explanation, options.explain);
         return ExitOk;
     }
     if (calc1)
-        writeNote(io, Calc1CautionId);
+        writeNote(io, IdsCalc1Caution);
     io.out << isoDate(answer.date) << '\n';
     if (options.explain)
         for (const std::string& line : explanationLines(explanation, criteria, setup.calendar()))
             io.out << line << '\n';
     if (calc2)
-        writeNote(io, Calc2CautionId);
+        writeNote(io, IdsCalc2Caution);
     return ExitOk;
 }
 

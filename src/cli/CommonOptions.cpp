@@ -2,6 +2,7 @@
 
 #include "cli/BatchLines.h"
 #include "date/IsoDate.h"
+#include "res/MessageIds.h"
 
 #include <ostream>
 
@@ -40,8 +41,6 @@ const char* const SharedHelp =
     "    longer than 4096 bytes is answered with an error. Not with --json.\n";
 
 namespace {
-
-constexpr int InvalidDateId = 402;
 
 // A flag given as "0" or "1" (or up to "2" for skip); nullopt for anything else.
 std::optional<int> smallNumber(const std::string& value, int highest) {
@@ -117,7 +116,7 @@ std::optional<std::string> dateOption(const char* option, const std::string& val
     date = parseIsoDate(value);
     if (date.isValid())
         return std::nullopt;
-    return std::string(textById(InvalidDateId)) + ": " + option + " " + value;
+    return std::string(textById(IdsInvalidDate)) + ": " + option + " " + value;
 }
 
 } // namespace quorvel::cli

@@ -3,6 +3,7 @@
 #include "date/ActualText.h"
 #include "date/DecimalDigits.h"
 #include "date/IsoDate.h"
+#include "res/MessageIds.h"
 
 #include <array>
 #include <cstring>
@@ -11,8 +12,6 @@
 
 namespace quorvel::cli {
 namespace {
-
-constexpr int InvalidDateId = 402;
 
 // An answer line: the count, a tab, the Actual text, a line break.
 constexpr std::size_t LineRoom = 10 + 1 + ActualText::Room + 1;
@@ -125,7 +124,7 @@ bool CountBatch::answerLine(std::string_view line, AnswerWriter& writer) const {
     const CivilDate to = fields.count == 2 ? readField(fields.field[1]) : CivilDate{};
     if (fields.malformed || fields.count != 2 || !from.date.isValid() || !to.date.isValid()) {
         const char* message =
-            fields.malformed || fields.count != 2 ? CountLineText : textById(InvalidDateId);
+            fields.malformed || fields.count != 2 ? CountLineText : textById(IdsInvalidDate);
         if (m_json)
             writer.write(m_json->error(message));
         else

@@ -12,6 +12,7 @@
 #include "date/CountExplanation.h"
 #include "date/CountableDays.h"
 #include "date/IsoDate.h"
+#include "res/MessageIds.h"
 #include "res/StringTable.h"
 
 #include <ostream>

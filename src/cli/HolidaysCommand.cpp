@@ -54,8 +54,6 @@ const char* const HolidaysUsage =
 
 namespace {
 
-constexpr int MsgInvalidDate = 402;
-
 // Makes every question of one run answer Yes (--yes) or decline, on standard error.
 class ConsoleAnswers {
 public:
@@ -80,7 +78,7 @@ int usageError(CommandIo io, const std::string& message) {
 std::optional<TDate> requiredDate(const std::optional<std::string>& text, CommandIo io) {
     const TDate date = parseIsoDate(*text);
     if (!date.isValid()) {
-        io.err << stringById(MsgInvalidDate) << ": " << *text << "\n";
+        io.err << stringById(IdsInvalidDate) << ": " << *text << "\n";
         return std::nullopt;
     }
     return date;

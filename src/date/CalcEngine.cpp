@@ -1,6 +1,7 @@
 #include "date/CalcEngine.h"
 
 #include "date/DayCounter.h"
+#include "res/MessageIds.h"
 
 #include <optional>
 
@@ -15,9 +16,9 @@ CalcResult failure(CalcResult::Outcome outcome, bool calc2Pending = false) {
     result.outcome = outcome;
     result.calc2Pending = calc2Pending;
     if (outcome == CalcResult::Outcome::BeforeEarliest)
-        result.messageId = 423;
+        result.messageId = IdsAnswerBeforeEarliest;
     else if (outcome == CalcResult::Outcome::AfterLatest)
-        result.messageId = 424;
+        result.messageId = IdsAnswerAfterLatest;
     return result;
 }
 

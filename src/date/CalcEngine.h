@@ -19,21 +19,22 @@ inline constexpr const char* ProgramControlCaption = "Program Control";
 struct CalcResult {
     enum class Outcome {
         Ok,
-        BeforeEarliest,     // message 423
-        AfterLatest,        // message 424
+        BeforeEarliest,     // IdsAnswerBeforeEarliest
+        AfterLatest,        // IdsAnswerAfterLatest
         CantCreateTempDate, // months/years date not formed after lowering the day
         UnexpectedCalcSel,  // unit index none of 0..3
     };
 
     Outcome outcome = Outcome::Ok;
     TDate date;        // the result; valid only when Ok
-    int messageId = 0; // 423 or 424 for the range failures; 0 otherwise
-    // The months/years day did not exist in the target month and was lowered: the caution 472
-    // (calc2) is due after the run, even when the run failed, unless the user switched it off.
+    int messageId = 0; // the range failure's message id; 0 otherwise
+    // The months/years day did not exist in the target month and was lowered: the caution
+    // IdsCalc2Caution (calc2) is due after the run, even when the run failed, unless the user
+    // switched it off.
     bool calc2Pending = false;
 
     bool ok() const { return outcome == Outcome::Ok; }
-    // A range failure shows messageId with caption 401 and the stop icon (flags 16); a
+    // A range failure shows messageId with caption IdsErrorCaption and the stop icon (flags 16); a
     // program-control failure shows this text with ProgramControlCaption in a plain box.
     const char* programControlText() const;
     unsigned messageFlags() const { return messageId != 0 ? 16u : 0u; }

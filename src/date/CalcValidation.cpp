@@ -1,6 +1,7 @@
 #include "date/CalcValidation.h"
 
 #include "date/DecimalDigits.h"
+#include "res/MessageIds.h"
 
 namespace quorvel {
 namespace {
@@ -30,28 +31,31 @@ bool needsCalc1Caution(int unit, const CountCriteria& criteria) {
 
 CalcCheck validateCalculation(const CalcRequest& request, const CountCriteria& criteria) {
     if (request.startWith == StartWith::None)
-        return refusal(411, CalcIcon::Question, CalcFocus::StartWithLeft);
+        return refusal(IdsSelectStartWith, CalcIcon::Question, CalcFocus::StartWithLeft);
     if (request.plusMinus == PlusMinus::None)
-        return refusal(412, CalcIcon::Question, CalcFocus::Plus);
+        return refusal(IdsSelectPlusMinus, CalcIcon::Question, CalcFocus::Plus);
     if (request.amountText.empty()) {
-        // 413..420: days/weeks/months/years, each "to add" then "to subtract".
+        // Days, weeks, months, years, each "to add" then "to subtract".
         if (!isKnownUnit(request.unit))
             return refusal(0, CalcIcon::None, CalcFocus::Amount);
-        const int id = 413 + 2 * request.unit + (request.plusMinus == PlusMinus::Minus ? 1 : 0);
+        const int id =
+            IdsEnterDaysToAdd + 2 * request.unit + (request.plusMinus == PlusMinus::Minus ? 1 : 0);
         return refusal(id, CalcIcon::Stop, CalcFocus::Amount);
     }
     if (!request.startHasSelectedDay)
-        return refusal(421, CalcIcon::Question, CalcFocus::None);
+        return refusal(IdsSelectStartDay, CalcIcon::Question, CalcFocus::None);
     if (request.unit == CalcUnitDays && criteria.includedDays == 0)
-        return refusal(422, CalcIcon::Stop, CalcFocus::None);
+        return refusal(IdsNoDayIncluded, CalcIcon::Stop, CalcFocus::None);
 
     const std::int32_t amount = amountValue(request.amountText);
     if (isKnownUnit(request.unit)) {
-        // 429..436: per unit, "must be greater than zero" then "exceeds max value".
+        // Per unit, "must be greater than zero" then "exceeds max value".
         if (amount == 0)
-            return refusal(429 + 2 * request.unit, CalcIcon::Stop, CalcFocus::AmountSelectAll);
+            return refusal(IdsDaysNotPositive + 2 * request.unit, CalcIcon::Stop,
+                           CalcFocus::AmountSelectAll);
         if (amount > amountLimit(request.unit))
-            return refusal(430 + 2 * request.unit, CalcIcon::Stop, CalcFocus::AmountSelectAll);
+            return refusal(IdsDaysTooMany + 2 * request.unit, CalcIcon::Stop,
+                           CalcFocus::AmountSelectAll);
     }
 
     CalcCheck check;

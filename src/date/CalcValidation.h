@@ -44,7 +44,8 @@ struct CalcCheck {
     CalcFocus focus = CalcFocus::None;
     // N when passed: [1, amountLimit] for the four units, as read for any other unit index.
     std::int32_t amount = 0;
-    // Passed: the caution 471 (calc1) is due before the run, unless the user switched it off.
+    // Passed: the caution IdsCalc1Caution (calc1) is due before the run, unless the user switched
+    // it off.
     bool calc1Caution = false;
 
     bool passed() const { return outcome == Outcome::Passed; }

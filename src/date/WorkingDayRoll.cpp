@@ -1,10 +1,9 @@
 #include "date/WorkingDayRoll.h"
 
+#include "res/MessageIds.h"
+
 namespace quorvel {
 namespace {
-
-constexpr int BeforeEarliestId = 423;
-constexpr int AfterLatestId = 424;
 
 // The nearest working day on or after (forward) or on or before `date`; a range failure when
 // the range ends first. Each step is a weekday test and a bit lookup, and a run of days off
@@ -18,7 +17,7 @@ RollResult nearest(TDate date, bool forward, const CountCriteria& criteria,
         if (forward ? d >= LatestDate : d <= EarliestDate) {
             result.outcome =
                 forward ? CalcResult::Outcome::AfterLatest : CalcResult::Outcome::BeforeEarliest;
-            result.messageId = forward ? AfterLatestId : BeforeEarliestId;
+            result.messageId = forward ? IdsAnswerAfterLatest : IdsAnswerBeforeEarliest;
             return result;
         }
         d = d + (forward ? 1 : -1);

@@ -29,7 +29,8 @@ bool isWorkingDay(TDate date, const CountCriteria& criteria, const HolidaySet& h
 struct RollResult {
     CalcResult::Outcome outcome = CalcResult::Outcome::Ok; // or one of the two range failures
     TDate date;                                            // the working day; valid only when ok()
-    int messageId = 0;   // 423 or 424 when the roll would leave the supported range
+    int messageId =
+        0; // IdsAnswerBeforeEarliest or IdsAnswerAfterLatest when the roll would leave the range
     bool forward = true; // which way it went (for a modified convention, the one it took)
 
     bool ok() const { return outcome == CalcResult::Outcome::Ok; }

@@ -19,7 +19,6 @@ namespace quorvel {
 namespace {
 
 enum : int { IdMonth = 262, IdDay = 261, IdYear = 260, IdOk = 1, IdCancel = 2 };
-enum : int { IdsGoToLeft = 484, IdsGoToRight = 485 };
 
 using K = ControlKind;
 // clang-format off
@@ -86,6 +85,12 @@ GoToDlg::GoToDlg(QWidget* parent, int side)
     connect(qApp, &QApplication::focusChanged, this, &GoToDlg::focusMoved);
     monthField()->setFocus();
     centreOnScreen(*this);
+}
+
+// QApplication still reports focus changes while QDialog takes the children down, after this
+// object's own part is gone; focusMoved must not hear them.
+GoToDlg::~GoToDlg() {
+    disconnect(qApp, &QApplication::focusChanged, this, &GoToDlg::focusMoved);
 }
 
 std::optional<TDate> GoToDlg::enteredDate() const {

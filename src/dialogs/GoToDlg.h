@@ -22,6 +22,7 @@ public:
     static std::optional<TDate> run(QWidget* parent, int side);
 
     GoToDlg(QWidget* parent, int side);
+    ~GoToDlg() override;
 
     // After OK: the fields' date, or nothing once "Invalid Date" (caption "Error") is shown.
     std::optional<TDate> enteredDate() const;

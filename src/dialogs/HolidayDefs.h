@@ -18,7 +18,7 @@ class RegCtl;
 class HolidayDefs : public QDialog {
     Q_OBJECT
 public:
-    // Command 601: the list, modal to `parent`.
+    // CmdViewHolidayDefinitions: the list, modal to `parent`.
     static void showDefinitions(QWidget* parent, HolidayDB& db, RegCtl& reg);
 
     HolidayDefs(QWidget* parent, HolidayDB& db, RegCtl& reg);

@@ -16,7 +16,6 @@ namespace quorvel {
 namespace {
 
 enum : int { IdOk = 1, IdCancel = 2, IdApply = 258, IdHelp = 9, IdPicture = 239 };
-constexpr int IdsOtherOptionsSoleInstance = 483;
 
 using K = ControlKind;
 // clang-format off

@@ -50,7 +50,7 @@ public:
     const std::vector<int>& posted() const { return m_posted; }
     const MaskedPicture& picture() const { return m_picture; }
 
-    // OK and Apply: false, after message 483, while another instance runs.
+    // OK and Apply: false, after IdsOtherOptionsSoleInstance, while another instance runs.
     bool apply();
 
 protected:

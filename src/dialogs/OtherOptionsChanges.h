@@ -34,16 +34,16 @@ struct OtherOptionRow {
 // By OtherOption.
 // clang-format off
 inline constexpr std::array<OtherOptionRow, OtherOptionCount> OtherOptionRows{{
-    {257, optioncmd::AlwaysOnTop, OptionOwner::Frame},
-    {255, optioncmd::StartupShortcut, OptionOwner::Frame},
-    {254, optioncmd::DesktopShortcut, OptionOwner::Frame},
-    {256, optioncmd::PlaceInSystray, OptionOwner::MainDialog},
-    {259, optioncmd::ReturnToSystrayOnMinimize, OptionOwner::MainDialog},
-    {251, optioncmd::RetainWindowSelections, OptionOwner::MainDialog},
-    {253, optioncmd::CurrentDateLeft, OptionOwner::MainDialog},
-    {252, optioncmd::CurrentDateRight, OptionOwner::MainDialog},
-    {250, optioncmd::PromptBeforeClosing, OptionOwner::MainDialog},
-    {249, optioncmd::SplashMinimum, OptionOwner::MainDialog},
+    {257, CmdAlwaysOnTop, OptionOwner::Frame},
+    {255, CmdRunAtStartup, OptionOwner::Frame},
+    {254, CmdDesktopShortcut, OptionOwner::Frame},
+    {256, CmdPlaceInSystray, OptionOwner::MainDialog},
+    {259, CmdReturnToSystrayOnMinimise, OptionOwner::MainDialog},
+    {251, CmdRetainWindowSelections, OptionOwner::MainDialog},
+    {253, CmdCurrentDateLeft, OptionOwner::MainDialog},
+    {252, CmdCurrentDateRight, OptionOwner::MainDialog},
+    {250, CmdPromptBeforeClosing, OptionOwner::MainDialog},
+    {249, CmdSplashMinimum, OptionOwner::MainDialog},
 }};
 // clang-format on
 

@@ -32,8 +32,9 @@ constexpr DialogTemplate Layout{206, 66, Controls};
 } // namespace
 
 const char* TipsDlg::promptText(int tip) {
-    constexpr int ids[] = {471, 472, 473, 492};
-    return stringById(tip >= 0 && tip < 4 ? ids[tip] : 474);
+    constexpr int ids[] = {IdsCalc1Caution, IdsCalc2Caution, IdsRightViewCaution,
+                           IdsAlwaysPrintsLast};
+    return stringById(tip >= 0 && tip < 4 ? ids[tip] : IdsUnrecognizableTip);
 }
 
 TipsDlg::TipsDlg(QWidget* parent, int tip, RegCtl* reg, int captionId, Buttons buttons)

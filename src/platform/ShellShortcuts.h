@@ -23,7 +23,7 @@ public:
     bool startupShortcutPresent() const { return m_startupPresent; }
     bool desktopShortcutPresent() const { return m_desktopPresent; }
 
-    // Command 629 "Run at Startup" and command 630 "Add Shortcut to Desktop": remove the
+    // CmdRunAtStartup "Run at Startup" and CmdDesktopShortcut "Add Shortcut to Desktop": remove the
     // shortcut when it exists, else create it, and say which happened or that it failed.
     void toggleStartupShortcut();
     void toggleDesktopShortcut();

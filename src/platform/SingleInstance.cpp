@@ -9,11 +9,6 @@
 namespace quorvel {
 namespace {
 
-constexpr int IdsWaitFailed = 437;
-constexpr int IdsReleaseFailed = 439;
-constexpr int IdsNoSemaphoreHandle = 440;
-constexpr int IdsMarkUnmarkSoleInstance = 441;
-
 // The count before our release when no other instance holds one.
 constexpr long SoleInstanceCount = 2;
 

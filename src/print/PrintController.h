@@ -11,7 +11,7 @@ class QWidget;
 
 namespace quorvel {
 
-// Print... (603) shows the print dialog first; Ctrl+P (604) prints at once.
+// Print... (CmdPrint) shows the print dialog first; Ctrl+P (CmdPrintNow) prints at once.
 enum class PrintMode { WithDialog, Now };
 
 enum class PrintOutcome { Printed, Cancelled, Failed };
@@ -26,9 +26,9 @@ public:
     PrintController(const PrintController&) = delete;
     PrintController& operator=(const PrintController&) = delete;
 
-    // Command 602: paper, orientation and printer can be chosen, margins cannot.
+    // CmdPageSetup: paper, orientation and printer can be chosen, margins cannot.
     void pageSetup(QWidget* parent);
-    // Commands 603 and 604, once the report is known to be printable.
+    // CmdPrint and CmdPrintNow, once the report is known to be printable.
     PrintOutcome print(QWidget* parent, PrintMode mode, const ReportInput& input);
 
     // Made on first use: finding the default printer asks the print system.

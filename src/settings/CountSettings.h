@@ -9,7 +9,7 @@ namespace quorvel {
 // (1 skips Sat/Sun/holidays, 2 skips Sun/holidays), each defaulting to what a new
 // CountCriteria holds. The result is refreshed.
 CountCriteria readCount(RegCtl& reg);
-// Writes days, hol, early, late, skip; false (after message 446) when the key cannot be made.
+// Writes days, hol, early, late, skip; false (after IdsRegistryCount) when the key cannot be made.
 bool writeCount(RegCtl& reg, const CountCriteria& criteria);
 
 // The stored criteria in the store the program would use now (after any --config-dir), for

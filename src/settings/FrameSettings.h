@@ -25,7 +25,7 @@ DisplaySettings readDisplay(RegCtl& reg);
 LocationSettings readLocation(RegCtl& reg, std::int32_t screenDpi, std::int32_t defaultWidth,
                               std::int32_t defaultHeight);
 
-// False after message 449 or 494 when the key cannot be made.
+// False after IdsRegistryLocation or IdsRegistryDisplay when the key cannot be made.
 bool writeLocation(RegCtl& reg, const LocationSettings& location);
 bool writeDisplay(RegCtl& reg, const DisplaySettings& display);
 // The frame's destruction: Location, then Display with `screenDpi`; a failure of one does not

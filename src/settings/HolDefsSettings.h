@@ -29,7 +29,7 @@ std::array<std::int32_t, 7> scaledDefaultWidths(std::int32_t screenDpi);
 // widths and x, y, w 0. Otherwise each value with its unscaled default; a negative stored
 // width reads as its default, a negative w as 0.
 HolDefsSettings readHolDefs(RegCtl& reg, std::int32_t screenDpi);
-// The Close button: the seven widths, DPI = screenDpi, x, y, w. False after message 493.
+// The Close button: the seven widths, DPI = screenDpi, x, y, w. False after IdsRegistryHolDefs.
 bool writeHolDefs(RegCtl& reg, const HolDefsSettings& layout, std::int32_t screenDpi);
 
 } // namespace quorvel

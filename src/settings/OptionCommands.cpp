@@ -5,17 +5,17 @@ namespace quorvel {
 bool toggleStoredOption(RegCtl& reg, int command, OptionsSettings& options,
                         WindowSelsSettings& sels) {
     switch (command) {
-    case optioncmd::RetainWindowSelections:
+    case CmdRetainWindowSelections:
         return toggleOption(reg, OptionId::RetWinSels, options);
-    case optioncmd::CurrentDateLeft:
+    case CmdCurrentDateLeft:
         return toggleOption(reg, WindowSelOption::CurDateLeft, sels);
-    case optioncmd::CurrentDateRight:
+    case CmdCurrentDateRight:
         return toggleOption(reg, WindowSelOption::CurDateRight, sels);
-    case optioncmd::PromptBeforeClosing:
+    case CmdPromptBeforeClosing:
         return toggleOption(reg, OptionId::PromptClose, options);
-    case optioncmd::SplashMinimum:
+    case CmdSplashMinimum:
         return toggleOption(reg, OptionId::SplashMin, options);
-    case optioncmd::ReturnToSystrayOnMinimize:
+    case CmdReturnToSystrayOnMinimise:
         return toggleOption(reg, OptionId::RetSystrayMin, options);
     default:
         return false;

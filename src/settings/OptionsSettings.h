@@ -18,11 +18,12 @@ enum class OptionId { SysTray, RetSystrayMin, RetWinSels, PromptClose, SplashMin
 
 OptionsSettings readOptions(RegCtl& reg);
 
-// Commands 642, 637, 640, 641: the flag flips only once the key exists, then the new value is
-// written. Returns whether it flipped; message 450 when the key cannot be made.
+// CmdReturnToSystrayOnMinimise, CmdRetainWindowSelections, CmdPromptBeforeClosing and
+// CmdSplashMinimum: the flag flips only once the key exists, then the new value is
+// written. Returns whether it flipped; IdsRegistryOptions when the key cannot be made.
 bool toggleOption(RegCtl& reg, OptionId option, OptionsSettings& options);
-// Commands 627 and 625 flip and act first: this writes the flag as it now stands.
-// False (after message 450) when it could not be written.
+// CmdPlaceInSystray and CmdAlwaysOnTop flip and act first: this writes the flag as it now stands.
+// False (after IdsRegistryOptions) when it could not be written.
 bool writeOption(RegCtl& reg, OptionId option, const OptionsSettings& options);
 
 } // namespace quorvel

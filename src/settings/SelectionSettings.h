@@ -27,7 +27,8 @@ ActualSettings readActual(RegCtl& reg);
 // then opens with no line selected.
 CopySettings readCopy(RegCtl& reg);
 
-// False after the group's message (452, 451, 448) when the key cannot be made.
+// False after the group's message (IdsRegistryCalc, IdsRegistryActual, IdsRegistryCopy) when the
+// key cannot be made.
 bool writeCalc(RegCtl& reg, const CalcSettings& calc);
 bool writeActual(RegCtl& reg, const ActualSettings& actual);
 bool writeCopy(RegCtl& reg, const CopySettings& copy);

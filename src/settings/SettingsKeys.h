@@ -1,5 +1,7 @@
 #pragma once
 
+#include "res/MessageIds.h"
+
 #include <array>
 #include <cstddef>
 
@@ -41,15 +43,16 @@ struct SettingsGroup {
 };
 
 // The ten groups.
-inline constexpr SettingsGroup CountGroup{keys::Below<"Count">.data(), 446};
-inline constexpr SettingsGroup CopyGroup{keys::Below<"Copy">.data(), 448};
-inline constexpr SettingsGroup LocationGroup{keys::Below<"Location">.data(), 449};
-inline constexpr SettingsGroup OptionsGroup{keys::Below<"Options">.data(), 450};
-inline constexpr SettingsGroup WindowSelsGroup{keys::Below<"Options\\WindowSels">.data(), 450};
-inline constexpr SettingsGroup ActualGroup{keys::Below<"Actual">.data(), 451};
-inline constexpr SettingsGroup CalcGroup{keys::Below<"Calc">.data(), 452};
-inline constexpr SettingsGroup TipsGroup{keys::Below<"Tips">.data(), 453};
-inline constexpr SettingsGroup HolDefsGroup{keys::Below<"HolDefs">.data(), 493};
-inline constexpr SettingsGroup DisplayGroup{keys::Below<"Display">.data(), 494};
+inline constexpr SettingsGroup CountGroup{keys::Below<"Count">.data(), IdsRegistryCount};
+inline constexpr SettingsGroup CopyGroup{keys::Below<"Copy">.data(), IdsRegistryCopy};
+inline constexpr SettingsGroup LocationGroup{keys::Below<"Location">.data(), IdsRegistryLocation};
+inline constexpr SettingsGroup OptionsGroup{keys::Below<"Options">.data(), IdsRegistryOptions};
+inline constexpr SettingsGroup WindowSelsGroup{keys::Below<"Options\\WindowSels">.data(),
+                                               IdsRegistryOptions};
+inline constexpr SettingsGroup ActualGroup{keys::Below<"Actual">.data(), IdsRegistryActual};
+inline constexpr SettingsGroup CalcGroup{keys::Below<"Calc">.data(), IdsRegistryCalc};
+inline constexpr SettingsGroup TipsGroup{keys::Below<"Tips">.data(), IdsRegistryTips};
+inline constexpr SettingsGroup HolDefsGroup{keys::Below<"HolDefs">.data(), IdsRegistryHolDefs};
+inline constexpr SettingsGroup DisplayGroup{keys::Below<"Display">.data(), IdsRegistryDisplay};
 
 } // namespace quorvel

@@ -30,9 +30,10 @@ enum class WindowSelOption { CurDateLeft, CurDateRight };
 // their defaults.
 WindowSelsSettings readWindowSels(RegCtl& reg);
 // The main dialog's close: startWith, plusMinus, calcAmt, calDateLeft, calDateRight, written
-// whatever retWinSels says. False (after message 450) when not written.
+// whatever retWinSels says. False (after IdsRegistryOptions) when not written.
 bool writeWindowSelsOnClose(RegCtl& reg, const WindowSelsSettings& sels);
-// Commands 638 and 639: flips only once the key exists; returns whether it flipped.
+// CmdCurrentDateLeft and CmdCurrentDateRight: flips only once the key exists; returns whether it
+// flipped.
 bool toggleOption(RegCtl& reg, WindowSelOption option, WindowSelsSettings& sels);
 
 // The stored form of a view's selected date: its offset from 14 September 1752, or

@@ -8,15 +8,6 @@
 namespace quorvel {
 namespace {
 
-enum : int {
-    IdsEarliestDate = 400,
-    IdsMaximumDate = 406,
-    IdsYearTooEarly = 407,
-    IdsYearMonthTooEarly = 408,
-    IdsDayOfYearLeap = 409,
-    IdsDayOfYearCommon = 410,
-};
-
 void tell(int id, unsigned icon) {
     messageBoxById(id, IdsErrorCaption, icon);
 }
@@ -61,7 +52,7 @@ void CalendarSide::reselectDay() {
     if (m_selectedDay > daysInMonth())
         m_selectedDay = 0; // the list has no such item: nothing is selected
     if (isFirstMonth() && m_selectedDay >= 1 && m_selectedDay <= 13) {
-        tell(IdsEarliestDate, MbIconExclamation);
+        tell(IdsEarliestGregorian, MbIconExclamation);
         m_selectedDay = 14;
     }
 }
@@ -70,7 +61,7 @@ CalendarSide::Outcome CalendarSide::previousMonth() {
     const int month = monthNumber() == 1 ? 12 : monthNumber() - 1;
     const int year = monthNumber() == 1 ? this->year() - 1 : this->year();
     if (beforeFirstMonth(month, year)) {
-        tell(IdsEarliestDate, MbIconExclamation);
+        tell(IdsEarliestGregorian, MbIconExclamation);
         return Outcome::Unchanged;
     }
     moveTo(month, year);
@@ -91,18 +82,18 @@ CalendarSide::Outcome CalendarSide::nextMonth() {
 CalendarSide::Outcome CalendarSide::chooseMonth(int month, int& correctedMonth) {
     correctedMonth = month;
     if (year() == 1752 && correctedMonth < 9) {
-        tell(IdsEarliestDate, MbIconExclamation);
+        tell(IdsEarliestGregorian, MbIconExclamation);
         correctedMonth = 9;
     }
     if (year() == 1752 && correctedMonth == 9 && m_selectedDay >= 1 && m_selectedDay <= 13)
-        tell(IdsEarliestDate, MbIconExclamation); // told again when the day moves to the 14th
+        tell(IdsEarliestGregorian, MbIconExclamation); // told again when the day moves to the 14th
     moveTo(correctedMonth, year());
     return Outcome::Moved;
 }
 
 int CalendarSide::chooseDay(int day) {
     if (isFirstMonth() && day >= 1 && day <= 13) {
-        tell(IdsEarliestDate, MbIconExclamation);
+        tell(IdsEarliestGregorian, MbIconExclamation);
         day = 14;
     }
     m_selectedDay = std::clamp(day, 1, daysInMonth());
@@ -135,7 +126,7 @@ CalendarSide::Outcome CalendarSide::spinYear(int delta) {
     int year = this->year() + delta;
     int month = monthNumber();
     if (beforeFirstMonth(month, year)) {
-        tell(IdsEarliestDate, MbIconExclamation);
+        tell(IdsEarliestGregorian, MbIconExclamation);
         year = 1752;
         month = 9;
     } else if (year >= 4000) {
@@ -169,7 +160,7 @@ CalendarSide::Outcome CalendarSide::typeDayOfYear(std::string_view text,
     }
     TDate date = TDate::fromDayOfYear(n, year());
     if (date < EarliestDate) {
-        tell(IdsEarliestDate, MbIconExclamation);
+        tell(IdsEarliestGregorian, MbIconExclamation);
         replacementText = "258";
         date = EarliestDate;
     }

@@ -1,5 +1,7 @@
 #include "ui/CommandEnabling.h"
 
+#include "res/CommandIds.h"
+
 namespace quorvel {
 
 CommandState commandState(int id, const EnablingState& s) {
@@ -8,39 +10,39 @@ CommandState commandState(int id, const EnablingState& s) {
     const bool unmarkLeft = s.leftSelected && s.leftIsHoliday;
     const bool unmarkRight = s.rightSelected && s.rightIsHoliday;
     switch (id) {
-    case 606:
+    case CmdMarkSubmenu:
         return {markLeft || markRight};
-    case 607:
+    case CmdMarkLeft:
         return {markLeft};
-    case 608:
+    case CmdMarkRight:
         return {markRight};
-    case 609:
+    case CmdUnmarkSubmenu:
         return {unmarkLeft || unmarkRight};
-    case 610:
+    case CmdUnmarkLeft:
         return {unmarkLeft};
-    case 611:
+    case CmdUnmarkRight:
         return {unmarkRight};
-    case 612:
-    case 615:
+    case CmdCopySubmenu:
+    case CmdCopySpecialSubmenu:
         return {s.leftSelected || s.rightSelected};
-    case 613:
-    case 616:
+    case CmdCopyLeft:
+    case CmdCopySpecialLeft:
         return {s.leftSelected};
-    case 614:
-    case 617:
+    case CmdCopyRight:
+    case CmdCopySpecialRight:
         return {s.rightSelected};
-    case 618:
-    case 619:
-    case 620:
+    case CmdPasteSubmenu:
+    case CmdPasteLeft:
+    case CmdPasteRight:
         return {s.clipboardHasDate};
-    case 626:
+    case CmdToggleStartWith:
         return {true, s.startWithToggles};
-    case 628:
+    case CmdReturnToSystray:
         return {s.sysTray};
-    case 631:
-    case 643: // Import Holidays..., Export Holidays..., Add Holiday Set...
-    case 644:
-    case 645:
+    case CmdCount:
+    case CmdImportHolidays:
+    case CmdExportHolidays:
+    case CmdAddHolidaySet:
         return {!s.busy};
     default:
         return {};

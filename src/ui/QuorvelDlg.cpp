@@ -30,8 +30,6 @@
 namespace quorvel {
 namespace {
 
-enum : int { IdsExitQuorvel = 481, IdsCloseCaption = 482, IdsConflicts = 442 };
-
 TDate clockToday() {
     const clock::LocalDate d = clock::today();
     return TDate(d.day, d.month, d.year);
@@ -411,7 +409,7 @@ void QuorvelDlg::initialHolidayLoad(const std::function<void()>& closeSplash) {
     m_countsShown = true;
     UpdateCounts();
     if (m_holidays.conflictsFound() &&
-        messageBoxById(IdsConflicts, IdsWarning, MbYesNo) == MessageBoxAnswer::Yes)
+        messageBoxById(IdsViewConflicts, IdsWarning, MbYesNo) == MessageBoxAnswer::Yes)
         showConflicts();
 }
 

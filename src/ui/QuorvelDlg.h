@@ -91,7 +91,7 @@ public:
     bool IsTipEnabled(int tip);
     // Runs the pending caution under caption `captionId`; true for Yes or Close.
     bool RunTip(int captionId, bool yesNo);
-    // Command 626.
+    // CmdToggleStartWith.
     void toggleStartWithAfterCalculation();
     // A menu command for the dialog; false when the id is not one of its own.
     bool command(int id);

@@ -9,6 +9,7 @@
 #include "holidays/storage/HolidayDB.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/WinHelp.h"
+#include "res/CommandIds.h"
 #include "res/StringTable.h"
 #include "settings/CountSettings.h"
 #include "settings/OptionCommands.h"
@@ -27,27 +28,17 @@
 namespace quorvel {
 namespace {
 
-enum : int {
-    IdsCautionMark = 476,
-    IdsCautionUnmark = 477,
-    IdsCautionCopy = 478,
-    IdsCautionPaste = 479,
-    IdsCautionGoTo = 480,
-    IdsNotPrintable = 490,
-    IdsPrintRequest = 491,
-};
-
 // The caution caption of a right-view command.
 int cautionCaption(int id) {
     switch (id) {
-    case 608:
+    case CmdMarkRight:
         return IdsCautionMark;
-    case 611:
+    case CmdUnmarkRight:
         return IdsCautionUnmark;
-    case 614:
-    case 617:
+    case CmdCopyRight:
+    case CmdCopySpecialRight:
         return IdsCautionCopy;
-    case 620:
+    case CmdPasteRight:
         return IdsCautionPaste;
     default:
         return IdsCautionGoTo;
@@ -80,9 +71,9 @@ EnablingState QuorvelDlg::enablingState() const {
 }
 
 bool QuorvelDlg::command(int id) {
-    if (id >= 607 && id <= 623 && (id - 607) % 3 != 2) {
-        const bool right = (id - 607) % 3 == 1;
-        if (id == 622 || id == 623)
+    if (isSideCommand(id)) {
+        const bool right = isRightSideCommand(id);
+        if (id == CmdGoToLeft || id == CmdGoToRight)
             KillHint(); // before the caution, as the dialog it opens would
         if (right && !rightViewVisible() && IsTipEnabled(TipRightView) &&
             !RunTip(cautionCaption(id), true))
@@ -92,43 +83,43 @@ bool QuorvelDlg::command(int id) {
     }
     KillHint();
     switch (id) {
-    case 601:
+    case CmdViewHolidayDefinitions:
         if (m_reg)
             HolidayDefs::showDefinitions(this, *m_db, *m_reg);
         return true;
-    case 602:
+    case CmdPageSetup:
         m_print.pageSetup(this);
         return true;
-    case 603:
-    case 604:
-        printLastAction(id == 603 ? PrintMode::WithDialog : PrintMode::Now);
+    case CmdPrint:
+    case CmdPrintNow:
+        printLastAction(id == CmdPrint ? PrintMode::WithDialog : PrintMode::Now);
         return true;
-    case 626:
+    case CmdToggleStartWith:
         toggleStartWithAfterCalculation();
         return true;
-    case 634:
+    case CmdHelp:
         WinHelp(window(), help::FileName, help::HelpContents, 0);
         return true;
-    case 631:
+    case CmdCount:
         countCriteriaDialog();
         return true;
-    case 635:
+    case CmdAbout:
         AboutDialog::run(this);
         return true;
-    case 643:
+    case CmdImportHolidays:
         importHolidays();
         return true;
-    case 644:
+    case CmdExportHolidays:
         exportHolidays();
         return true;
-    case 645:
+    case CmdAddHolidaySet:
         addHolidaySet();
         return true;
-    case 637:
-    case 638:
-    case 639:
-    case 640:
-    case 641:
+    case CmdRetainWindowSelections:
+    case CmdCurrentDateLeft:
+    case CmdCurrentDateRight:
+    case CmdPromptBeforeClosing:
+    case CmdSplashMinimum:
         if (m_reg)
             toggleStoredOption(*m_reg, id, m_settings.options, m_settings.windowSels);
         return true;
@@ -169,20 +160,25 @@ void QuorvelDlg::countCriteriaDialog() {
 }
 
 void QuorvelDlg::editCommand(int id, Side side) {
-    switch ((id - 607) / 3) {
-    case 0:
+    switch (id) {
+    case CmdMarkLeft:
+    case CmdMarkRight:
         markHoliday(side);
         break;
-    case 1:
+    case CmdUnmarkLeft:
+    case CmdUnmarkRight:
         unmarkHoliday(side);
         break;
-    case 2:
+    case CmdCopyLeft:
+    case CmdCopyRight:
         copyDate(side);
         break;
-    case 3:
+    case CmdCopySpecialLeft:
+    case CmdCopySpecialRight:
         copyDateSpecial(side);
         break;
-    case 4:
+    case CmdPasteLeft:
+    case CmdPasteRight:
         pasteDate(side);
         break;
     default:

@@ -41,7 +41,7 @@ void QuorvelDlg::importHolidays() {
         reloadAfterChange();
     showMessage(result.text(), "Import Holidays", MbOk);
     if (m_holidays.conflictsFound() &&
-        messageBoxById(442, IdsWarning, MbYesNo) == MessageBoxAnswer::Yes)
+        messageBoxById(IdsViewConflicts, IdsWarning, MbYesNo) == MessageBoxAnswer::Yes)
         showConflicts();
 }
 
@@ -83,7 +83,7 @@ void QuorvelDlg::addHolidaySet() {
     holidaysChanged();
     showMessage(result.summary(), "Add Holiday Set", MbOk);
     if (m_holidays.conflictsFound() &&
-        messageBoxById(442, IdsWarning, MbYesNo) == MessageBoxAnswer::Yes)
+        messageBoxById(IdsViewConflicts, IdsWarning, MbYesNo) == MessageBoxAnswer::Yes)
         showConflicts();
 }
 

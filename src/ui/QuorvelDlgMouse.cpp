@@ -67,7 +67,7 @@ void QuorvelDlg::mousePressEvent(QMouseEvent* event) {
     if (day > 0)
         daySelectedByClick(which, day);
     else if (day < 0)
-        messageBoxById(400, IdsErrorCaption, MbIconExclamation);
+        messageBoxById(IdsEarliestGregorian, IdsErrorCaption, MbIconExclamation);
 }
 
 void QuorvelDlg::keyPressEvent(QKeyEvent* event) {

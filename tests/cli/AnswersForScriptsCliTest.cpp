@@ -76,16 +76,17 @@ TEST_F(AnswersForScripts, ACountExplainsItselfAfterTheAnswer) {
 }
 
 TEST_F(AnswersForScripts, JsonAnswersParseAndTheirExplanationsAddUp) {
+    // clang-format off
     const std::vector<std::vector<std::string>> commands = {
         with({"count", "--json", "--explain"}, January),
         with({"count", "--json", "--actual", "years"}, January),
-        {"calc", "--json", "--explain", "--start", "2000-01-14", "--plus", "3", "--unit", "days",
-         "--days", "1111100", "--hol", "0", "--skip", "1"},
+        {"calc", "--json", "--explain", "--start", "2000-01-14", "--plus", "3", "--unit", "days", "--days", "1111100", "--hol", "0", "--skip", "1"},
         {"calc", "--json", "--start", "2000-01-31", "--minus", "1", "--unit", "months"},
         {"holidays", "defs", "--json"},
         {"holidays", "marked", "--json", "--from", "2000-01-01", "--to", "2000-12-31"},
         {"holidays", "conflicts", "--json"},
     };
+    // clang-format on
     // Every explanation's counted and left-out days make its span, and its reasons its total.
     const std::string check = m_home.file("check.py");
     std::ofstream(check) << "import json, sys\n"

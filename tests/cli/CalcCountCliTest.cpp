@@ -45,42 +45,21 @@ TEST_F(CalcCountCli, Answers) {
         const char* out;
         const char* err;
     };
+    // clang-format off
     const Row rows[] = {
-        {{"calc", "--start", "2000-01-07", "--plus", "5", "--unit", "days", "--days", "1111100",
-          "--early", "0", "--late", "1"},
-         "2000-01-14\n",
-         ""},
-        {{"count", "--from", "2000-01-01", "--to", "2000-01-11", "--actual", "weeks"},
-         "10\n1 Wk, 3 Days\n",
-         ""},
+        {{"calc", "--start", "2000-01-07", "--plus", "5", "--unit", "days", "--days", "1111100", "--early", "0", "--late", "1"}, "2000-01-14\n", ""},
+        {{"count", "--from", "2000-01-01", "--to", "2000-01-11", "--actual", "weeks"}, "10\n1 Wk, 3 Days\n", ""},
         {{"count", "--from", "2000-01-11", "--to", "2000-01-01"}, "10\n10 Days\n", ""},
-        {{"count", "--from=2000-03-15", "--to=2001-03-10", "--actual=years", "--early=1"},
-         "361\n0 Yrs, 11 Mths, 3 Wks, 5 Days\n",
-         ""},
-        {{"calc", "--start", "2000-01-10", "--minus", "1", "--unit", "days", "--days", "1111100"},
-         "2000-01-07\n",
-         ""},
-        {{"calc", "--start", "2000-01-14", "--plus", "1", "--unit", "days", "--days", "1111100",
-          "--hol", "0", "--holiday", "2000-01-17"},
-         "2000-01-18\n",
-         ""},
-        {{"calc", "--start", "2000-01-06", "--plus", "2", "--unit", "days", "--skip", "1"},
-         "2000-01-10\n",
-         ""},
-        {{"count", "--from", "2000-01-01", "--to", "2000-01-31", "--days", "1111100", "--hol", "0",
-          "--early", "1", "--holiday", "2000-01-17", "--holiday", "2000-01-18"},
-         "19\n30 Days\n",
-         ""},
-        {{"calc", "--start", "2001-01-31", "--plus", "1", "--unit", "months"},
-         "2001-02-28\n",
-         Note472},
-        {{"calc", "--start", "2000-01-01", "--plus", "2", "--unit", "weeks", "--early", "1"},
-         "2000-01-15\n",
-         Note471},
-        {{"calc", "--start", "1752-09-14", "--plus", "820808", "--unit", "days", "--early", "1"},
-         "3999-12-31\n",
-         ""},
+        {{"count", "--from=2000-03-15", "--to=2001-03-10", "--actual=years", "--early=1"}, "361\n0 Yrs, 11 Mths, 3 Wks, 5 Days\n", ""},
+        {{"calc", "--start", "2000-01-10", "--minus", "1", "--unit", "days", "--days", "1111100"}, "2000-01-07\n", ""},
+        {{"calc", "--start", "2000-01-14", "--plus", "1", "--unit", "days", "--days", "1111100", "--hol", "0", "--holiday", "2000-01-17"}, "2000-01-18\n", ""},
+        {{"calc", "--start", "2000-01-06", "--plus", "2", "--unit", "days", "--skip", "1"}, "2000-01-10\n", ""},
+        {{"count", "--from", "2000-01-01", "--to", "2000-01-31", "--days", "1111100", "--hol", "0", "--early", "1", "--holiday", "2000-01-17", "--holiday", "2000-01-18"}, "19\n30 Days\n", ""},
+        {{"calc", "--start", "2001-01-31", "--plus", "1", "--unit", "months"}, "2001-02-28\n", Note472},
+        {{"calc", "--start", "2000-01-01", "--plus", "2", "--unit", "weeks", "--early", "1"}, "2000-01-15\n", Note471},
+        {{"calc", "--start", "1752-09-14", "--plus", "820808", "--unit", "days", "--early", "1"}, "3999-12-31\n", ""},
     };
+    // clang-format on
     for (const Row& row : rows) {
         const Outcome r = run(row.args);
         SCOPED_TRACE(row.args[0] + " " + row.args[2] + " " + row.args[3]);
@@ -95,48 +74,30 @@ TEST_F(CalcCountCli, Refusals) {
         std::vector<std::string> args;
         std::string err;
     };
+    // clang-format off
     const Row rows[] = {
         {{"calc", "--start", "1752-09-14", "--plus", "820808", "--unit", "days"}, Text424},
-        {{"calc", "--start", "3999-12-31", "--plus", "2", "--unit", "months"},
-         std::string(Text424) + Note472},
-        {{"calc", "--start", "1800-01-01", "--minus", "1750", "--unit", "years"},
-         "Calculation invalid!\n\nAnswer exceeds earliest\nGregorian calendar date of:\n\n"
-         "Sept. 14, 1752\n"},
-        {{"calc", "--start", "2000-01-01", "--plus", "000", "--unit", "days"},
-         "Days to add/subtract must be greater than zero\n"},
-        {{"calc", "--start", "2000-01-01", "--minus", "2248", "--unit", "years"},
-         "Years to add/subtract exceeds max value of 2247\n"},
-        {{"calc", "--start", "2000-01-01", "--minus", "", "--unit", "weeks"},
-         "Please enter number of weeks to subtract\n"},
-        {{"calc", "--start", "2000-01-01", "--plus", "3", "--unit", "days", "--days", "0000000"},
-         "Cannot perform calculation\n\nAt least one day of the week\nmust be included in "
-         "count\n"},
-        {{"calc", "--start", "2000-01-01", "--plus", "1234567", "--unit", "days"},
-         "The amount must be at most six decimal digits\n"},
-        {{"calc", "--start", "2000-01-01", "--plus", "-5", "--unit", "days"},
-         "The amount must be at most six decimal digits\n"},
-        {{"calc", "--start", "2000-01-01", "--plus", "5", "--unit", "fortnights"},
-         "Unknown unit - use days, weeks, months or years: --unit fortnights\n"},
-        {{"calc", "--start", "2000-02-30", "--plus", "5", "--unit", "days"},
-         "Invalid Date: --start 2000-02-30\n"},
-        {{"calc", "--start", "1752-09-13", "--plus", "5", "--unit", "days"},
-         "Invalid Date: --start 1752-09-13\n"},
-        {{"count", "--from", "2000-01-01", "--to", "4000-01-01"},
-         "Invalid Date: --to 4000-01-01\n"},
-        {{"count", "--from", "0099-01-01", "--to", "2000-01-01"},
-         "Invalid Date: --from 0099-01-01\n"},
+        {{"calc", "--start", "3999-12-31", "--plus", "2", "--unit", "months"}, std::string(Text424) + Note472},
+        {{"calc", "--start", "1800-01-01", "--minus", "1750", "--unit", "years"}, "Calculation invalid!\n\nAnswer exceeds earliest\nGregorian calendar date of:\n\n" "Sept. 14, 1752\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "000", "--unit", "days"}, "Days to add/subtract must be greater than zero\n"},
+        {{"calc", "--start", "2000-01-01", "--minus", "2248", "--unit", "years"}, "Years to add/subtract exceeds max value of 2247\n"},
+        {{"calc", "--start", "2000-01-01", "--minus", "", "--unit", "weeks"}, "Please enter number of weeks to subtract\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "3", "--unit", "days", "--days", "0000000"}, "Cannot perform calculation\n\nAt least one day of the week\nmust be included in " "count\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "1234567", "--unit", "days"}, "The amount must be at most six decimal digits\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "-5", "--unit", "days"}, "The amount must be at most six decimal digits\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "5", "--unit", "fortnights"}, "Unknown unit - use days, weeks, months or years: --unit fortnights\n"},
+        {{"calc", "--start", "2000-02-30", "--plus", "5", "--unit", "days"}, "Invalid Date: --start 2000-02-30\n"},
+        {{"calc", "--start", "1752-09-13", "--plus", "5", "--unit", "days"}, "Invalid Date: --start 1752-09-13\n"},
+        {{"count", "--from", "2000-01-01", "--to", "4000-01-01"}, "Invalid Date: --to 4000-01-01\n"},
+        {{"count", "--from", "0099-01-01", "--to", "2000-01-01"}, "Invalid Date: --from 0099-01-01\n"},
         {{"count", "--from", "2000-1-1", "--to", "2000-01-01"}, "Invalid Date: --from 2000-1-1\n"},
-        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--actual", "hours"},
-         "Unknown unit - use days, weeks, months or years: --actual hours\n"},
-        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--holiday", "2000-13-01"},
-         "Invalid Date: --holiday 2000-13-01\n"},
-        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--days", "11111"},
-         "--days needs seven flags 0 or 1, Monday first (for example 1111100)\n"},
-        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--skip", "3"},
-         "--skip needs 0, 1 or 2\n"},
-        {{"calc", "--start", "2000-01-01", "--plus", "1", "--unit", "days", "--hol", "yes"},
-         "--hol needs 0 or 1\n"},
+        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--actual", "hours"}, "Unknown unit - use days, weeks, months or years: --actual hours\n"},
+        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--holiday", "2000-13-01"}, "Invalid Date: --holiday 2000-13-01\n"},
+        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--days", "11111"}, "--days needs seven flags 0 or 1, Monday first (for example 1111100)\n"},
+        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--skip", "3"}, "--skip needs 0, 1 or 2\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "1", "--unit", "days", "--hol", "yes"}, "--hol needs 0 or 1\n"},
     };
+    // clang-format on
     for (const Row& row : rows) {
         const Outcome r = run(row.args);
         SCOPED_TRACE(row.args[0] + " " + row.args[2] + " " + row.args[3] + " " + row.args[4]);

@@ -87,6 +87,7 @@ TEST_F(SettingsCliTest, SetRefusesWhatTheProgramWouldMisread) {
         std::vector<std::string> args;
         const char* expected;
     };
+    // clang-format off
     const Row refused[] = {
         {{"Count", "hol", "--string", "0"}, "Count hol takes --dword 0 or 1"},
         {{"Count", "days", "--string", "11111"}, "--string of seven characters 0 or 1"},
@@ -96,13 +97,13 @@ TEST_F(SettingsCliTest, SetRefusesWhatTheProgramWouldMisread) {
         {{"Count", "skip", "--dword", "3"}, "--dword from 0 to 2"},
         {{"Calc", "sel", "--dword", "-1"}, "--dword from 0 to 3"},
         {{"Copy", "format", "--dword", "12"}, "--dword from 0 to 11"},
-        {{"Options/WindowSels", "calDateLeft", "--dword", "820808"},
-         "--dword from 0 to 820807, or 1000000 for no saved date"},
+        {{"Options/WindowSels", "calDateLeft", "--dword", "820808"}, "--dword from 0 to 820807, or 1000000 for no saved date"},
         {{"Options/WindowSels", "calcAmt", "--dword", "1000000"}, "--dword from 0 to 999999"},
         {{"Location", "w", "--dword", "-1"}, "--dword from 0 to 2147483647"},
         {{"Display", "DPI", "--dword", "0"}, "--dword from 1 to 2147483647"},
         {{"Tips", "calc1", "--string", "off"}, "--dword with any number"},
     };
+    // clang-format on
     for (const Row& row : refused) {
         std::vector<std::string> args = {"set"};
         args.insert(args.end(), row.args.begin(), row.args.end());

@@ -50,12 +50,12 @@ TEST_F(ShellShortcutsTest, EachToggleAddsThenRemovesItsShortcut) {
                             fs::perms::others_read;
     const fs::perms launcher =
         entry | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    // clang-format off
     const Case cases[] = {
-        {Folder::Startup, autostartLink(), "Run at Startup", "Shortcut added to StartUp folder",
-         "Shortcut removed from StartUp folder", entry},
-        {Folder::Desktop, desktopLink(), "Add Shortcut to Desktop", "Shortcut added to Desktop",
-         "Shortcut removed from Desktop", launcher},
+        {Folder::Startup, autostartLink(), "Run at Startup", "Shortcut added to StartUp folder", "Shortcut removed from StartUp folder", entry},
+        {Folder::Desktop, desktopLink(), "Add Shortcut to Desktop", "Shortcut added to Desktop", "Shortcut removed from Desktop", launcher},
     };
+    // clang-format on
     const fs::path program = runningExecutable();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);

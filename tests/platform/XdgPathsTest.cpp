@@ -64,26 +64,24 @@ TEST(XdgPaths, UserDirsEntries) {
         const char* text;
         std::optional<std::filesystem::path> expected;
     };
+    // clang-format off
     const Case cases[] = {
-        {"home relative, as written by xdg-user-dirs-update",
-         "# comment\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n",
-         "/home/ann/Schreibtisch"},
+        {"home relative, as written by xdg-user-dirs-update", "# comment\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", "/home/ann/Schreibtisch"},
         {"braced home", "XDG_DESKTOP_DIR=\"${HOME}/Desk\"", "/home/ann/Desk"},
         {"absolute", "XDG_DESKTOP_DIR=\"/data/desk\"", "/data/desk"},
         {"bare word with comment", "XDG_DESKTOP_DIR=$HOME/Desk # mine", "/home/ann/Desk"},
         {"single quotes keep $HOME literal", "XDG_DESKTOP_DIR='/x/$HOME'", "/x/$HOME"},
-        {"escaped quote and space", "XDG_DESKTOP_DIR=\"$HOME/My \\\"Desk\\\" Top\"",
-         "/home/ann/My \"Desk\" Top"},
+        {"escaped quote and space", "XDG_DESKTOP_DIR=\"$HOME/My \\\"Desk\\\" Top\"", "/home/ann/My \"Desk\" Top"},
         {"$HOMEDIR is another variable", "XDG_DESKTOP_DIR=\"/a/$HOMEDIR\"", "/a/$HOMEDIR"},
         {"home itself, trailing slash", "XDG_DESKTOP_DIR=\"$HOME/\"", "/home/ann"},
         {"export and indentation", "  export XDG_DESKTOP_DIR=\"$HOME/E\"", "/home/ann/E"},
-        {"last assignment wins", "XDG_DESKTOP_DIR=\"$HOME/A\"\nXDG_DESKTOP_DIR=\"$HOME/B\"",
-         "/home/ann/B"},
+        {"last assignment wins", "XDG_DESKTOP_DIR=\"$HOME/A\"\nXDG_DESKTOP_DIR=\"$HOME/B\"", "/home/ann/B"},
         {"relative is refused", "XDG_DESKTOP_DIR=\"Desktop\"", std::nullopt},
         {"longer name does not match", "XDG_DESKTOP_DIR2=\"/x\"", std::nullopt},
         {"commented out", "#XDG_DESKTOP_DIR=\"/x\"", std::nullopt},
         {"empty file", "", std::nullopt},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(userDirFromText(c.text, "XDG_DESKTOP_DIR", "/home/ann"), c.expected) << c.name;
 }

@@ -112,19 +112,15 @@ TEST_F(ReportCli, RefusedOrMalformedQueriesWriteNoFile) {
         const char* errStart;
     };
     const std::string pdf = m_pdf;
+    // clang-format off
     const Row rows[] = {
-        {{"report", "--pdf", pdf, "calc", "--start", "3999-12-30", "--plus", "5", "--unit", "days"},
-         1,
-         "Calculation invalid!\n\nAnswer exceeds maximum date of:"},
-        {{"report", "--pdf", pdf, "count", "--from", "2000-02-30", "--to", "2000-03-01"},
-         1,
-         "Invalid Date"},
-        {{"report", "calc", "--start", "2000-01-07", "--plus", "5", "--unit", "days"},
-         2,
-         "quorvel report: --pdf FILE is required"},
+        {{"report", "--pdf", pdf, "calc", "--start", "3999-12-30", "--plus", "5", "--unit", "days"}, 1, "Calculation invalid!\n\nAnswer exceeds maximum date of:"},
+        {{"report", "--pdf", pdf, "count", "--from", "2000-02-30", "--to", "2000-03-01"}, 1, "Invalid Date"},
+        {{"report", "calc", "--start", "2000-01-07", "--plus", "5", "--unit", "days"}, 2, "quorvel report: --pdf FILE is required"},
         {{"report", "--pdf", pdf, "holidays"}, 2, "quorvel report: calc or count is required"},
         {{"report", "--pdf", pdf, "count", "--batch"}, 2, "quorvel report: a report shows one"},
     };
+    // clang-format on
     for (const Row& row : rows) {
         const auto outcome = run(row.args);
         SCOPED_TRACE(outcome.err);

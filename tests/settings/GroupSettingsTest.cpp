@@ -64,19 +64,17 @@ TEST_F(GroupSettingsTest, DaysTexts) {
         DWORD byteCount;
         Days days;
     };
+    // clang-format off
     const Case cases[] = {
         {"weekend excluded", "1111100", 8, {1, 1, 1, 1, 1, 0, 0}},
         {"two characters: Wednesday to Sunday excluded", "11", 3, {1, 1, 0, 0, 0, 0, 0}},
         {"any character but '1' excludes", "1x1 1-1", 8, {1, 0, 1, 0, 1, 0, 1}},
         {"eight characters do not fit: all included", "01010101", 9, {1, 1, 1, 1, 1, 1, 1}},
-        {"text ends at its terminator",
-         "1\0"
-         "11111",
-         8,
-         {1, 0, 0, 0, 0, 0, 0}},
+        {"text ends at its terminator", "1\0" "11111", 8, {1, 0, 0, 0, 0, 0, 0}},
         {"no terminator but fits", "0111111", 7, {0, 1, 1, 1, 1, 1, 1}},
         {"empty text", "", 1, {0, 0, 0, 0, 0, 0, 0}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         putString(CountGroup.key, "days", c.text, c.byteCount);
         const auto criteria = readCount(reg);

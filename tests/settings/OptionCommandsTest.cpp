@@ -12,15 +12,15 @@ using OptionCommandsTest = StoreFixture;
 // The flag a command toggles, as a fresh read of the store (the next run) sees it.
 bool storedFlag(const MainDialogSettings& s, int command) {
     switch (command) {
-    case optioncmd::RetainWindowSelections:
+    case CmdRetainWindowSelections:
         return s.options.retWinSels;
-    case optioncmd::CurrentDateLeft:
+    case CmdCurrentDateLeft:
         return s.windowSels.curDateLeft;
-    case optioncmd::CurrentDateRight:
+    case CmdCurrentDateRight:
         return s.windowSels.curDateRight;
-    case optioncmd::PromptBeforeClosing:
+    case CmdPromptBeforeClosing:
         return s.options.promptClose;
-    case optioncmd::SplashMinimum:
+    case CmdSplashMinimum:
         return s.options.splashMin;
     default:
         return s.options.retSystrayMin;
@@ -28,10 +28,9 @@ bool storedFlag(const MainDialogSettings& s, int command) {
 }
 
 TEST_F(OptionCommandsTest, EachStoredOptionTogglesAndSurvivesARestart) {
-    const int commands[] = {
-        optioncmd::RetainWindowSelections, optioncmd::CurrentDateLeft,
-        optioncmd::CurrentDateRight,       optioncmd::PromptBeforeClosing,
-        optioncmd::SplashMinimum,          optioncmd::ReturnToSystrayOnMinimize};
+    const int commands[] = {CmdRetainWindowSelections, CmdCurrentDateLeft,
+                            CmdCurrentDateRight,       CmdPromptBeforeClosing,
+                            CmdSplashMinimum,          CmdReturnToSystrayOnMinimise};
     for (const int command : commands) {
         SCOPED_TRACE(command);
         MainDialogSettings before;
@@ -57,8 +56,8 @@ TEST_F(OptionCommandsTest, EachStoredOptionTogglesAndSurvivesARestart) {
 
 TEST_F(OptionCommandsTest, CommandsThatActBeforeStoringAreLeftToTheirOwners) {
     MainDialogSettings live;
-    for (const int command : {optioncmd::AlwaysOnTop, optioncmd::PlaceInSystray,
-                              optioncmd::StartupShortcut, optioncmd::DesktopShortcut, 631})
+    for (const int command :
+         {CmdAlwaysOnTop, CmdPlaceInSystray, CmdRunAtStartup, CmdDesktopShortcut, CmdCount})
         EXPECT_FALSE(toggleStoredOption(reg, command, live.options, live.windowSels)) << command;
     EXPECT_FALSE(live.options.sysTray);
     EXPECT_FALSE(live.options.onTop);

@@ -33,7 +33,8 @@ TEST(CommandEnablingTest, EveryRuleOverTheStatesThatMatter) {
         {"nothing selected", selected(false, false),
          {{606, false}, {607, false}, {608, false}, {609, false}, {612, false}, {613, false},
           {615, false}, {618, false}, {619, false}, {621, true}, {622, true}, {623, true},
-          {628, false}, {631, true}, {601, true}, {634, true}, {24310, true}}},
+          {628, false}, {631, true}, {643, true}, {644, true}, {645, true}, {601, true},
+          {634, true}, {24310, true}}},
         {"left plain day", selected(true, false),
          {{606, true}, {607, true}, {608, false}, {609, false}, {610, false}, {612, true},
           {613, true}, {614, false}, {616, true}, {617, false}}},
@@ -43,7 +44,7 @@ TEST(CommandEnablingTest, EveryRuleOverTheStatesThatMatter) {
         {"both, left holiday", selected(true, true, true, false),
          {{606, true}, {607, false}, {608, true}, {609, true}, {610, true}, {611, false}}},
         {"a date on the clipboard", clipboard, {{618, true}, {619, true}, {620, true}}},
-        {"busy", busy, {{631, false}, {607, true}}},
+        {"busy", busy, {{631, false}, {643, false}, {644, false}, {645, false}, {607, true}}},
         {"in the tray", tray, {{628, true}}},
     };
     // clang-format on

@@ -8,11 +8,13 @@
 #include "settings/OptionsSettings.h"
 #include "settings/TipsSettings.h"
 #include "settings/WindowSelsSettings.h"
+#include "ui/CommandEnabling.h"
 #include "ui/MyHint.h"
 #include "ui/QuorvelTemplate.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -20,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTimer>
 #include <fstream>
 
 namespace quorvel::testing {
@@ -370,6 +373,76 @@ TEST_F(MarkingTest, AMarkedHolidayShowsAtOnceAndHoversWithItsDescription) {
     m_dlg->command(610); // and unmarked again
     EXPECT_FALSE(m_dlg->holidays().IsHoliday(TDate(4, 7, 2024)));
     EXPECT_FALSE(m_dlg->view(Side::Left).cells()[4]->holiday);
+}
+
+} // namespace
+} // namespace quorvel::testing
+
+namespace quorvel::testing {
+namespace {
+
+class BusyTest : public DialogFixture {
+protected:
+    // A same-date holiday in every year from 1753 to 3999: a reload long enough to pump events.
+    void addEveryYear(int month, int day, const std::string& description) {
+        HolidayDB db(m_env);
+        HolidayRow row;
+        row.year = 2024;
+        row.month = month;
+        row.day = day;
+        row.description = description;
+        row.fromYear = 1753;
+        row.thruYear = 3999;
+        row.recurType = "1";
+        db.setCurrentRow(row);
+        ASSERT_EQ(db.AddRecord(), StatusOk);
+    }
+};
+
+// A reload dispatches events, so a user's clicks, keys and close arrive while it runs: none may
+// act.
+TEST_F(BusyTest, DuringAReloadInputAndClosingDoNothingAndTheFileCommandsAreOff) {
+    addEveryYear(1, 1, "New Year");
+    addEveryYear(7, 4, "Fourth");
+    open();
+    int menus = 0;
+    QObject::connect(m_dlg.get(), &QuorvelDlg::contextMenuRequested, [&menus] { ++menus; });
+    bool ranWhileBusy = false;
+    EnablingState during;
+    bool closedWhileBusy = true;
+    QTimer whileBusy; // the first tick that finds the window busy acts as the user
+    whileBusy.setInterval(0);
+    QObject::connect(&whileBusy, &QTimer::timeout, m_dlg.get(), [&] {
+        if (!m_dlg->isBusy() || ranWhileBusy)
+            return;
+        ranWhileBusy = true;
+        during = m_dlg->enablingState();
+        closedWhileBusy = m_dlg->closeRequest(true);
+        QTest::mouseClick(m_dlg.get(), Qt::LeftButton, {}, cellOf(Side::Right, 10));
+        QTest::mouseClick(m_dlg.get(), Qt::RightButton, {}, cellOf(Side::Left, 10));
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QCoreApplication::sendEvent(m_dlg.get(), &menuKey);
+    });
+    whileBusy.start();
+    m_boxes.answer(MessageBoxAnswer::Ok); // the fixture runs without instance slots: "No Semaphore
+    m_boxes.answer(MessageBoxAnswer::Ok); // Handle"; then "This holiday is recurring ..."
+    m_dlg->command(610);                  // Unmark the left view's 4 July: a reload
+    whileBusy.stop();
+
+    ASSERT_TRUE(ranWhileBusy);
+    EXPECT_FALSE(m_dlg->holidays().IsHoliday(TDate(4, 7, 2024)));
+    EXPECT_TRUE(during.busy);
+    EXPECT_FALSE(closedWhileBusy);
+    for (const int id : {631, 643, 644, 645})
+        EXPECT_FALSE(commandState(id, during).enabled) << id;
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(4, 7, 2024));
+    EXPECT_EQ(menus, 0);
+
+    QTest::mouseClick(m_dlg.get(), Qt::RightButton, {}, cellOf(Side::Left, 10));
+    QTest::mouseClick(m_dlg.get(), Qt::LeftButton, {}, cellOf(Side::Right, 10));
+    EXPECT_EQ(menus, 1); // afterwards the same input acts
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(10, 7, 2024));
+    EXPECT_TRUE(commandState(643, m_dlg->enablingState()).enabled);
 }
 
 } // namespace

@@ -7,11 +7,7 @@
 #include "res/StringTable.h"
 
 namespace quorvel {
-namespace {
-
-constexpr int IdsViewConflicts = 442;
-
-} // namespace
+namespace {} // namespace
 
 // Forwards a change's progress to the host; the wait cursor it raised goes down with it.
 class HolidayCommands::Progress : public ChangeProgress {

@@ -6,8 +6,6 @@
 namespace quorvel {
 namespace {
 
-constexpr int MsgRecurringUnmark = 444;
-
 HolidayRow keyOf(int year, int month, int day) {
     HolidayRow key;
     key.year = year;
@@ -66,7 +64,7 @@ UnmarkOutcome unmarkHoliday(HolidayDB& db, HolidayCalendar& calendar, TDate date
     int day = date.day();
     const bool recurring = calendar.RecurringBaseDate(year, month, day);
     if (recurring &&
-        messageBoxById(MsgRecurringUnmark, IdsUnmarkHoliday, MbOkCancel) != MessageBoxAnswer::Ok)
+        messageBoxById(IdsRecurringUnmark, IdsUnmarkHoliday, MbOkCancel) != MessageBoxAnswer::Ok)
         return UnmarkOutcome::Cancelled;
 
     if (progress)

@@ -44,9 +44,10 @@ int ruleOption(const HolidayEntry& entry) {
     return 0;
 }
 
-// Messages 486..488, "Selected date is not Good Friday / Easter / Victoria Day ...".
+// IdsNotGoodFriday, IdsNotEaster, IdsNotVictoriaDay: "Selected date is not Good Friday / Easter /
+// Victoria Day ...".
 int notTheFeastMessage(RecurType feast) {
-    return 486 + ruleCode(feast) - ruleCode(RecurType::GoodFriday);
+    return IdsNotGoodFriday + ruleCode(feast) - ruleCode(RecurType::GoodFriday);
 }
 
 EntryCheck refuse(const char* message, int control, TextSelection selection) {

@@ -101,7 +101,7 @@ bool IsSpecialDate(RecurType special, int month, int day, int year);
 
 // The base date to store for marking `date`: `date` itself, or, when a recurring feast rule is
 // chosen and `date` is not that feast, the feast of the same year once the user agrees to the
-// correction (messages 486..488, Yes/No). None when the user declines.
+// correction (IdsNotGoodFriday .. IdsNotVictoriaDay, Yes/No). None when the user declines.
 std::optional<TDate> correctedBaseDate(const HolidayEntry& entry, TDate date);
 
 // The description to store and show: the entry's text, or "Unnamed holiday" when it is empty.

@@ -68,34 +68,23 @@ TEST(HolidayEntry, OkChecksInOrder) {
     const char* const victoriaMessage = "Earliest year for marking recurring Victoria Day is 1953";
     HolidayEntry single;
     single.fromYear = "1700";
+    // clang-format off
     const Case cases[] = {
         {"a single holiday needs no years", single, "2024-12-24", "", 0, TextSelection::Keep},
-        {"no from year", recurringEntry("", "2030", RecurType::SameDate), "2024-12-24",
-         "Recurring holidays require entry of 'from' year", IdcFromYear, TextSelection::Keep},
-        {"no thru year", recurringEntry("1990", "", RecurType::SameDate), "2024-12-24",
-         "Recurring holidays require entry of 'thru' year", IdcThruYear, TextSelection::Keep},
-        {"years in either order", recurringEntry("2030", "1990", RecurType::SameDate), "2024-12-24",
-         "", 0, TextSelection::Keep},
-        {"base year below the range", recurringEntry("2025", "2030", RecurType::SameDate),
-         "2024-12-24", baseMessage, IdcFromYear, TextSelection::SelectAll},
-        {"base year below the range, entered backwards",
-         recurringEntry("2030", "2025", RecurType::SameDate), "2024-12-24", baseMessage,
-         IdcThruYear, TextSelection::SelectAll},
-        {"base year above the range", recurringEntry("2020", "2023", RecurType::SameDate),
-         "2024-12-24", baseMessage, IdcThruYear, TextSelection::SelectAll},
-        {"from 1700", recurringEntry("1700", "2030", RecurType::SameDate), "2024-12-24",
-         rangeMessage, IdcFromYear, TextSelection::SelectAll},
-        {"thru 4000", recurringEntry("2000", "4000", RecurType::SameDate), "2024-12-24",
-         rangeMessage, IdcThruYear, TextSelection::SelectAll},
-        {"from 0000", recurringEntry("0000", "2030", RecurType::SameDate), "2024-12-24",
-         rangeMessage, IdcFromYear, TextSelection::SelectAll},
-        {"Victoria Day from 1952", recurringEntry("2030", "1952", RecurType::VictoriaDay),
-         "2024-05-20", victoriaMessage, IdcThruYear, TextSelection::SelectAll},
-        {"Victoria Day from 1953", recurringEntry("1953", "2030", RecurType::VictoriaDay),
-         "2024-05-20", "", 0, TextSelection::Keep},
-        {"1952 is fine for other rules", recurringEntry("1952", "2030", RecurType::Easter),
-         "2024-03-31", "", 0, TextSelection::Keep},
+        {"no from year", recurringEntry("", "2030", RecurType::SameDate), "2024-12-24", "Recurring holidays require entry of 'from' year", IdcFromYear, TextSelection::Keep},
+        {"no thru year", recurringEntry("1990", "", RecurType::SameDate), "2024-12-24", "Recurring holidays require entry of 'thru' year", IdcThruYear, TextSelection::Keep},
+        {"years in either order", recurringEntry("2030", "1990", RecurType::SameDate), "2024-12-24", "", 0, TextSelection::Keep},
+        {"base year below the range", recurringEntry("2025", "2030", RecurType::SameDate), "2024-12-24", baseMessage, IdcFromYear, TextSelection::SelectAll},
+        {"base year below the range, entered backwards", recurringEntry("2030", "2025", RecurType::SameDate), "2024-12-24", baseMessage, IdcThruYear, TextSelection::SelectAll},
+        {"base year above the range", recurringEntry("2020", "2023", RecurType::SameDate), "2024-12-24", baseMessage, IdcThruYear, TextSelection::SelectAll},
+        {"from 1700", recurringEntry("1700", "2030", RecurType::SameDate), "2024-12-24", rangeMessage, IdcFromYear, TextSelection::SelectAll},
+        {"thru 4000", recurringEntry("2000", "4000", RecurType::SameDate), "2024-12-24", rangeMessage, IdcThruYear, TextSelection::SelectAll},
+        {"from 0000", recurringEntry("0000", "2030", RecurType::SameDate), "2024-12-24", rangeMessage, IdcFromYear, TextSelection::SelectAll},
+        {"Victoria Day from 1952", recurringEntry("2030", "1952", RecurType::VictoriaDay), "2024-05-20", victoriaMessage, IdcThruYear, TextSelection::SelectAll},
+        {"Victoria Day from 1953", recurringEntry("1953", "2030", RecurType::VictoriaDay), "2024-05-20", "", 0, TextSelection::Keep},
+        {"1952 is fine for other rules", recurringEntry("1952", "2030", RecurType::Easter), "2024-03-31", "", 0, TextSelection::Keep},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const EntryCheck check = checkHolidayEntry(c.entry, dateOf(c.date));
         EXPECT_EQ(check.message, c.message) << c.name;
@@ -126,22 +115,17 @@ TEST(HolidayEntry, SpecialDateCorrectionAsksAndMovesTheBaseDate) {
         MessageBoxAnswer answer;
         const char* expected; // "declined" when nothing is to be written
     };
+    // clang-format off
     const Case cases[] = {
-        {"Monday 1 April 2024 as Good Friday, Yes", RecurType::GoodFriday, true, "2024-04-01", 486,
-         MessageBoxAnswer::Yes, "2024-03-29"},
-        {"Monday 1 April 2024 as Good Friday, No", RecurType::GoodFriday, true, "2024-04-01", 486,
-         MessageBoxAnswer::No, "declined"},
-        {"a day of 1752 as Easter", RecurType::Easter, true, "1752-10-01", 487,
-         MessageBoxAnswer::Yes, "1752-03-29"},
-        {"1 May 2024 as Victoria Day", RecurType::VictoriaDay, true, "2024-05-01", 488,
-         MessageBoxAnswer::Yes, "2024-05-20"},
-        {"Easter on Easter Sunday", RecurType::Easter, true, "2024-03-31", 0, MessageBoxAnswer::Yes,
-         "2024-03-31"},
-        {"Easter chosen for a single holiday", RecurType::Easter, false, "2024-04-01", 0,
-         MessageBoxAnswer::Yes, "2024-04-01"},
-        {"same date needs no feast", RecurType::SameDate, true, "2024-04-01", 0,
-         MessageBoxAnswer::Yes, "2024-04-01"},
+        {"Monday 1 April 2024 as Good Friday, Yes", RecurType::GoodFriday, true, "2024-04-01", 486, MessageBoxAnswer::Yes, "2024-03-29"},
+        {"Monday 1 April 2024 as Good Friday, No", RecurType::GoodFriday, true, "2024-04-01", 486, MessageBoxAnswer::No, "declined"},
+        {"a day of 1752 as Easter", RecurType::Easter, true, "1752-10-01", 487, MessageBoxAnswer::Yes, "1752-03-29"},
+        {"1 May 2024 as Victoria Day", RecurType::VictoriaDay, true, "2024-05-01", 488, MessageBoxAnswer::Yes, "2024-05-20"},
+        {"Easter on Easter Sunday", RecurType::Easter, true, "2024-03-31", 0, MessageBoxAnswer::Yes, "2024-03-31"},
+        {"Easter chosen for a single holiday", RecurType::Easter, false, "2024-04-01", 0, MessageBoxAnswer::Yes, "2024-04-01"},
+        {"same date needs no feast", RecurType::SameDate, true, "2024-04-01", 0, MessageBoxAnswer::Yes, "2024-04-01"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ScriptedMessageBox boxes;
         boxes.answer(c.answer);
@@ -187,21 +171,20 @@ TEST(HolidayEntry, RowCarriesTheRuleCodes) {
     bothShifts.friWeekendShift = true;
     HolidayEntry lastWeek = recurringEntry("1990", "2030", RecurType::SameWeekDay);
     lastWeek.lastWeek = true;
+    // clang-format off
     const Case cases[] = {
         {"single", single, 0, 0, "", ""},
-        {"same date, years entered backwards", recurringEntry("2030", "1990", RecurType::SameDate),
-         1990, 2030, "1", ""},
+        {"same date, years entered backwards", recurringEntry("2030", "1990", RecurType::SameDate), 1990, 2030, "1", ""},
         {"Saturday/Sunday shift", satSun, 1990, 2030, "1", "1"},
         {"Friday/weekend shift", friWeekend, 1990, 2030, "1", "2"},
         {"both shifts: Saturday/Sunday wins", bothShifts, 1990, 2030, "1", "1"},
-        {"same week and day", recurringEntry("1990", "2030", RecurType::SameWeekDay), 1990, 2030,
-         "2", ""},
+        {"same week and day", recurringEntry("1990", "2030", RecurType::SameWeekDay), 1990, 2030, "2", ""},
         {"last week", lastWeek, 1990, 2030, "2", "1"},
         {"Good Friday", recurringEntry("1990", "2030", RecurType::GoodFriday), 1990, 2030, "3", ""},
         {"Easter", recurringEntry("1990", "2030", RecurType::Easter), 1990, 2030, "4", ""},
-        {"Victoria Day", recurringEntry("1990", "2030", RecurType::VictoriaDay), 1990, 2030, "5",
-         ""},
+        {"Victoria Day", recurringEntry("1990", "2030", RecurType::VictoriaDay), 1990, 2030, "5", ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const HolidayRow row = holidayRowFor(c.entry, 2000, 7, 4);
         EXPECT_EQ(row.type, "1") << c.name;
@@ -231,20 +214,12 @@ TEST(HolidayEntry, CorrectedFeastDefinitionsMarkTheFeastInEveryYear) {
         const char* thru;
         std::vector<std::string> expected;
     };
+    // clang-format off
     const Case cases[] = {
-        {"Good Friday chosen on Monday 1 April 2024",
-         RecurType::GoodFriday,
-         "2024-04-01",
-         "2024",
-         "2026",
-         {"2024-03-29", "2025-04-18", "2026-04-03"}},
-        {"Easter chosen in 1752 is marked from 1753",
-         RecurType::Easter,
-         "1752-10-01",
-         "1752",
-         "1754",
-         {"1753-04-22", "1754-04-14"}},
+        {"Good Friday chosen on Monday 1 April 2024", RecurType::GoodFriday, "2024-04-01", "2024", "2026", {"2024-03-29", "2025-04-18", "2026-04-03"}},
+        {"Easter chosen in 1752 is marked from 1753", RecurType::Easter, "1752-10-01", "1752", "1754", {"1753-04-22", "1754-04-14"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ScriptedMessageBox boxes;
         boxes.answer(MessageBoxAnswer::Yes);

@@ -1,3 +1,4 @@
+#include "ForeignSql.h"
 #include "ScriptedMessageBox.h"
 #include "TableTestSupport.h"
 
@@ -160,6 +161,22 @@ TEST(HolidayDB, LockedRowIsDeletedAndTheCursorGoesOnToTheNextRow) {
     EXPECT_EQ(readAll(db).size(), 2u);
     EXPECT_EQ(findRow(db, 2002, 1, 1), StatusRecordNotFound);
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A program that ignores the row locks (or a crashed instance's leftovers cleaned by hand) may
+// take the locked row away; the deletion must say so rather than report success.
+TEST(HolidayDB, DeletingARowAnotherProgramDeletedReportsRecordNotFound) {
+    testing::ScriptedMessageBox boxes;
+    TableDir t;
+    HolidayDB db(t.env);
+    ASSERT_EQ(addRow(db, holiday(2024, 12, 24)), StatusOk);
+    ASSERT_EQ(findRow(db, 2024, 12, 24), StatusOk);
+    ASSERT_EQ(db.LockRecord(), StatusOk);
+    ASSERT_EQ(testing::runForeignSql(t.file("HOLIDAY.db"), "DELETE FROM HOLIDAY"), "");
+
+    EXPECT_EQ(db.DeleteRecord(), StatusRecordNotFound);
+    EXPECT_FALSE(db.locked());
+    EXPECT_TRUE(readAll(db).empty());
 }
 
 TEST(HolidayDB, DescriptionOfFortyCharactersIsKeptWholeAndLongerOnesAreCut) {

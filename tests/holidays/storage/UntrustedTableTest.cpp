@@ -64,18 +64,16 @@ TEST(UntrustedTable, AHolidayThatIsNotAPlainTableIsRefusedAndLeftAsItIs) {
         const char* name;
         std::vector<std::string> schema;
     };
+    // clang-format off
     const Case cases[] = {
-        {"a view",
-         {"CREATE TABLE rows (" + std::string(HolidayColumns) + ")",
-          "CREATE VIEW HOLIDAY AS SELECT * FROM rows"}},
+        {"a view", {"CREATE TABLE rows (" + std::string(HolidayColumns) + ")", "CREATE VIEW HOLIDAY AS SELECT * FROM rows"}},
         {"a view named in lower case", {"CREATE VIEW holiday AS SELECT 1 AS TYPE"}},
         {"a virtual table", {"CREATE VIRTUAL TABLE HOLIDAY USING fts5(TYPE, YEAR, MONTH, DAY)"}},
         {"a generated column", {holidayTable(", LATER INTEGER AS (YEAR + 1)")}},
-        {"an index on an expression",
-         {holidayTable(), "CREATE INDEX byDecade ON HOLIDAY (YEAR / 10)"}},
-        {"a partial index",
-         {holidayTable(), "CREATE INDEX recurring ON HOLIDAY (YEAR) WHERE FROMYR > 0"}},
+        {"an index on an expression", {holidayTable(), "CREATE INDEX byDecade ON HOLIDAY (YEAR / 10)"}},
+        {"a partial index", {holidayTable(), "CREATE INDEX recurring ON HOLIDAY (YEAR) WHERE FROMYR > 0"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         testing::ScriptedMessageBox boxes;
         TableDir t;
