@@ -1,6 +1,7 @@
 // Budget: one million "FROM TO" lines answered end to end (parsing, counting with 10,000 marked
 // holidays and hol 0, the Actual text, printing) in under 150 ms; as JSON Lines (--json) in at
-// most twice the time of the plain lines of the same Actual unit.
+// most twice the time of the plain lines of the same Actual unit. Answering as each line comes
+// (flushing before a read that could wait) costs the batch through a pipe at most 10 %.
 
 #include "cli/CountBatch.h"
 #include "date/IsoDate.h"
@@ -8,9 +9,12 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ext/stdio_filebuf.h>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace quorvel {
@@ -128,6 +132,40 @@ BENCHMARK(CountBatchMillionLinesThroughStreams)
     ->Arg(1)
     ->ArgName("json")
     ->Unit(benchmark::kMillisecond);
+
+// The same through a pipe, as `producer | quorvel count --batch` reads it: the input comes a
+// pipe's buffer at a time, so reads find nothing ready now and then and flush the answers first.
+void CountBatchMillionLinesThroughAPipe(benchmark::State& state) {
+    const MarkedDaySet& holidays = tenThousandHolidays();
+    const CountCriteria c = weekdaysWithoutHolidays();
+    const std::string& input = millionLines();
+    for (auto _ : state) {
+        int ends[2];
+        if (pipe(ends) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        std::thread producer([&input, fd = ends[1]] {
+            for (std::size_t at = 0; at < input.size();) {
+                const ssize_t n = write(fd, input.data() + at, input.size() - at);
+                if (n <= 0)
+                    break;
+                at += static_cast<std::size_t>(n);
+            }
+            close(fd);
+        });
+        __gnu_cxx::stdio_filebuf<char> source(ends[0], std::ios::in);
+        std::istream in(&source);
+        CountingSink sink;
+        std::ostream out(&sink);
+        cli::CountBatch batch(c, holidays, 0);
+        if (batch.answer(in, out) != cli::BatchStatus::AllAnswered)
+            state.SkipWithError("every line should be answered");
+        producer.join();
+        benchmark::DoNotOptimize(sink.written);
+    }
+}
+BENCHMARK(CountBatchMillionLinesThroughAPipe)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorvel

@@ -1,7 +1,7 @@
 // Budgets: loading 200 recurring definitions over 1752..3999 (about 450,000 occurrences)
 // under 150 ms; one IsHoliday question under 50 ns. Release build.
-#include "holidays/HolidayCalendar.h"
-#include "holidays/RowList.h"
+#include "holidays/expansion/HolidayCalendar.h"
+#include "holidays/storage/RowList.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

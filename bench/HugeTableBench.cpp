@@ -11,9 +11,9 @@
 // Counters: seconds, peak_MB (the process's peak resident set), pump_gap_ms, conflicts.
 #include "TempDir.h"
 #include "cli/Commands.h"
-#include "holidays/DbEngine.h"
-#include "holidays/HolidayCalendar.h"
-#include "holidays/HolidayDB.h"
+#include "holidays/expansion/HolidayCalendar.h"
+#include "holidays/storage/DbEngine.h"
+#include "holidays/storage/HolidayDB.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -2,8 +2,8 @@
 // 1752..3999: from the start of main to the frame's first paint at most 300 ms, resident memory
 // then at most 60 MB (the whole program, measured by the program itself); repainting both
 // calendar views at most 2 ms.
-#include "holidays/DbEngine.h"
-#include "holidays/HolidayDB.h"
+#include "holidays/storage/DbEngine.h"
+#include "holidays/storage/HolidayDB.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "settings/RegCtl.h"
 #include "ui/QuorvelDlg.h"

@@ -2,8 +2,8 @@
 
 #include "app/MySplashWindow.h"
 #include "app/QuorvelFrame.h"
-#include "holidays/DbEngine.h"
-#include "holidays/Table.h"
+#include "holidays/storage/DbEngine.h"
+#include "holidays/storage/Table.h"
 #include "platform/Clock.h"
 #include "platform/XdgPaths.h"
 #include "platform/qt/AccessibleNames.h"

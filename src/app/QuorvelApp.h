@@ -1,6 +1,6 @@
 #pragma once
 
-#include "holidays/DbEnvironment.h"
+#include "holidays/storage/DbEnvironment.h"
 #include "platform/InstanceLimit.h"
 #include "platform/InstanceSemaphore.h"
 #include "platform/MessageBox.h"

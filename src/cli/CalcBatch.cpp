@@ -87,6 +87,10 @@ BatchStatus CalcBatch::answer(std::istream& in, std::ostream& out, std::ostream&
 
 void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ostream& notes) {
     ++m_lineNumber;
+    if (line.size() > LongestBatchLine) { // the same answer however the line arrived
+        fail(writer, LongLineText);
+        return;
+    }
     const Fields fields = splitFields(line);
     if (fields.blank()) {
         writer.write(m_json ? m_json->blank() : "\n");

@@ -13,6 +13,7 @@
 #include "date/CountExplanation.h"
 #include "date/IsoDate.h"
 #include "res/MessageIds.h"
+#include "res/StringTable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,7 +28,7 @@ namespace quorvel::cli {
 const char* const CalcUsage =
     "  quorvel calc --start YYYY-MM-DD (--plus N | --minus N) --unit days|weeks|months|years\n"
     "               [criteria] [--roll CONVENTION] [--holiday YYYY-MM-DD]... [--db-dir DIR]\n"
-    "               [--config-dir DIR] [--batch] [--explain] [--json]\n"
+    "               [--config-dir DIR] [--batch [--csv]] [--explain] [--json]\n"
     "      Prints the date N days, weeks, months or years from the start (N at most six\n"
     "      digits), reckoned as the window's Calculate does.\n"
     "      --roll following|preceding|modified-following|modified-preceding: after the\n"

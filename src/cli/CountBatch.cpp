@@ -108,6 +108,13 @@ void CountBatch::answerUsualLines(UsualLines& run, AnswerWriter& writer) const {
 }
 
 bool CountBatch::answerLine(std::string_view line, AnswerWriter& writer) const {
+    if (line.size() > LongestBatchLine) { // the same answer however the line arrived
+        if (m_json)
+            writer.write(m_json->error(LongLineText));
+        else
+            writer.error(LongLineText);
+        return false;
+    }
     const Fields fields = splitFields(line);
     if (fields.blank()) {
         writer.write(m_json ? m_json->blank() : "\n");

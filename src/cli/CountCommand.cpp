@@ -13,6 +13,7 @@
 #include "date/CountableDays.h"
 #include "date/IsoDate.h"
 #include "res/MessageIds.h"
+#include "res/StringTable.h"
 
 #include <ostream>
 #include <sstream>
@@ -24,7 +25,7 @@ namespace {
 constexpr const char* CountHelp =
     "  quorvel count --from YYYY-MM-DD --to YYYY-MM-DD [--actual days|weeks|months|years]\n"
     "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--config-dir DIR] "
-    "[--batch]\n"
+    "[--batch [--csv]]\n"
     "               [--explain] [--json]\n"
     "      Prints the countable days between the dates, then the Actual difference\n"
     "      (default --actual days).\n"

@@ -65,6 +65,9 @@ private:
 
     void answerRecord();
     void answerHeader();
+    // A record past LongestCsvRecord: its error row (or, for the header, the refusal).
+    void answerTooLong();
+    // The same while the record is still being read, which is then read past.
     void tooLong();
     void flush() {
         m_writer.flush();
@@ -106,6 +109,10 @@ void CsvReader::answerHeader() {
 void CsvReader::answerRecord() {
     if (!m_outcome.refusal.empty())
         return;
+    if (m_recordBytes > LongestCsvRecord) { // the same answer however the record arrived
+        answerTooLong();
+        return;
+    }
     if (!m_headerRead) {
         answerHeader();
     } else {
@@ -133,7 +140,7 @@ void CsvReader::answerRecord() {
     m_recordBytes = 0;
 }
 
-void CsvReader::tooLong() {
+void CsvReader::answerTooLong() {
     if (!m_headerRead) {
         m_outcome.refusal = std::string("The CSV header row: ") + CsvLongRecordText;
         return;
@@ -146,6 +153,11 @@ void CsvReader::tooLong() {
     writeRow(m_writer, row);
     m_fields.clear();
     m_recordBytes = 0;
+}
+
+void CsvReader::tooLong() {
+    answerTooLong();
+    // What the parser holds of the record goes; reading starts afresh after its line.
     csv_free(&m_parser);
     csv_init(&m_parser, 0);
 }

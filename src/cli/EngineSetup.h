@@ -3,7 +3,7 @@
 #include "cli/CommonOptions.h"
 #include "date/CountCriteria.h"
 #include "date/HolidaySet.h"
-#include "holidays/HolidayCalendar.h"
+#include "holidays/expansion/HolidayCalendar.h"
 
 #include <iosfwd>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "cli/JsonDocument.h"
 #include "date/CountExplanation.h"
-#include "holidays/HolidayCalendar.h"
+#include "holidays/expansion/HolidayCalendar.h"
 
 #include <cstdint>
 #include <iosfwd>

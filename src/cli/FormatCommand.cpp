@@ -48,6 +48,11 @@ std::string invalidDate(std::string_view word) {
 }
 
 void formatLine(std::string_view line, int format, AnswerWriter& answers, BatchStatus& status) {
+    if (line.size() > LongestBatchLine) { // the same answer however the line arrived
+        status = BatchStatus::SomeFailed;
+        answers.error(LongLineText);
+        return;
+    }
     const Fields fields = splitFields(line);
     if (fields.blank()) {
         answers.write("\n");

@@ -3,7 +3,7 @@
 #include "cli/HolidayTable.h"
 #include "cli/InstanceGuard.h"
 #include "date/DecimalDigits.h"
-#include "holidays/RowList.h"
+#include "holidays/storage/RowList.h"
 #include "ical/HolidayExport.h"
 #include "ical/HolidayImport.h"
 

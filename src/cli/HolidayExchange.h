@@ -2,8 +2,8 @@
 
 #include "cli/Args.h"
 #include "cli/Commands.h"
-#include "holidays/HolidayCalendar.h"
-#include "holidays/YearRange.h"
+#include "holidays/expansion/HolidayCalendar.h"
+#include "holidays/rules/YearRange.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,8 @@
 
 #include "cli/JsonDocument.h"
 #include "date/IsoDate.h"
-#include "holidays/DefinitionColumns.h"
+#include "holidays/rules/DefinitionColumns.h"
+#include "holidays/storage/ControlCharacters.h"
 
 #include <optional>
 #include <ostream>
@@ -60,7 +61,7 @@ int listDefinitions(HolidayDB* db, CommandIo io, ListFormat format) {
         }
         const auto columns = definitionColumns(row);
         for (std::size_t i = 0; i < columns.size(); ++i)
-            io.out << (i ? "\t" : "") << columns[i];
+            io.out << (i ? "\t" : "") << escapedControlCharacters(columns[i]);
         io.out << '\n';
     }
     if (json) {
@@ -93,7 +94,8 @@ int listMarked(const HolidayCalendar& calendar, TDate from, TDate to, CommandIo 
         if (day.date() > to)
             break;
         if (!json) {
-            io.out << isoDate(day.date()) << '\t' << day.descriptionText() << '\n';
+            io.out << isoDate(day.date()) << '\t' << escapedControlCharacters(day.descriptionText())
+                   << '\n';
             continue;
         }
         json->beginObject();
@@ -116,7 +118,7 @@ int listMarked(const HolidayCalendar& calendar, TDate from, TDate to, CommandIo 
 int listConflicts(const HolidayCalendar& calendar, CommandIo io, ListFormat format) {
     if (format == ListFormat::Text) {
         for (const std::string& text : calendar.conflicts())
-            io.out << text << '\n';
+            io.out << escapedControlCharacters(text) << '\n';
         return ExitOk;
     }
     JsonDocument json(io.out);

@@ -2,8 +2,8 @@
 
 #include "cli/Commands.h"
 #include "date/TDate.h"
-#include "holidays/HolidayCalendar.h"
-#include "holidays/HolidayDB.h"
+#include "holidays/expansion/HolidayCalendar.h"
+#include "holidays/storage/HolidayDB.h"
 
 namespace quorvel::cli {
 

@@ -1,7 +1,7 @@
 #include "cli/HolidayTable.h"
 
-#include "holidays/DbEngine.h"
-#include "holidays/DbError.h"
+#include "holidays/storage/DbEngine.h"
+#include "holidays/storage/DbError.h"
 
 #include <filesystem>
 #include <ostream>

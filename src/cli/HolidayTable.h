@@ -1,8 +1,8 @@
 #pragma once
 
-#include "holidays/DbEnvironment.h"
-#include "holidays/HolidayCalendar.h"
-#include "holidays/HolidayDB.h"
+#include "holidays/expansion/HolidayCalendar.h"
+#include "holidays/storage/DbEnvironment.h"
+#include "holidays/storage/HolidayDB.h"
 
 #include <iosfwd>
 #include <memory>

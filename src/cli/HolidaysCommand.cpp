@@ -6,9 +6,10 @@
 #include "cli/InstanceGuard.h"
 #include "date/DecimalDigits.h"
 #include "date/IsoDate.h"
-#include "holidays/DefinitionColumns.h"
-#include "holidays/HolidayEntry.h"
-#include "holidays/HolidayMarking.h"
+#include "holidays/marking/HolidayMarking.h"
+#include "holidays/rules/DefinitionColumns.h"
+#include "holidays/rules/HolidayEntry.h"
+#include "holidays/storage/ControlCharacters.h"
 #include "platform/MessageBox.h"
 #include "res/StringTable.h"
 
@@ -132,6 +133,10 @@ int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
     if (description) {
         if (clippedDescription(*description).size() != description->size()) {
             io.err << "A description holds at most " << DescriptionLength << " characters\n";
+            return ExitRefused;
+        }
+        if (hasControlCharacters(*description)) {
+            io.err << "A description holds no control characters\n";
             return ExitRefused;
         }
         entry.description = *description;

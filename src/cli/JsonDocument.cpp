@@ -1,6 +1,6 @@
 #include "cli/JsonDocument.h"
 
-#include "holidays/ValidUtf8.h"
+#include "holidays/storage/ValidUtf8.h"
 
 #include <ostream>
 #include <rapidjson/ostreamwrapper.h>

@@ -1,6 +1,6 @@
 #include "cli/JsonLines.h"
 
-#include "holidays/ValidUtf8.h"
+#include "holidays/storage/ValidUtf8.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>

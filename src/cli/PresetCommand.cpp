@@ -2,9 +2,9 @@
 #include "cli/HolidayPresets.h"
 #include "cli/HolidayTable.h"
 #include "cli/InstanceGuard.h"
-#include "holidays/DefinitionColumns.h"
-#include "holidays/PresetAdding.h"
-#include "holidays/PresetLibrary.h"
+#include "holidays/presets/PresetAdding.h"
+#include "holidays/presets/PresetLibrary.h"
+#include "holidays/rules/DefinitionColumns.h"
 
 #include <ostream>
 #include <string>

@@ -4,7 +4,7 @@
 #include "date/CountCriteria.h"
 #include "date/TDate.h"
 #include "date/WorkingDayRoll.h"
-#include "holidays/HolidayCalendar.h"
+#include "holidays/expansion/HolidayCalendar.h"
 
 #include <iosfwd>
 #include <string>

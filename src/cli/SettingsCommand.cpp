@@ -93,6 +93,8 @@ std::string SettingsCli::fullPath(const std::string& key) {
 
 int SettingsCli::refuse(LONG status, const std::string& what) {
     m_io.err << "quorvel settings: ";
+    if (const std::string& reason = m_store.lastFailure(); !reason.empty())
+        m_io.err << reason << "\n";
     switch (status) {
     case ERROR_FILE_NOT_FOUND:
         m_io.err << what << " not found";

@@ -2,7 +2,7 @@
 
 #include "cli/CalcBatch.h"
 #include "date/CountCriteria.h"
-#include "holidays/HolidayCalendar.h"
+#include "holidays/expansion/HolidayCalendar.h"
 
 #include <iosfwd>
 #include <string>

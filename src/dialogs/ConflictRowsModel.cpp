@@ -1,6 +1,6 @@
 #include "dialogs/ConflictRowsModel.h"
 
-#include "holidays/ConflictList.h"
+#include "holidays/expansion/ConflictList.h"
 
 #include <limits>
 

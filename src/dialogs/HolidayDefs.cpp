@@ -1,8 +1,8 @@
 #include "dialogs/HolidayDefs.h"
 
 #include "dialogs/TemplateDialog.h"
-#include "holidays/DefinitionColumns.h"
-#include "holidays/HolidayDB.h"
+#include "holidays/rules/DefinitionColumns.h"
+#include "holidays/storage/HolidayDB.h"
 #include "platform/qt/ScreenMetrics.h"
 
 #include <QHeaderView>

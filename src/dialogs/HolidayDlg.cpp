@@ -1,7 +1,7 @@
 #include "dialogs/HolidayDlg.h"
 
 #include "dialogs/TemplateDialog.h"
-#include "holidays/HolidayMarking.h"
+#include "holidays/marking/HolidayMarking.h"
 #include "platform/qt/DialogTemplate.h"
 #include "platform/qt/ScreenMetrics.h"
 

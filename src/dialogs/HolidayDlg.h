@@ -2,7 +2,7 @@
 
 #include "date/TDate.h"
 #include "dialogs/DialogHelp.h"
-#include "holidays/HolidayEntry.h"
+#include "holidays/rules/HolidayEntry.h"
 
 #include <QDialog>
 #include <memory>

@@ -1,7 +1,6 @@
 #include "dialogs/HolidaySetDlg.h"
 
-#include "date/TDate.h"
-#include "holidays/PresetLibrary.h"
+#include "holidays/presets/PresetLibrary.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/ScreenMetrics.h"
@@ -35,7 +34,7 @@ std::optional<HolidaySetDlg::Choice> HolidaySetDlg::run(QWidget* parent,
 }
 
 HolidaySetDlg::HolidaySetDlg(QWidget* parent, std::vector<HolidayPreset> sets)
-    : QDialog(parent), m_sets(std::move(sets)) {
+    : QDialog(parent), m_sets(std::move(sets)), m_years(this, defaultYears()) {
     setWindowTitle(QStringLiteral("Add Holiday Set"));
     setFont(DialogUnits::templateFont());
     auto* column = new QVBoxLayout(this);
@@ -50,26 +49,13 @@ HolidaySetDlg::HolidaySetDlg(QWidget* parent, std::vector<HolidayPreset> sets)
     m_holidays->setAccessibleName(QStringLiteral("Holidays of the set"));
     m_holidays->setMinimumSize(360, 160);
 
-    const YearRange years = defaultYears();
-    m_from = new QSpinBox(this);
-    m_thru = new QSpinBox(this);
-    for (QSpinBox* box : {m_from, m_thru})
-        box->setRange(FirstSupportedYear, LastSupportedYear);
-    m_from->setValue(years.first);
-    m_thru->setValue(years.last);
-    m_from->setAccessibleName(QStringLiteral("From year"));
-    m_thru->setAccessibleName(QStringLiteral("Thru year"));
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&From year:"), m_from);
-    form->addRow(QStringLiteral("&Thru year:"), m_thru);
-
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     column->addWidget(label);
     column->addWidget(m_list);
     column->addWidget(m_holidays);
-    column->addLayout(form);
+    column->addLayout(m_years.form());
     column->addWidget(buttons);
 
     connect(m_list, &QListWidget::currentRowChanged, this, &HolidaySetDlg::showHolidays);
@@ -92,9 +78,7 @@ void HolidaySetDlg::showHolidays(int row) {
 
 HolidaySetDlg::Choice HolidaySetDlg::choice() const {
     const int row = std::max(0, m_list->currentRow());
-    // Years in either order mean the same span, as in the Mark Holiday dialog.
-    const int a = m_from->value(), b = m_thru->value();
-    return {m_sets[static_cast<std::size_t>(row)].name, {std::min(a, b), std::max(a, b)}};
+    return {m_sets[static_cast<std::size_t>(row)].name, m_years.years()};
 }
 
 } // namespace quorvel

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "holidays/HolidayPreset.h"
-#include "holidays/YearRange.h"
+#include "dialogs/YearSpanFields.h"
+#include "holidays/presets/HolidayPreset.h"
+#include "holidays/rules/YearRange.h"
 
 #include <QDialog>
 #include <optional>
@@ -32,8 +33,8 @@ public:
 
     Choice choice() const;
     QListWidget* sets() const { return m_list; }
-    QSpinBox* fromYear() const { return m_from; }
-    QSpinBox* thruYear() const { return m_thru; }
+    QSpinBox* fromYear() const { return m_years.fromYear(); }
+    QSpinBox* thruYear() const { return m_years.thruYear(); }
 
 private:
     void showHolidays(int row);
@@ -41,8 +42,7 @@ private:
     std::vector<HolidayPreset> m_sets;
     QListWidget* m_list = nullptr;
     QPlainTextEdit* m_holidays = nullptr;
-    QSpinBox* m_from = nullptr;
-    QSpinBox* m_thru = nullptr;
+    YearSpanFields m_years;
 };
 
 } // namespace quorvel

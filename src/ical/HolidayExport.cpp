@@ -1,6 +1,7 @@
 #include "ical/HolidayExport.h"
 
-#include "holidays/ValidUtf8.h"
+#include "holidays/storage/ControlCharacters.h"
+#include "holidays/storage/ValidUtf8.h"
 #include "ical/IcalDate.h"
 #include "platform/Clock.h"
 
@@ -47,7 +48,7 @@ private:
 icalcomponent* newEvent(const Day& day, const icaltimetype& stamp) {
     icalcomponent* event = icalcomponent_new_vevent();
     const std::string uid = uidOf(day);
-    const std::string summary = validUtf8(day.descriptionText());
+    const std::string summary = withoutControlCharacters(validUtf8(day.descriptionText()));
     icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
     icalcomponent_add_property(event, icalproperty_new_dtstart(icalDate(day.date())));

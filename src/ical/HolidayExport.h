@@ -1,6 +1,6 @@
 #pragma once
 
-#include "holidays/HolidayCalendar.h"
+#include "holidays/expansion/HolidayCalendar.h"
 #include "ical/YearRange.h"
 
 #include <cstddef>

@@ -1,9 +1,9 @@
 #include "ical/HolidayImport.h"
 
-#include "holidays/DbError.h"
-#include "holidays/DefinitionAdmission.h"
-#include "holidays/DefinitionBatch.h"
-#include "holidays/HolidayLoader.h"
+#include "holidays/admission/DefinitionAdmission.h"
+#include "holidays/admission/DefinitionBatch.h"
+#include "holidays/expansion/HolidayLoader.h"
+#include "holidays/storage/DbError.h"
 #include "ical/IcsCalendar.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "holidays/HolidayDB.h"
-#include "holidays/HolidayRow.h"
+#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayRow.h"
 #include "ical/ImportPlan.h"
 #include "ical/YearRange.h"
 

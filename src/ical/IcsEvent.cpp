@@ -1,6 +1,6 @@
 #include "ical/IcsEvent.h"
 
-#include "holidays/RecurrenceRules.h"
+#include "holidays/rules/RecurrenceRules.h"
 #include "ical/IcalDate.h"
 #include "ical/YearRange.h"
 

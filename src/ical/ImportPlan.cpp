@@ -1,8 +1,9 @@
 #include "ical/ImportPlan.h"
 
-#include "holidays/HolidayEntry.h"
-#include "holidays/HolidayLoader.h"
-#include "holidays/ValidUtf8.h"
+#include "holidays/expansion/HolidayLoader.h"
+#include "holidays/rules/HolidayEntry.h"
+#include "holidays/storage/ControlCharacters.h"
+#include "holidays/storage/ValidUtf8.h"
 
 #include <algorithm>
 
@@ -42,7 +43,9 @@ const char* skipReasonText(SkipReason reason) {
 bool ImportPlan::addEvent(const IcsEvent& event) {
     if (m_limit != Limit::None)
         return false;
-    const std::string summary = validUtf8(event.summary());
+    // A summary is the calendar's text for people: its control characters would ring, move
+    // the cursor or add a column wherever the description is shown.
+    const std::string summary = withoutControlCharacters(validUtf8(event.summary()));
     const std::optional<IcsDay> start = event.start();
     if (!start) {
         skip(summary, SkipReason::NoStartDate);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "holidays/HolidayRow.h"
+#include "holidays/storage/HolidayRow.h"
 #include "ical/IcsEvent.h"
 #include "ical/YearRange.h"
 

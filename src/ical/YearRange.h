@@ -1,6 +1,6 @@
 #pragma once
 
-#include "holidays/YearRange.h"
+#include "holidays/rules/YearRange.h"
 
 namespace quorvel::ical {
 

@@ -4,6 +4,17 @@
 #include "res/StringTable.h"
 
 namespace quorvel {
+namespace {
+
+// The group's own message, after the store's reason when there is one, so the user learns
+// which file failed and why.
+void showWriteFailure(RegCtl& reg, int messageId) {
+    const std::string reason = reg.lastFailure();
+    showMessage(reason.empty() ? stringById(messageId) : reason + "\n" + stringById(messageId),
+                stringById(IdsRegistryError), MbOk);
+}
+
+} // namespace
 
 GroupReader::GroupReader(RegCtl& reg, const SettingsGroup& group)
     : m_reg(reg), m_open(reg.OpenKey(HKEY_CURRENT_USER, group.key, KEY_READ) == ERROR_SUCCESS) {}
@@ -28,7 +39,7 @@ GroupWriter::GroupWriter(RegCtl& reg, const SettingsGroup& group)
     : m_reg(reg), m_group(group), m_open(reg.CreateKey(HKEY_CURRENT_USER, group.key, KEY_ALL_ACCESS,
                                                        nullptr) == ERROR_SUCCESS) {
     if (!m_open)
-        messageBoxById(group.failureMessageId, IdsRegistryError, MbOk);
+        showWriteFailure(reg, group.failureMessageId);
 }
 
 GroupWriter::~GroupWriter() {
@@ -39,7 +50,7 @@ void GroupWriter::note(LONG status) {
     // Only the first failure is told; the user needs one message per group, not per value.
     if (status != ERROR_SUCCESS && !m_failed) {
         m_failed = true;
-        messageBoxById(m_group.failureMessageId, IdsRegistryError, MbOk);
+        showWriteFailure(m_reg, m_group.failureMessageId);
     }
 }
 

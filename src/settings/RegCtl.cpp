@@ -39,6 +39,10 @@ std::filesystem::path RegCtl::storeFile() const {
     return m_storeFile ? *m_storeFile : SettingsStore::defaultFile();
 }
 
+std::string RegCtl::lastFailure() const {
+    return m_store ? m_store->lastFailure() : std::string();
+}
+
 LONG RegCtl::OpenKey(HKEY root, std::string_view subKey, REGSAM access) {
     m_key.reset();
     if (root != HKEY_CURRENT_USER)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     // The registry type of the last value operation.
     DWORD valueType() const { return m_valueType; }
     std::filesystem::path storeFile() const;
+    // The store's own words for the last failure (SettingsStore::lastFailure), or empty.
+    std::string lastFailure() const;
 
 private:
     struct OpenKeyState {

@@ -32,6 +32,7 @@ constexpr std::string_view Schema = R"sql(
 static_assert(ApplicationId == 1364411732);
 
 constexpr SettingsStore::KeyId RootKey = 1;
+constexpr const char* NotAStoreText = "a database that is not a settings store";
 
 // The one place where SQLite result codes become the store's Win32 statuses.
 LONG statusFromSqlite(int resultCode) {
@@ -173,7 +174,11 @@ LONG statusOfDirectoryError(const std::error_code& error) {
 
 } // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file) : m_file(std::move(file)) {}
+SettingsStore::SettingsStore(std::filesystem::path file) : m_file(std::move(file)) {
+    m_db.setFailureHandler([this](const SqlConnection::Failure& failure) {
+        m_failure = m_file.string() + ": " + std::string(failure.message);
+    });
+}
 
 SettingsStore::~SettingsStore() {
     closeConnection();
@@ -188,6 +193,7 @@ void SettingsStore::closeConnection() {
 }
 
 LONG SettingsStore::open(Intent intent) {
+    m_failure.clear(); // every call opens first: what is told is the call's own failure
     if (m_db.isOpen())
         return ERROR_SUCCESS;
     const LONG status = openConnection(intent);
@@ -203,8 +209,10 @@ LONG SettingsStore::openConnection(Intent intent) {
             return ERROR_FILE_NOT_FOUND;
     } else {
         std::filesystem::create_directories(m_file.parent_path(), error);
-        if (error)
+        if (error) {
+            m_failure = m_file.parent_path().string() + ": " + error.message();
             return statusOfDirectoryError(error);
+        }
     }
 
     const auto creation = intent == Intent::Write ? SqlConnection::Creation::CreateIfMissing
@@ -225,8 +233,10 @@ LONG SettingsStore::openConnection(Intent intent) {
         return status;
     if (kind == FileKind::Store)
         return ERROR_SUCCESS;
-    if (kind == FileKind::Foreign)
+    if (kind == FileKind::Foreign) {
+        m_failure = m_file.string() + ": " + NotAStoreText;
         return ERROR_BADDB; // not ours to change
+    }
     // An empty file holds no settings yet; only a write makes it a store.
     if (intent == Intent::Read)
         return ERROR_FILE_NOT_FOUND;
@@ -246,8 +256,12 @@ LONG SettingsStore::initialise() {
     FileKind kind = FileKind::Empty;
     if (LONG status = fileKind(m_db, kind); status != ERROR_SUCCESS)
         return status;
+    if (kind == FileKind::Foreign) {
+        m_failure = m_file.string() + ": " + NotAStoreText;
+        return ERROR_BADDB;
+    }
     if (kind != FileKind::Empty)
-        return kind == FileKind::Store ? ERROR_SUCCESS : ERROR_BADDB;
+        return ERROR_SUCCESS;
 
     if (LONG status = statusFromSqlite(m_db.exec(Schema)); status != ERROR_SUCCESS)
         return status;

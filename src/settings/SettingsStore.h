@@ -56,6 +56,11 @@ public:
     LONG deleteValue(KeyId key, std::string_view name);
     LONG values(KeyId key, std::vector<Value>& values);
 
+    // Why the last call failed, as "<file>: <reason>" in SQLite's or the system's words
+    // ("file is not a database", "database or disk is full"); empty when it did not fail or
+    // nothing more is known than its status.
+    const std::string& lastFailure() const { return m_failure; }
+
 private:
     enum class Intent { Read, Write };
     LONG open(Intent intent);
@@ -65,6 +70,7 @@ private:
 
     std::filesystem::path m_file;
     SqlConnection m_db;
+    std::string m_failure;
 };
 
 } // namespace quorvel

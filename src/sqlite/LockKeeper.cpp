@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <pthread.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -125,7 +126,30 @@ int keptClose(int fd) {
     return sqliteClose(fd);
 }
 
+// A child made by fork() inherits the keepers, which are the parent's open file descriptions:
+// its own locks must not be taken on them, nor its unlocks let go of the parent's. It starts
+// with none; the mutex is held across the fork so that the child's copy is consistent.
+void beforeFork() {
+    keepers().mutex.lock();
+}
+
+void afterForkInParent() {
+    keepers().mutex.unlock();
+}
+
+void afterForkInChild() {
+    Keepers& k = keepers();
+    for (const auto& [id, descriptor] : k.descriptors) {
+        ::close(descriptor); // the parent's copy keeps the description and its locks
+    }
+    k.descriptors.clear();
+    k.mutex.unlock();
+}
+
 bool install() {
+    if (pthread_atfork(beforeFork, afterForkInParent, afterForkInChild) != 0) {
+        return false;
+    }
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
     if (!vfs || vfs->iVersion < 3 || !vfs->xSetSystemCall || !vfs->xGetSystemCall) {
         return false;

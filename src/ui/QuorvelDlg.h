@@ -2,8 +2,8 @@
 
 #include "date/CountCriteria.h"
 #include "dialogs/DialogHelp.h"
-#include "holidays/HolidayCalendar.h"
-#include "holidays/HolidayCommands.h"
+#include "holidays/expansion/HolidayCalendar.h"
+#include "holidays/marking/HolidayCommands.h"
 #include "print/LastAction.h"
 #include "print/PrintController.h"
 #include "settings/MainDialogSettings.h"

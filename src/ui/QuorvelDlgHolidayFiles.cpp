@@ -1,9 +1,10 @@
 // Holidays in and out as iCalendar files, and the ready-made sets, from the File menu.
+#include "dialogs/ExportYearsDlg.h"
 #include "dialogs/HolidaySetDlg.h"
-#include "holidays/HolidayCommands.h"
-#include "holidays/HolidayDB.h"
-#include "holidays/PresetAdding.h"
-#include "holidays/PresetLibrary.h"
+#include "holidays/marking/HolidayCommands.h"
+#include "holidays/presets/PresetAdding.h"
+#include "holidays/presets/PresetLibrary.h"
+#include "holidays/storage/HolidayDB.h"
 #include "ical/HolidayExport.h"
 #include "ical/HolidayImport.h"
 #include "platform/MessageBox.h"
@@ -45,13 +46,15 @@ void QuorvelDlg::importHolidays() {
 }
 
 void QuorvelDlg::exportHolidays() {
+    const std::optional<YearRange> years = ExportYearsDlg::run(this, markedYears(m_holidays));
+    if (!years)
+        return;
     const QString path =
         quietSaveFileName(this, QStringLiteral("Export Holidays"),
                           QDir::home().filePath(QStringLiteral("holidays.ics")), IcsFilter);
     if (path.isEmpty())
         return;
-    const ical::ExportResult result =
-        ical::exportHolidays(m_holidays, path.toStdString(), ical::defaultYears());
+    const ical::ExportResult result = ical::exportHolidays(m_holidays, path.toStdString(), *years);
     if (!result.ok)
         showMessage(result.problem, "Export Holidays", MbIconStop);
     else

@@ -1,5 +1,5 @@
 // Painting both views, the mouse over them and the hover hint.
-#include "holidays/HolidayCalendar.h"
+#include "holidays/expansion/HolidayCalendar.h"
 #include "platform/MessageBox.h"
 #include "res/StringTable.h"
 #include "ui/MyHint.h"

@@ -139,5 +139,40 @@ TEST_F(AnswersForScripts, ExplainAnswersOneCalculationByDays) {
               2);
 }
 
+// A skip steps over the day the count reached and the weekend after it; the answer is the
+// day after them, and counts.
+TEST_F(AnswersForScripts, AnExplainedSkipListsTheDaysSteppedOver) {
+    const std::vector<std::string> query{
+        "calc",    "--start", "2026-11-25", "--plus", "30", "--unit",    "days",       "--days",
+        "1111111", "--hol",   "1",          "--skip", "1",  "--holiday", "2026-12-25", "--explain"};
+    ProcessOutcome r = run(query);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "2026-12-28\n"
+                     "Span 2026-11-25 to 2026-12-28: 34 days, 30 counted, 4 left out\n"
+                     "   1  start date not counted\n"
+                     "   3  skipped past a weekend or holiday\n"
+                     "Days left out:\n"
+                     "  2026-11-25 Wednesday  start date not counted\n"
+                     "  2026-12-25 Friday     skipped past a holiday: given with --holiday\n"
+                     "  2026-12-26 Saturday   skipped past a weekend\n"
+                     "  2026-12-27 Sunday     skipped past a weekend\n");
+
+    r = run(with(query, {"--json"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string file = m_home.file("skip.json");
+    std::ofstream(file, std::ios::binary) << r.out;
+    const std::string check = "-c \"import json,sys\n"
+                              "e = json.load(open(sys.argv[1]))['explanation']\n"
+                              "days = [(d['date'], d['reason']) for d in e['first_left_out']]\n"
+                              "assert days == [('2026-11-25', 'start date not counted'),\n"
+                              "                ('2026-12-25', 'skipped past a holiday'),\n"
+                              "                ('2026-12-26', 'skipped past a weekend'),\n"
+                              "                ('2026-12-27', 'skipped past a weekend')], days\n"
+                              "assert e['left_out']['skipped_past_weekend_or_holiday'] == 3, e\n"
+                              "assert e['counted'] == 30, e\n"
+                              "print('ok')\"";
+    EXPECT_EQ(runPython(check + " " + file).output, "ok\n") << r.out;
+}
+
 } // namespace
 } // namespace quorvel::testing

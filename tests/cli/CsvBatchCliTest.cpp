@@ -75,13 +75,17 @@ TEST_F(CsvBatchCli, RefusalsAndOverlongRows) {
     }
 
     // A row longer than any query is answered with an error, its rest read past.
-    const std::string input =
-        "from,to\n\"" + std::string(100'000, 'x') + "\",2000-01-01\n2000-01-01,2000-01-11\n";
+    // A row longer than any query is answered with an error, its rest read past; one that
+    // ends just past the limit gets the same.
+    const std::string input = "from,to\n\"" + std::string(100'000, 'x') +
+                              "\",2000-01-01\n2000-01-01,2000-01-11\n" + std::string(4100, 'z') +
+                              ",2000-01-01\n";
     r = run({"count", "--batch", "--csv"}, input);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "from,to,countable,actual,error\r\n"
                      ",,,,The row is longer than 4096 bytes\r\n"
-                     "2000-01-01,2000-01-11,10,10 Days,\r\n");
+                     "2000-01-01,2000-01-11,10,10 Days,\r\n"
+                     ",,,,The row is longer than 4096 bytes\r\n");
 }
 
 } // namespace

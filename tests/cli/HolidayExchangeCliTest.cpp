@@ -1,3 +1,4 @@
+#include "ForeignSql.h"
 #include "Python.h"
 #include "QuorvelProcess.h"
 #include "TempDir.h"
@@ -50,6 +51,29 @@ protected:
     TempDir m_db;
     TempDir m_files;
 };
+
+// Control characters in a summary would ring, move the cursor or recolour the terminal of
+// whoever lists the holidays, and a TAB would add a column: they come in as spaces, and one
+// stored otherwise is shown escaped.
+TEST_F(HolidayExchangeCli, ControlCharactersNeverReachTheTableOrTheTerminal) {
+    const std::string ics = m_files.file("controls.ics");
+    std::ofstream(ics, std::ios::binary)
+        << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\nBEGIN:VEVENT\r\nUID:1\r\n"
+           "DTSTART;VALUE=DATE:20240704\r\nSUMMARY:bell\aesc\x1b[31mred\ttab\r\nEND:VEVENT\r\n"
+           "END:VCALENDAR\r\n";
+    const ProcessOutcome imported =
+        holidays({"import", "--ics", ics, "--from", "2024", "--thru", "2024"});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(holidays({"defs"}).out, "bell esc [31mred tab\tNo\t2024/7/4\t\t\t\t\n");
+
+    ASSERT_EQ(
+        runForeignSql(m_db.file("HOLIDAY.db"),
+                      "UPDATE HOLIDAY SET DESCRIPTION = 'bell' || char(7) || char(27) || '[0m'"),
+        "");
+    EXPECT_EQ(holidays({"defs"}).out, "bell\\x07\\x1B[0m\tNo\t2024/7/4\t\t\t\t\n");
+    EXPECT_EQ(marked(m_db), "2024-07-04\tbell\\x07\\x1B[0m\n");
+    EXPECT_NE(holidays({"add", "--date", "2024-12-24", "--desc", "a\ab"}).status, 0);
+}
 
 TEST_F(HolidayExchangeCli, AnExportReadsBackIntoAnIcalendarLibraryAndIntoAnEmptyTable) {
     addSome();

@@ -231,6 +231,8 @@ TEST_F(SettingsCliTest, ADamagedStoreIsReportedAndLeftAlone) {
     const Outcome list = settings({"list"});
     EXPECT_EQ(list.status, 1);
     EXPECT_NE(list.err.find("damaged"), std::string::npos) << list.err;
+    EXPECT_NE(list.err.find(storeFile() + ": file is not a database\n"), std::string::npos)
+        << list.err;
     EXPECT_EQ(settings({"set", "Count", "hol", "--dword", "0"}).status, 1);
     EXPECT_EQ(slurp(storeFile()), garbage);
 }

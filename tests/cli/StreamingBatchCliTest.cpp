@@ -151,6 +151,9 @@ TEST(StreamingBatch, ALineLongerThanAnyQueryIsAnsweredAtOnceAndSkippedUnkept) {
         ASSERT_TRUE(program.write(megabyte));
     ASSERT_TRUE(program.write("\n2000-01-01 2000-01-11\n"));
     EXPECT_EQ(program.readLine(), "10\t10 Days");
+    // A long line that comes whole gets the same answer.
+    ASSERT_TRUE(program.write(std::string(600, 'y') + "\n"));
+    EXPECT_EQ(program.readLine(), "error: The line is longer than any query (512 bytes)");
     const auto [status, largestKb] = program.finish();
     EXPECT_EQ(status, 1); // a line failed
     EXPECT_LT(largestKb, 48 * 1024) << "the long line was held";

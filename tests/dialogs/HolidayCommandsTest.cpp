@@ -1,11 +1,11 @@
-#include "holidays/HolidayCommands.h"
+#include "holidays/marking/HolidayCommands.h"
 
 #include "ScriptedMessageBox.h"
 #include "WhenShown.h"
 #include "WindowFixture.h"
 #include "dialogs/HolidayDlg.h"
-#include "holidays/HolidayCalendar.h"
-#include "holidays/HolidayDB.h"
+#include "holidays/expansion/HolidayCalendar.h"
+#include "holidays/storage/HolidayDB.h"
 #include "platform/InstanceSemaphore.h"
 
 #include <QAbstractButton>

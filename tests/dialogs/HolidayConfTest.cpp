@@ -4,8 +4,8 @@
 #include "WhenShown.h"
 #include "WindowFixture.h"
 #include "dialogs/HolidayDefs.h"
-#include "holidays/HolidayCalendar.h"
-#include "holidays/HolidayDB.h"
+#include "holidays/expansion/HolidayCalendar.h"
+#include "holidays/storage/HolidayDB.h"
 #include "settings/RegCtl.h"
 
 #include <QListView>

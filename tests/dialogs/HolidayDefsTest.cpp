@@ -3,7 +3,7 @@
 #include "ScriptedMessageBox.h"
 #include "WhenShown.h"
 #include "WindowFixture.h"
-#include "holidays/HolidayDB.h"
+#include "holidays/storage/HolidayDB.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "settings/RegCtl.h"
 
@@ -168,7 +168,9 @@ TEST_F(HolidayDefsTest, ASettingsFailureOnCloseIsShownAndTheWindowStillCloses) {
     QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     ASSERT_EQ(m_boxes.shown().size(), 1u);
-    EXPECT_EQ(m_boxes.shown()[0].text, "Couldn't create registry key - HolDefColWidth");
+    EXPECT_EQ(m_boxes.shown()[0].text, broken.string() +
+                                           ": file is not a database\n"
+                                           "Couldn't create registry key - HolDefColWidth");
     EXPECT_EQ(m_boxes.shown()[0].caption, "Registry Error");
     EXPECT_EQ(m_boxes.shown()[0].flags, MbOk);
 }

@@ -10,6 +10,7 @@ through xdotool, so a modal dialog never blocks the test's own calls.
 import ctypes
 import os
 import pickle
+import select
 import shutil
 import signal
 import subprocess
@@ -20,10 +21,15 @@ import pytest
 
 QUORVEL = os.environ.get("QUORVEL_BINARY", "")
 OUT_DIR = os.environ.get("QUORVEL_E2E_OUT", "")
-TODAY = "2024-07-01"  # a Monday; every journey starts on it
-TEST_TIMEOUT_S = int(os.environ.get("QUORVEL_E2E_TIMEOUT", "60"))
+TODAY = "2024-07-01"  # every journey starts on this Monday
+TODAY_TEXT = "Mon, Jul 1, 2024"  # the status bar's date once start-up is done
+TEST_TIMEOUT_S = int(os.environ.get("QUORVEL_E2E_TIMEOUT", "45"))
 NEEDED_TOOLS = ["Xvfb", "dbus-daemon", "xdotool", "import", "pdftotext"]
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE for these tests
+RADIO = "check box"  # the role Qt 6.4 gives a radio button on the accessibility bus
+_libc = ctypes.CDLL(None, use_errno=True)
+_PR_SET_PDEATHSIG = 1
 
 
 def missing_tools():
@@ -39,9 +45,6 @@ def missing_tools():
     return missing
 
 
-SKIPPED = 77  # ctest's SKIP_RETURN_CODE for these tests
-
-
 def pytest_sessionstart(session):
     missing = missing_tools()
     if not QUORVEL:
@@ -50,7 +53,7 @@ def pytest_sessionstart(session):
         pytest.exit("outside tests skipped, missing: " + ", ".join(missing), returncode=SKIPPED)
 
 
-# --- one forked child per test -----------------------------------------------------------------
+# --- one forked child per test ------------------------------------------------------------------
 
 
 def pytest_runtest_protocol(item, nextitem):
@@ -63,6 +66,7 @@ def pytest_runtest_protocol(item, nextitem):
     pid = os.fork()
     if pid == 0:
         os.close(reader)
+        _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)  # ctest killing pytest ends us too
         status = 0
         try:
             reports = _run_in_child(item)
@@ -72,8 +76,17 @@ def pytest_runtest_protocol(item, nextitem):
             status = 1
         os._exit(status)
     os.close(writer)
+    payload = b""
     with os.fdopen(reader, "rb") as data:
-        payload = data.read()
+        # A child stuck past its own alarm is killed; its processes die with it.
+        while select.select([data], [], [], TEST_TIMEOUT_S + 20)[0]:
+            chunk = data.read1(65536)
+            if not chunk:
+                break
+            payload += chunk
+        else:
+            os.kill(pid, signal.SIGKILL)
+            payload = b""
     _, status = os.waitpid(pid, 0)
     if payload:
         reports = [hook.pytest_report_from_serializable(config=item.config, data=r)
@@ -112,19 +125,19 @@ def pytest_runtest_makereport(item, call):
     report = outcome.get_result()
     if report.when == "call":
         item.call_failed = report.failed
+    if report.failed and hasattr(item, "log_dir"):
+        report.sections.append(("outside test", "screenshot and logs in " + item.log_dir))
 
 
-# --- processes ------------------------------------------------------------------------------------
-
-_libc = ctypes.CDLL(None, use_errno=True)
-_PR_SET_PDEATHSIG = 1
+# --- processes ---------------------------------------------------------------------------------
 
 
 def _die_with_parent():
     # Own process group, so its helpers (the accessibility bus's daemon) go with it; and a
-    # SIGKILL when the test process dies, so nothing outlives a killed test.
+    # SIGTERM when the test process dies, so nothing outlives a killed test (the bus launcher
+    # ends its own daemon on SIGTERM, not on SIGKILL).
     os.setsid()
-    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 class Session:
@@ -247,7 +260,8 @@ class Session:
         if wait:
             window.frame = window.find("Quorvel v2.5", role="frame", timeout=20)
             # The first holiday load fills the counts; until then the window is busy.
-            window.wait_for(lambda: window.description("Date").startswith("Mon,"))
+            window.wait_for(lambda: window.description("Date") == TODAY_TEXT,
+                            what="the end of start-up")
         return window
 
     def cli(self, *args, check=True, stdin=None):
@@ -311,10 +325,12 @@ class Window:
         if node is None:
             return None
         try:
-            if node.get_name().split("\t")[0] == name and (role is None or node.get_role_name() == role):
-                if not showing or node.get_state_set().contains(
-                        self.session.atspi.StateType.SHOWING):
-                    return node
+            # A menu item's name carries its shortcut after a tab ("Print...\tCtrl+P").
+            if node.get_name().split("\t")[0] == name and \
+                    (role is None or node.get_role_name() == role) and \
+                    (not showing or node.get_state_set().contains(
+                        self.session.atspi.StateType.SHOWING)):
+                return node
             for i in range(node.get_child_count()):
                 found = self._search(node.get_child_at_index(i), name, role, showing)
                 if found is not None:
@@ -327,10 +343,6 @@ class Window:
         """The first showing accessible object called `name` (and of `role`, when given)."""
         return self.wait_for(lambda: self._search(within or self.app(), name, role, showing),
                              timeout=timeout, what=f"{role or 'object'} {name!r}")
-
-    def gone(self, name, role=None, timeout=10):
-        self.wait_for(lambda: self._search(self.app(), name, role, True) is None,
-                      timeout=timeout, what=f"{name!r} to close")
 
     def description(self, name, role=None):
         return self.find(name, role).get_description()
@@ -366,20 +378,6 @@ class Window:
     def text_of(node):
         text = node.get_text_iface()
         return text.get_text(0, text.get_character_count()) if text else node.get_name()
-
-    def choose(self, combo_name, item):
-        """Opens the drop-down list `combo_name` and clicks its item `item`."""
-        self.press(combo_name, "combo box")
-        self.click(self.find(item, "list item"))
-        self.wait_for(lambda: self.find(combo_name, "combo box").get_name() == combo_name
-                      and self.combo_text(combo_name) == item, what=f"{combo_name} = {item}")
-
-    def combo_text(self, combo_name):
-        node = self.find(combo_name, "combo box")
-        value = node.get_text_iface()
-        if value:
-            return value.get_text(0, value.get_character_count())
-        return node.get_description()
 
     def menu(self, *path):
         """Opens the main menu along `path` and clicks its last item."""
@@ -431,11 +429,6 @@ class Window:
         walk(box)
         return "\n".join(texts)
 
-    def close_frame(self):
-        """The frame's close button: a window-manager-less display gets WM_DELETE_WINDOW."""
-        self.session.xdotool("search", "--pid", self.process.pid, "--name", "^Quorvel v2.5$",
-                             "windowclose")
-
     def exit_code(self, timeout=10):
         self.wait_for(lambda: self.process.poll() is not None, timeout=timeout, what="exit")
         return self.process.returncode
@@ -447,6 +440,7 @@ def session(request):
     log_dir = os.path.join(base, "e2e-logs", request.node.name)
     shutil.rmtree(log_dir, ignore_errors=True)
     os.makedirs(log_dir)
+    request.node.log_dir = log_dir
     root = tempfile.mkdtemp(prefix="quorvel-e2e-")
     desk = None
     try:

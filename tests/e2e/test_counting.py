@@ -2,6 +2,8 @@
 
 import re
 
+from conftest import RADIO
+
 
 def iso_date(calendar_description):
     return re.search(r"\d{4}-\d{2}-\d{2}$", calendar_description).group(0)
@@ -9,8 +11,8 @@ def iso_date(calendar_description):
 
 def test_calculate_ten_days_matches_command_line(session):
     window = session.start()
-    window.press("<--", "check box")
-    window.press(" + ", "check box")
+    window.press("<--", RADIO)
+    window.press(" + ", RADIO)
     window.fill("Amount", "10")
     window.press("Calculate")
     window.wait_for(lambda: iso_date(window.description("Right calendar")) != "2024-07-01",

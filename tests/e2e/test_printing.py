@@ -3,16 +3,22 @@
 import os
 import subprocess
 
+from conftest import RADIO
+
 
 def pdf_text(path):
-    return subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True,
-                          check=True).stdout
+    """The file's text, or "" while it is missing or not yet a whole PDF."""
+    if not os.path.exists(path):
+        return ""
+    reading = subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True,
+                             check=False)
+    return reading.stdout if reading.returncode == 0 else ""
 
 
 def test_print_calculation_to_pdf_matches_report(session):
     window = session.start()
-    window.press("<--", "check box")
-    window.press(" + ", "check box")
+    window.press("<--", RADIO)
+    window.press(" + ", RADIO)
     window.fill("Amount", "10")
     window.press("Calculate")
     window.wait_for(lambda: window.description("Right calendar").endswith("2024-07-11"),
@@ -24,12 +30,11 @@ def test_print_calculation_to_pdf_matches_report(session):
     dialog = window.dialog("Print")
     window.fill("Output file:", printed)
     window.press("Print", within=dialog)
-    window.wait_for(lambda: window.dialog_gone("Print") and os.path.getsize(printed) > 0,
-                    what="the printed file")
+    text = window.wait_for(lambda: window.dialog_gone("Print") and pdf_text(printed),
+                           what="the printed file")
 
     reported = os.path.join(session.files, "reported.pdf")
     session.cli("report", "--pdf", reported, "calc", "--start", "2024-07-01", "--plus", "10",
                 "--unit", "days")
-    text = pdf_text(printed)
     assert "Calculated date - 7/11/2024" in text
     assert text == pdf_text(reported)

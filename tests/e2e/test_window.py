@@ -3,10 +3,12 @@
 import datetime
 import time
 
+from conftest import RADIO
+
 
 def test_exit_prompt_cancel_keeps_running_and_ok_exits_storing_selections(session):
     window = session.start()
-    window.press("-->", "check box")
+    window.press("-->", RADIO)
     window.fill("Right day of year", "213")  # 31 July 2024
     window.wait_for(lambda: window.description("Right calendar").endswith("2024-07-31"))
 

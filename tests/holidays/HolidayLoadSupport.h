@@ -1,10 +1,10 @@
 #pragma once
 
 #include "date/TDate.h"
-#include "holidays/ConflictText.h"
-#include "holidays/HolidayCalendar.h"
-#include "holidays/HolidayDefinition.h"
-#include "holidays/HolidayRow.h"
+#include "holidays/expansion/ConflictText.h"
+#include "holidays/expansion/HolidayCalendar.h"
+#include "holidays/rules/HolidayDefinition.h"
+#include "holidays/storage/HolidayRow.h"
 
 #include <algorithm>
 #include <cstdio>

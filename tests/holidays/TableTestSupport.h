@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TempDir.h"
-#include "holidays/DbEngine.h"
-#include "holidays/HolidayDB.h"
+#include "holidays/storage/DbEngine.h"
+#include "holidays/storage/HolidayDB.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "IcsTestSupport.h"
 #include "ScriptedMessageBox.h"
 #include "TableTestSupport.h"
-#include "holidays/HolidayCalendar.h"
+#include "holidays/expansion/HolidayCalendar.h"
 #include "ical/HolidayImport.h"
 
 #include <gtest/gtest.h>

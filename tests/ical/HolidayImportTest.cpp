@@ -4,7 +4,7 @@
 #include "IcsTestSupport.h"
 #include "ScriptedMessageBox.h"
 #include "TableTestSupport.h"
-#include "holidays/HolidayCalendar.h"
+#include "holidays/expansion/HolidayCalendar.h"
 
 #include <gtest/gtest.h>
 

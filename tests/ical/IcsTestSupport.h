@@ -1,6 +1,6 @@
 #pragma once
 
-#include "holidays/HolidayRow.h"
+#include "holidays/storage/HolidayRow.h"
 #include "ical/IcsCalendar.h"
 #include "ical/IcsEvent.h"
 #include "ical/ImportPlan.h"

@@ -100,6 +100,11 @@ TEST_F(StoreFailureTest, AStoreThatCannotBeCreatedShowsTheMessagesAndNothingBrea
     std::ofstream(m_dir.file("blocker")) << "x";
     RegCtl blocked(m_dir.path() / "blocker" / "Quorvel" / "settings.db");
     expectEveryGroupRefused(blocked);
+    // The folder that could not be made, and why, before the program's own text.
+    EXPECT_TRUE(writeCount(blocked, CountCriteria{}) == false);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              m_dir.file("blocker") + "/Quorvel: Not a directory\n" + stringById(446));
 }
 
 TEST_F(StoreFailureTest, AReadOnlyFolderShowsTheMessages) {

@@ -41,9 +41,11 @@ protected:
         for (const auto& shown : messages.shown()) {
             EXPECT_EQ(shown.caption, "Registry Error");
             EXPECT_EQ(shown.flags, MbOk);
+            // The store's reason, when it has one, comes on a line before the group's message.
+            const std::string message = shown.text.substr(shown.text.rfind('\n') + 1);
             int found = 0;
             for (int id : {446, 448, 449, 450, 451, 452, 453, 493, 494})
-                if (shown.text == stringById(id))
+                if (message == stringById(id))
                     found = id;
             EXPECT_NE(found, 0) << shown.text;
             ids.push_back(found);

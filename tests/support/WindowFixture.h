@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TempDir.h"
-#include "holidays/DbEngine.h"
+#include "holidays/storage/DbEngine.h"
 #include "platform/Clock.h"
 #include "platform/XdgPaths.h"
 

@@ -38,7 +38,8 @@ TEST(CopyFormatChoice, AKeyThatCannotBeMadeSaysSo) {
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_FALSE(storeCopyFormatIfChanged(reg, 3, 4));
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, "Couldn't create registry key - Copy");
+    EXPECT_EQ(boxes.shown()[0].text,
+              dir.file("blocker") + ": Not a directory\nCouldn't create registry key - Copy");
     EXPECT_EQ(boxes.shown()[0].caption, "Registry Error");
     EXPECT_EQ(boxes.shown()[0].flags, 0u);
 }

@@ -3,7 +3,7 @@
 #include "ScriptedMessageBox.h"
 #include "WindowFixture.h"
 #include "dialogs/TipsDlg.h"
-#include "holidays/HolidayDB.h"
+#include "holidays/storage/HolidayDB.h"
 #include "settings/RegCtl.h"
 #include "ui/QuorvelDlg.h"
 

@@ -1,0 +1,83 @@
+#include "holidays/expansion/HolidayLoader.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+void HolidayLoader::step() {
+    if (m_steps % 100 == 0 && m_pump)
+        m_pump();
+    ++m_steps;
+}
+
+bool HolidayLoader::add(const HolidayRow& row) {
+    if (m_added.size() >= MaxDefinitions)
+        return false;
+    step();
+    m_added.emplace_back(row);
+    return true;
+}
+
+void HolidayLoader::expand() {
+    auto groups = std::make_shared<RuleGroups>(std::move(m_added));
+    m_added.clear();
+    m_groups = groups;
+    m_claims.assign(static_cast<std::size_t>(SupportedSpan) + 1, Free);
+    m_dropped.assign(m_claims.size(), 0);
+    for (std::size_t g = 0; g < groups->groupCount(); ++g) {
+        groups->forEachYear(g, [this](TDate date, std::int32_t earliest, std::int32_t covering) {
+            step();
+            if (isInRange(date))
+                claim(date, earliest, covering);
+        });
+    }
+}
+
+void HolidayLoader::claim(TDate date, std::int32_t earliest, std::int32_t covering) {
+    // `covering` definitions mark `date` in one year; all but the earliest lose it to that one,
+    // and it loses too when an earlier definition marks the date by another rule.
+    const auto offset = static_cast<std::size_t>(date - EarliestDate);
+    std::int32_t& holder = m_claims[offset];
+    auto lost = static_cast<std::uint32_t>(covering);
+    if (holder == Free) {
+        holder = earliest;
+        ++m_claimed;
+        m_lowest = std::min(m_lowest, offset);
+        m_highest = std::max(m_highest, offset);
+        --lost;
+    }
+    holder = std::min(holder, earliest);
+    m_dropped[offset] += lost;
+    m_conflictCount += lost;
+}
+
+void HolidayLoader::fill(DayArray& days) const {
+    std::vector<TDate> dates;
+    std::vector<DayArray::Entry> entries;
+    dates.reserve(m_claimed);
+    entries.reserve(m_claimed);
+    for (std::size_t offset = m_lowest; offset <= m_highest && offset < m_claims.size(); ++offset) {
+        const std::int32_t holder = m_claims[offset];
+        if (holder == Free)
+            continue;
+        const Day& pattern = m_groups->definition(holder).pattern();
+        dates.push_back(EarliestDate + static_cast<std::int32_t>(offset));
+        entries.push_back({pattern.baseYear, pattern.baseMonth, pattern.baseDay,
+                           static_cast<std::uint32_t>(holder)});
+    }
+    std::vector<Description> descriptions;
+    if (m_groups) {
+        descriptions.reserve(m_groups->definitions().size());
+        for (const HolidayDefinition& definition : m_groups->definitions())
+            descriptions.push_back(definition.pattern().description);
+    }
+    days.assignSorted(std::move(dates), std::move(entries), std::move(descriptions));
+}
+
+ConflictList HolidayLoader::conflicts() const {
+    if (m_conflictCount == 0)
+        return {};
+    return ConflictList(m_groups, m_claims, m_dropped);
+}
+
+} // namespace quorvel

@@ -1,0 +1,67 @@
+#include "holidays/presets/HolidayPreset.h"
+
+#include "holidays/rules/Feasts.h"
+
+#include <algorithm>
+
+namespace quorvel {
+namespace {
+
+TDate feastIn(RecurType feast, int year) {
+    const MonthDay date = *feastDate(feast, year);
+    return TDate(date.day, date.month, year);
+}
+
+} // namespace
+
+TDate PresetEntry::baseDate(int year) const {
+    switch (rule) {
+    case PresetRule::Date:
+    case PresetRule::DateSundayToMonday:
+    case PresetRule::DateNextWorkingDay:
+        return TDate(day, month, year);
+    case PresetRule::Weekday:
+        return sameWeekAndDay(year, month, week, weekdayColumn,
+                              week == 5 ? LastWeek::Always : LastWeek::ByBaseDate);
+    case PresetRule::GoodFriday:
+        return feastIn(RecurType::GoodFriday, year);
+    case PresetRule::Easter:
+        return feastIn(RecurType::Easter, year);
+    case PresetRule::VictoriaDay:
+        return feastIn(RecurType::VictoriaDay, year);
+    case PresetRule::EasterMonday:
+        return feastIn(RecurType::Easter, year) + 1;
+    }
+    return {};
+}
+
+TDate PresetEntry::markedDate(int year) const {
+    const TDate base = baseDate(year);
+    if (!base.isValid())
+        return base;
+    if (rule == PresetRule::Date)
+        return observedDay(base, shift);
+    if (rule == PresetRule::DateSundayToMonday && base.weekdayNumber() == 7)
+        return base + 1;
+    if (rule == PresetRule::DateNextWorkingDay && base.weekdayNumber() >= 6)
+        return base + (8 - base.weekdayNumber());
+    return base;
+}
+
+std::vector<HolidayPreset::Holiday> HolidayPreset::holidays() const {
+    std::vector<Holiday> list;
+    for (const PresetEntry& entry : entries) {
+        const auto same = std::find_if(list.begin(), list.end(), [&](const Holiday& h) {
+            return h.description == entry.description;
+        });
+        if (same == list.end()) {
+            list.push_back({entry.description, entry.years});
+            continue;
+        }
+        same->years = {std::min(same->years.first, entry.years.first),
+                       std::max(same->years.last, entry.years.last)};
+    }
+    return list;
+}
+
+} // namespace quorvel

@@ -1,0 +1,147 @@
+#include "holidays/presets/PresetRows.h"
+
+#include "holidays/rules/HolidayEntry.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+RecurType recurTypeFor(PresetRule rule) {
+    switch (rule) {
+    case PresetRule::Date:
+        return RecurType::SameDate;
+    case PresetRule::Weekday:
+        return RecurType::SameWeekDay;
+    case PresetRule::GoodFriday:
+        return RecurType::GoodFriday;
+    case PresetRule::Easter:
+        return RecurType::Easter;
+    case PresetRule::VictoriaDay:
+        return RecurType::VictoriaDay;
+    case PresetRule::DateSundayToMonday:
+    case PresetRule::EasterMonday:
+    case PresetRule::DateNextWorkingDay:
+        break;
+    }
+    return RecurType::Single;
+}
+
+// The Mark Holiday dialog's record for the recurring definition of `entry` from `base` on,
+// as a person would fill it in on that date.
+HolidayEntry recurringEntry(const PresetEntry& entry, TDate base, int thruYear) {
+    HolidayEntry marked;
+    prepareHolidayEntry(marked, base);
+    marked.description = entry.description;
+    marked.recurring = true;
+    marked.fromYear = std::to_string(base.year());
+    marked.thruYear = std::to_string(thruYear);
+    marked.rule = recurTypeFor(entry.rule);
+    marked.satSunShift = entry.shift == WeekendShift::SatToFriSunToMon;
+    marked.friWeekendShift = entry.shift == WeekendShift::FriToThuWeekendToFri;
+    if (entry.rule == PresetRule::Weekday && entry.week == 5)
+        marked.lastWeek = true; // the base date is the last such weekday: the box may be set
+    return marked;
+}
+
+// The first base date of `entry` in `years` that can be marked; invalid when there is none.
+TDate firstBaseDate(const PresetEntry& entry, YearRange years) {
+    for (int year = years.first; year <= years.last; ++year) {
+        const TDate base = entry.baseDate(year);
+        if (base.isValid() && isInRange(base))
+            return base;
+    }
+    return {};
+}
+
+// The years whose marked date falls inside `years` (the calendar years asked): a holiday
+// observed on 31 December for the next year's New Year's Day belongs to the year it is in.
+// The marked dates move with the year, so the years found are a run; empty when none.
+YearRange observedYears(const PresetEntry& entry, YearRange years) {
+    YearRange found;
+    const YearRange candidates = entry.years.within({years.first - 1, years.last + 1});
+    for (int year = candidates.first; year <= candidates.last; ++year) {
+        const TDate date = entry.markedDate(year);
+        if (!date.isValid() || !isInRange(date) || !years.contains(date.year()))
+            continue;
+        if (found.empty())
+            found.first = year;
+        found.last = year;
+    }
+    return found;
+}
+
+// The dates each single entry marks in `year`, by entry index. A next-working-day holiday goes
+// on past the weekend and past any day another holiday of the set holds already, the set's
+// holidays taken in the order of their dates (so Christmas Day on a Sunday takes Monday and
+// Boxing Day moves on to Tuesday).
+std::vector<TDate> singleDates(const HolidayPreset& preset, int year) {
+    const std::vector<PresetEntry>& entries = preset.entries;
+    std::vector<TDate> dates(entries.size());
+    std::vector<TDate> taken;
+    std::vector<std::size_t> moving;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].years.contains(year))
+            continue;
+        const TDate date = entries[i].markedDate(year);
+        if (!date.isValid())
+            continue;
+        if (entries[i].rule == PresetRule::DateNextWorkingDay)
+            moving.push_back(i);
+        else
+            taken.push_back(date);
+        dates[i] = date;
+    }
+    std::stable_sort(moving.begin(), moving.end(), [&](std::size_t a, std::size_t b) {
+        return entries[a].baseDate(year) < entries[b].baseDate(year);
+    });
+    const auto isTaken = [&](TDate d) {
+        return std::find(taken.begin(), taken.end(), d) != taken.end();
+    };
+    for (const std::size_t i : moving) {
+        TDate date = dates[i];
+        while (date.weekdayNumber() >= 6 || isTaken(date))
+            date = date + 1;
+        dates[i] = date;
+        taken.push_back(date);
+    }
+    return dates;
+}
+
+} // namespace
+
+PresetRows presetRows(const HolidayPreset& preset, YearRange years) {
+    PresetRows result;
+    for (std::size_t index = 0; index < preset.entries.size(); ++index) {
+        const PresetEntry& entry = preset.entries[index];
+        if (storedAsSingles(entry.rule)) {
+            HolidayEntry single;
+            single.description = entry.description;
+            const YearRange candidates = entry.years.within({years.first - 1, years.last + 1});
+            for (int year = candidates.first; year <= candidates.last; ++year) {
+                const TDate date = singleDates(preset, year)[index];
+                if (date.isValid() && isInRange(date) && years.contains(date.year()))
+                    result.rows.push_back(
+                        holidayRowFor(single, date.year(), date.month(), date.day()));
+            }
+            continue;
+        }
+        const YearRange span = observedYears(entry, years);
+        if (span.empty())
+            continue;
+        const TDate base = firstBaseDate(entry, span);
+        if (!base.isValid())
+            continue;
+        const HolidayEntry marked = recurringEntry(entry, base, span.last);
+        if (const EntryCheck check = checkHolidayEntry(marked, base); !check.accepted()) {
+            result.rows.clear();
+            result.problem = "line " + std::to_string(entry.line) + ": " + check.message;
+            return result;
+        }
+        result.rows.push_back(holidayRowFor(marked, base.year(), base.month(), base.day()));
+    }
+    return result;
+}
+
+} // namespace quorvel

@@ -1,0 +1,95 @@
+#include "holidays/rules/HolidayDefinition.h"
+
+#include "holidays/rules/Feasts.h"
+#include "holidays/rules/RecurrenceRules.h"
+
+#include <algorithm>
+
+namespace quorvel {
+
+HolidayDefinition::HolidayDefinition(const HolidayRow& row)
+    : m_month(row.month), m_day(row.day), m_rule(recurTypeOf(parseRuleCode(row.recurType))),
+      m_parm(parseRuleCode(row.recurParm)) {
+    const int from = row.fromYear != 0 ? row.fromYear : row.year;
+    const int thru = row.fromYear != 0 ? row.thruYear : row.year;
+    m_firstYear = std::max(from, ExpansionFirstYear);
+    m_lastYear = std::min(thru, ExpansionLastYear);
+
+    // Years 0..99 would be read as 19xx by the date type; no base date of ours has one.
+    const TDate base = row.year >= 100 ? TDate(row.day, row.month, row.year) : TDate();
+    if (m_rule == RecurType::SameWeekDay && base.isValid()) {
+        m_week = weekOfMonth(row.day);
+        m_weekday = base.weekdayColumn();
+    }
+
+    if (m_rule != RecurType::Single) {
+        m_template.baseYear = row.year;
+        m_template.baseMonth = row.month;
+        m_template.baseDay = row.day;
+    }
+    m_template.setDescription(row.description);
+}
+
+TDate HolidayDefinition::occurrence(int year) const {
+    switch (m_rule) {
+    case RecurType::SameDate: {
+        // A RECURPARM that is no shift moves nothing.
+        const TDate date(m_day, m_month, year);
+        return date.isValid() ? observedDay(date, static_cast<WeekendShift>(m_parm)) : date;
+    }
+    case RecurType::SameWeekDay:
+        if (m_weekday < 0)
+            return {};
+        return sameWeekAndDay(year, m_month, m_week, m_weekday,
+                              m_parm == static_cast<int>(LastWeek::Always) ? LastWeek::Always
+                                                                           : LastWeek::ByBaseDate);
+    case RecurType::GoodFriday:
+    case RecurType::Easter:
+    case RecurType::VictoriaDay: {
+        const MonthDay feast = *feastDate(m_rule, year);
+        return TDate(feast.day, feast.month, year);
+    }
+    case RecurType::Single:
+        break;
+    }
+    return TDate(m_day, m_month, year);
+}
+
+std::optional<HolidayDefinition::DateRuleKey> HolidayDefinition::dateRuleKey() const {
+    // As occurrence() reads the fields: (rule, option, month, day, weekday), unused ones 0.
+    // A month or day no month has marks nothing, whatever the year.
+    const bool dayOfSomeMonth = m_month >= 1 && m_month <= 12 && m_day >= 1 && m_day <= 31;
+    const int rule = static_cast<int>(m_rule);
+    switch (m_rule) {
+    case RecurType::SameDate:
+        if (m_parm != 1 && m_parm != 2)
+            break;
+        if (!dayOfSomeMonth)
+            return std::nullopt;
+        return DateRuleKey{rule, m_parm, m_month, m_day, 0};
+    case RecurType::SameWeekDay:
+        if (m_weekday < 0)
+            return std::nullopt;
+        return DateRuleKey{rule, m_parm == 1 ? 1 : 0, m_month, m_week, m_weekday};
+    case RecurType::GoodFriday:
+    case RecurType::Easter:
+    case RecurType::VictoriaDay:
+        return DateRuleKey{rule, 0, 0, 0, 0};
+    case RecurType::Single:
+        break;
+    }
+    if (!dayOfSomeMonth)
+        return std::nullopt;
+    return DateRuleKey{0, 0, m_month, m_day, 0}; // the base month and day, unchanged
+}
+
+Day HolidayDefinition::dayOn(TDate date) const {
+    Day day = m_template;
+    const TDate::Civil civil = date.civil();
+    day.year = civil.year;
+    day.month = civil.month;
+    day.day = civil.day;
+    return day;
+}
+
+} // namespace quorvel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "holidays/storage/DbStatus.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quorvel {
+
+// Row write locks shared between processes: one exclusive byte lock per row on a lock file
+// beside the table. Open-file-description locks belong to this object's descriptor, not to
+// the process, so they do not mix with SQLite's own locks and vanish when the holder dies.
+// Holds at most one row at a time.
+class RowLockFile {
+public:
+    explicit RowLockFile(std::string path) : m_path(std::move(path)) {}
+    ~RowLockFile() { close(); }
+    RowLockFile(const RowLockFile&) = delete;
+    RowLockFile& operator=(const RowLockFile&) = delete;
+
+    // Locks the byte at `offset` (below 2^62), releasing a different row held before.
+    // 0 when acquired, StatusAlreadyLocked when this object holds it already,
+    // StatusLockedByOther when another holder has it, StatusLockFileFailed otherwise.
+    DbStatus lock(std::uint64_t offset);
+    void release();
+    // Releases and closes the file; it is opened again by the next lock.
+    void close();
+
+private:
+    DbStatus openFile();
+
+    std::string m_path;
+    int m_fd = -1;
+    std::optional<std::uint64_t> m_held;
+};
+
+} // namespace quorvel
