@@ -1,17 +1,15 @@
 #include "ui/CalendarSide.h"
 
 #include "date/DecimalDigits.h"
-#include "platform/MessageBox.h"
-#include "res/StringTable.h"
+#include "res/MessageIds.h"
 
 #include <algorithm>
 
 namespace quorvel {
 namespace {
 
-void tell(int id, unsigned icon) {
-    messageBoxById(id, IdsErrorCaption, icon);
-}
+using Outcome = CalendarSide::Outcome;
+using Answer = CalendarSide::Answer;
 
 bool beforeFirstMonth(int month, int year) {
     return year < FirstSupportedYear || (year == FirstSupportedYear && month < FirstSupportedMonth);
@@ -38,130 +36,137 @@ void CalendarSide::select(TDate date) {
     m_selectedDay = date.day();
 }
 
-void CalendarSide::moveTo(int month, int year) {
+void CalendarSide::moveTo(int month, int year, SideMessages& told) {
     m_month = TDate(1, month, year);
-    reselectDay();
+    reselectDay(told);
 }
 
-void CalendarSide::reselectDay() {
+void CalendarSide::reselectDay(SideMessages& told) {
     if (m_selectedDay > daysInMonth())
         m_selectedDay = 0; // the list has no such item: nothing is selected
     if (isFirstMonth() && m_selectedDay >= 1 && m_selectedDay <= 13) {
-        tell(IdsEarliestGregorian, MbIconExclamation);
+        told.add(IdsEarliestGregorian, SideIcon::Exclamation);
         m_selectedDay = 14;
     }
 }
 
-CalendarSide::Outcome CalendarSide::previousMonth() {
+Answer CalendarSide::previousMonth() {
+    SideMessages told;
     const int month = monthNumber() == 1 ? 12 : monthNumber() - 1;
     const int year = monthNumber() == 1 ? this->year() - 1 : this->year();
     if (beforeFirstMonth(month, year)) {
-        tell(IdsEarliestGregorian, MbIconExclamation);
-        return Outcome::Unchanged;
+        told.add(IdsEarliestGregorian, SideIcon::Exclamation);
+        return {Outcome::Unchanged, told};
     }
-    moveTo(month, year);
-    return Outcome::Moved;
+    moveTo(month, year, told);
+    return {Outcome::Moved, told};
 }
 
-CalendarSide::Outcome CalendarSide::nextMonth() {
+Answer CalendarSide::nextMonth() {
+    SideMessages told;
     const int month = monthNumber() == 12 ? 1 : monthNumber() + 1;
     const int year = monthNumber() == 12 ? this->year() + 1 : this->year();
     if (year > LastSupportedYear) {
-        tell(IdsMaximumDate, MbIconExclamation);
-        return Outcome::Unchanged;
+        told.add(IdsMaximumDate, SideIcon::Exclamation);
+        return {Outcome::Unchanged, told};
     }
-    moveTo(month, year);
-    return Outcome::Moved;
+    moveTo(month, year, told);
+    return {Outcome::Moved, told};
 }
 
-CalendarSide::Outcome CalendarSide::chooseMonth(int month, int& correctedMonth) {
+Answer CalendarSide::chooseMonth(int month, int& correctedMonth) {
+    SideMessages told;
     correctedMonth = month;
     if (year() == FirstSupportedYear && correctedMonth < FirstSupportedMonth) {
-        tell(IdsEarliestGregorian, MbIconExclamation);
+        told.add(IdsEarliestGregorian, SideIcon::Exclamation);
         correctedMonth = 9;
     }
+    // Told here, and again when the day moves to the 14th.
     if (year() == FirstSupportedYear && correctedMonth == FirstSupportedMonth &&
         m_selectedDay >= 1 && m_selectedDay <= 13)
-        tell(IdsEarliestGregorian, MbIconExclamation); // told again when the day moves to the 14th
-    moveTo(correctedMonth, year());
-    return Outcome::Moved;
+        told.add(IdsEarliestGregorian, SideIcon::Exclamation);
+    moveTo(correctedMonth, year(), told);
+    return {Outcome::Moved, told};
 }
 
-int CalendarSide::chooseDay(int day) {
+Answer CalendarSide::chooseDay(int day) {
+    SideMessages told;
     if (isFirstMonth() && day >= 1 && day <= 13) {
-        tell(IdsEarliestGregorian, MbIconExclamation);
+        told.add(IdsEarliestGregorian, SideIcon::Exclamation);
         day = 14;
     }
     m_selectedDay = std::clamp(day, 1, daysInMonth());
-    return m_selectedDay;
+    return {Outcome::Moved, told};
 }
 
-CalendarSide::Outcome CalendarSide::typeYear(std::string_view text) {
+Answer CalendarSide::typeYear(std::string_view text) {
+    SideMessages told;
     if (text.size() != 4)
-        return Outcome::Unchanged; // still typing
+        return {Outcome::Unchanged, told}; // still typing
     const int year = digitsValue(text);
     if (year < 0)
-        return Outcome::Unchanged;
+        return {Outcome::Unchanged, told};
     if (year < FirstSupportedYear) {
-        tell(IdsYearTooEarly, MbIconStop);
-        return Outcome::RefusedSelect;
+        told.add(IdsYearTooEarly, SideIcon::Stop);
+        return {Outcome::RefusedSelect, told};
     }
     if (year == FirstSupportedYear && monthNumber() < FirstSupportedMonth) {
-        tell(IdsYearMonthTooEarly, MbIconStop);
-        return Outcome::RefusedSelect;
+        told.add(IdsYearMonthTooEarly, SideIcon::Stop);
+        return {Outcome::RefusedSelect, told};
     }
     if (year > LastSupportedYear) {
-        tell(IdsMaximumDate, MbIconStop);
-        return Outcome::RefusedSelect;
+        told.add(IdsMaximumDate, SideIcon::Stop);
+        return {Outcome::RefusedSelect, told};
     }
-    moveTo(monthNumber(), year);
-    return Outcome::Moved;
+    moveTo(monthNumber(), year, told);
+    return {Outcome::Moved, told};
 }
 
-CalendarSide::Outcome CalendarSide::spinYear(int delta) {
+Answer CalendarSide::spinYear(int delta) {
+    SideMessages told;
     int year = this->year() + delta;
     int month = monthNumber();
     if (beforeFirstMonth(month, year)) {
-        tell(IdsEarliestGregorian, MbIconExclamation);
+        told.add(IdsEarliestGregorian, SideIcon::Exclamation);
         year = FirstSupportedYear;
         month = 9;
     } else if (year > LastSupportedYear) {
-        tell(IdsMaximumDate, MbIconExclamation);
+        told.add(IdsMaximumDate, SideIcon::Exclamation);
         year = LastSupportedYear;
         month = 12;
     }
-    moveTo(month, year);
-    return Outcome::Moved;
+    moveTo(month, year, told);
+    return {Outcome::Moved, told};
 }
 
-CalendarSide::Outcome CalendarSide::typeDayOfYear(std::string_view text,
-                                                  const char*& replacementText) {
+Answer CalendarSide::typeDayOfYear(std::string_view text, const char*& replacementText) {
+    SideMessages told;
     replacementText = nullptr;
     if (text.empty()) {
         deselect();
-        return Outcome::Moved;
+        return {Outcome::Moved, told};
     }
     const int n = digitsValue(text);
     if (n < 0)
-        return Outcome::Beep;
+        return {Outcome::Beep, told};
     if (n == 0) {
         deselect();
         if (text.size() < 3)
-            return Outcome::Moved; // the user may still be typing "001"
+            return {Outcome::Moved, told}; // the user may still be typing "001"
     }
     const bool leap = TDate::isLeapYear(year());
     if (n < 1 || n > (leap ? 366 : 365)) {
-        tell(leap ? IdsDayOfYearLeap : IdsDayOfYearCommon, MbIconStop);
-        return Outcome::RefusedSelect; // after "000" the selection is gone as well
+        told.add(leap ? IdsDayOfYearLeap : IdsDayOfYearCommon, SideIcon::Stop);
+        return {Outcome::RefusedSelect, told}; // after "000" the selection is gone as well
     }
     TDate date = TDate::fromDayOfYear(n, year());
     if (date < EarliestDate) {
-        tell(IdsEarliestGregorian, MbIconExclamation);
+        told.add(IdsEarliestGregorian, SideIcon::Exclamation);
         replacementText = "258";
         date = EarliestDate;
     }
     select(date);
-    return Outcome::Moved;
+    return {Outcome::Moved, told};
 }
 
 } // namespace quorvel

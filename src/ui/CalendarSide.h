@@ -1,6 +1,7 @@
 #pragma once
 
 #include "date/TDate.h"
+#include "ui/SideMessages.h"
 
 #include <string_view>
 
@@ -14,9 +15,8 @@ constexpr Side otherSide(Side side) {
 }
 
 // One calendar side without widgets: the month it shows and the day selected in its day list.
-// Every navigation rule of the side lives here. Refusals and corrections show their messages
-// through the message-box seam (caption "Error") before the call returns; the answer tells the
-// dialog what to refresh.
+// Every navigation rule of the side lives here. Each step answers what the dialog refreshes and
+// the messages (caption "Error") it shows first, for refusals and corrections.
 class CalendarSide {
 public:
     enum class Outcome {
@@ -24,6 +24,11 @@ public:
         Moved,         // month or selection changed: refresh the side
         RefusedSelect, // a typed value was refused: select the field's whole text
         Beep,          // an unusable character: the exclamation sound, nothing else
+    };
+
+    struct Answer {
+        Outcome outcome = Outcome::Unchanged;
+        SideMessages messages; // to show, in order, before refreshing
     };
 
     // Starts on the month of `date` with its day selected.
@@ -45,22 +50,22 @@ public:
     TDate selectedDate() const;                       // invalid when none
 
     // "<<" and ">>".
-    Outcome previousMonth();
-    Outcome nextMonth();
+    Answer previousMonth();
+    Answer nextMonth();
     // Today: the current month with today selected.
     void showToday(TDate today) { select(today); }
     // The month list chose `month` (1..12) of the shown year. `correctedMonth` receives the
     // month the list must show when the choice was refused (September 1752), else `month`.
-    Outcome chooseMonth(int month, int& correctedMonth);
-    // The day list chose `day`; answers the day actually selected (14 for 1..13 Sept 1752).
-    int chooseDay(int day);
+    Answer chooseMonth(int month, int& correctedMonth);
+    // The day list chose `day`; the 14th is selected instead of 1..13 Sept 1752.
+    Answer chooseDay(int day);
     // The year field's text changed by the user.
-    Outcome typeYear(std::string_view text);
+    Answer typeYear(std::string_view text);
     // The year spin: +1 for the upper arrow, −1 for the lower.
-    Outcome spinYear(int delta);
+    Answer spinYear(int delta);
     // The day-of-year field's text changed by the user. `replacementText` receives a text the
     // field must show instead (empty when it keeps the user's).
-    Outcome typeDayOfYear(std::string_view text, const char*& replacementText);
+    Answer typeDayOfYear(std::string_view text, const char*& replacementText);
     // A click selected `day` of the shown month.
     void clickDay(int day) { m_selectedDay = day; }
     // Shows the month of `date` with its day selected (go to, paste, a calculation's result).
@@ -69,9 +74,9 @@ public:
 
 private:
     // Moves to the 1st of month/year and keeps the selected day where that month has it.
-    void moveTo(int month, int year);
+    void moveTo(int month, int year, SideMessages& told);
     // The day list refilled for the shown month, its remembered day selected again.
-    void reselectDay();
+    void reselectDay(SideMessages& told);
 
     TDate m_month;
     int m_selectedDay = 0;

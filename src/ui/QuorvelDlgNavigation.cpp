@@ -1,6 +1,7 @@
 // The navigation controls of both sides: each handler asks CalendarSide and refreshes.
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "res/MessageIds.h"
 #include "ui/EscapeEdit.h"
 #include "ui/QuorvelDlg.h"
 #include "ui/RepeatButton.h"
@@ -32,19 +33,28 @@ void selectAllLater(QLineEdit* field) {
     });
 }
 
+// Shows a step's messages before the side is refreshed (the caller's scope shows each once) and
+// answers what to refresh.
+CalendarSide::Outcome showMessages(const CalendarSide::Answer& answer) {
+    for (const SideMessage& m : answer.messages)
+        messageBoxById(m.id, IdsErrorCaption,
+                       m.icon == SideIcon::Stop ? MbIconStop : MbIconExclamation);
+    return answer.outcome;
+}
+
 } // namespace
 
 void QuorvelDlg::previousMonth(Side which) {
     KillHint();
     const MessageScope oneChoice;
-    if (state(which).model.previousMonth() == CalendarSide::Outcome::Moved)
+    if (showMessages(state(which).model.previousMonth()) == CalendarSide::Outcome::Moved)
         refreshSide(which);
 }
 
 void QuorvelDlg::nextMonth(Side which) {
     KillHint();
     const MessageScope oneChoice;
-    if (state(which).model.nextMonth() == CalendarSide::Outcome::Moved)
+    if (showMessages(state(which).model.nextMonth()) == CalendarSide::Outcome::Moved)
         refreshSide(which);
 }
 
@@ -66,7 +76,7 @@ void QuorvelDlg::monthChosen(Side which, int index) {
     const MessageScope oneChoice;
     SideState& s = state(which);
     int corrected = index + 1;
-    s.model.chooseMonth(index + 1, corrected);
+    showMessages(s.model.chooseMonth(index + 1, corrected));
     if (corrected != index + 1)
         s.month->setCurrentIndex(corrected - 1);
     refreshSide(which, KeepMonthList);
@@ -75,7 +85,7 @@ void QuorvelDlg::monthChosen(Side which, int index) {
 void QuorvelDlg::dayChosen(Side which, int index) {
     KillHint();
     const MessageScope oneChoice;
-    state(which).model.chooseDay(index + 1);
+    showMessages(state(which).model.chooseDay(index + 1));
     refreshSide(which);
 }
 
@@ -83,7 +93,7 @@ void QuorvelDlg::yearEdited(Side which, const QString& text) {
     KillHint();
     const MessageScope oneChoice;
     SideState& s = state(which);
-    switch (s.model.typeYear(text.toStdString())) {
+    switch (showMessages(s.model.typeYear(text.toStdString()))) {
     case CalendarSide::Outcome::Moved:
         refreshSide(which, KeepYear);
         break;
@@ -107,7 +117,7 @@ void QuorvelDlg::yearSpun(Side which, int action) {
     KillHint();
     const MessageScope onePress;
     m_spinTelling = true;
-    s.model.spinYear(delta);
+    showMessages(s.model.spinYear(delta));
     refreshSide(which);
     if (!onePress.anyShown()) {
         m_spinTelling = false;
@@ -126,7 +136,7 @@ void QuorvelDlg::dayOfYearEdited(Side which, const QString& text) {
     SideState& s = state(which);
     const CalendarSide before = s.model;
     const char* replacement = nullptr;
-    const auto outcome = s.model.typeDayOfYear(text.toStdString(), replacement);
+    const auto outcome = showMessages(s.model.typeDayOfYear(text.toStdString(), replacement));
     if (outcome == CalendarSide::Outcome::Beep) {
         QApplication::beep();
         return;
