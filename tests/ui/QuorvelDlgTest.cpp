@@ -80,11 +80,14 @@ TEST_F(QuorvelDlgTest, TypedYearAndDayOfYearIn1752) {
     EXPECT_EQ(messages(),
               std::vector<std::string>{"Invalid year - Earliest Gregorian date is Sept. 14, 1752"});
     EXPECT_EQ(text(IdLeftTitle), "December, 2024");
+    EXPECT_EQ(m_boxes.shown()[0].caption, "Error");
+    EXPECT_EQ(m_boxes.shown()[0].flags, MbIconStop);
     m_boxes.clear();
     type(IdLeftYear, "1752");
     EXPECT_EQ(text(IdLeftTitle), "December, 1752");
     type(IdLeftDayOfYear, "100");
     EXPECT_EQ(messages(), std::vector<std::string>{"Earliest Gregorian date is Sept. 14, 1752"});
+    EXPECT_EQ(m_boxes.shown()[0].flags, MbIconExclamation);
     EXPECT_EQ(text(IdLeftDayOfYear), "258");
     EXPECT_EQ(text(IdLeftTitle), "September, 1752");
     EXPECT_EQ(text(IdLeftDay), "14");
