@@ -10,15 +10,15 @@ namespace quorvel {
 MainMenu::MainMenu(QMenuBar& bar, QWidget* owner) {
     QMenu* file = bar.addMenu(QStringLiteral("&File"));
     add(*file, CmdViewHolidayDefinitions, QStringLiteral("&View Holiday Definitions"));
+    // The holiday exchange sits with the holiday list, so Exit stays the last item.
+    add(*file, CmdImportHolidays, QStringLiteral("&Import Holidays..."));
+    add(*file, CmdExportHolidays, QStringLiteral("Export &Holidays..."));
+    add(*file, CmdAddHolidaySet, QStringLiteral("&Add Holiday Set..."));
     file->addSeparator();
     add(*file, CmdPageSetup, QStringLiteral("Page &Setup..."));
     add(*file, CmdPrint, QStringLiteral("&Print..."), QStringLiteral("Ctrl+P"));
     file->addSeparator();
     add(*file, CmdExit, QStringLiteral("&Exit"));
-    file->addSeparator();
-    add(*file, CmdImportHolidays, QStringLiteral("&Import Holidays..."));
-    add(*file, CmdExportHolidays, QStringLiteral("Export &Holidays..."));
-    add(*file, CmdAddHolidaySet, QStringLiteral("&Add Holiday Set..."));
 
     QMenu* edit = bar.addMenu(QStringLiteral("&Edit"));
     addSideSubmenu(*edit, CmdMarkSubmenu, QStringLiteral("&Mark as Holiday"));
