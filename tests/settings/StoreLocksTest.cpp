@@ -1,23 +1,8 @@
+#include "FileLocks.h"
 #include "StoreFixture.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace quorvel::testing {
 namespace {
-
-// Whether a lock of someone else's covers part of `path`, asked through a descriptor of our
-// own that is then closed, as a file dialog reading the folder would.
-bool lockedElsewhere(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct flock probe {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET; // start 0, length 0: the whole file
-    const bool locked = fd >= 0 && ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
-    if (fd >= 0)
-        ::close(fd);
-    return locked;
-}
 
 class StoreLocks : public StoreFixture {};
 

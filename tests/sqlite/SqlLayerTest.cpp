@@ -1,3 +1,4 @@
+#include "FileLocks.h"
 #include "TempDir.h"
 #include "sqlite/SqlConnection.h"
 #include "sqlite/SqlStatement.h"
@@ -193,19 +194,6 @@ TEST_F(SqlLayer, AConnectionRunsNothingOfItsFilesOwn) {
     EXPECT_EQ(resultOf("SELECT count(*) FROM pragma_table_info('t') WHERE name = 'v'"), 1);
 }
 
-// Whether a lock of someone else's covers part of `path`, asked through a descriptor of our
-// own that is then closed, as any other code of the process may close one.
-bool lockedElsewhere(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct flock probe {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET; // start 0, length 0: the whole file
-    const bool locked = fd >= 0 && ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
-    if (fd >= 0)
-        ::close(fd);
-    return locked;
-}
-
 // The connections' locks on the file and its shared memory stay through other descriptors'
 // closes, and two connections of one process still share them as SQLite expects: both write,
 // and the last to close checkpoints and removes the log.
@@ -218,16 +206,16 @@ TEST_F(SqlLayer, LocksOutliveOtherDescriptorsOfTheFileClosedInTheProcess) {
     open(second);
     ASSERT_EQ(rows(second), 1);
     for (const std::string& path : {file, file + "-shm"}) {
-        EXPECT_TRUE(lockedElsewhere(path)) << path;
-        EXPECT_TRUE(lockedElsewhere(path)) << path << " after a close";
+        EXPECT_TRUE(testing::lockedElsewhere(path)) << path;
+        EXPECT_TRUE(testing::lockedElsewhere(path)) << path << " after a close";
     }
     ASSERT_EQ(second.exec("INSERT INTO t VALUES (2)"), SQLITE_OK);
     ASSERT_EQ(first.exec("INSERT INTO t VALUES (3)"), SQLITE_OK);
     EXPECT_EQ(rows(second), 3);
     first.close();
-    EXPECT_TRUE(lockedElsewhere(file));
+    EXPECT_TRUE(testing::lockedElsewhere(file));
     second.close();
-    EXPECT_FALSE(lockedElsewhere(file));
+    EXPECT_FALSE(testing::lockedElsewhere(file));
     EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
     EXPECT_TRUE(failures.empty());
 }
