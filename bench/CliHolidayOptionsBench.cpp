@@ -3,6 +3,7 @@
 // numpy's vectorized busday_count takes on the same data (bench/busday_count_numpy.py); the
 // start-up with the 10,000 options alone takes under 20 ms.
 
+#include "CountingSink.h"
 #include "TempDir.h"
 #include "cli/Commands.h"
 #include "date/IsoDate.h"
@@ -48,21 +49,6 @@ std::vector<std::string> holidayWords() {
     }
     return words;
 }
-
-class CountingSink : public std::streambuf {
-public:
-    std::streamsize written = 0;
-
-protected:
-    std::streamsize xsputn(const char*, std::streamsize n) override {
-        written += n;
-        return n;
-    }
-    int_type overflow(int_type c) override {
-        ++written;
-        return c;
-    }
-};
 
 // The whole command as main runs it; range(0) is the number of input lines.
 void CountBatchWithHolidayOptions(benchmark::State& state) {

@@ -3,6 +3,7 @@
 // most twice the time of the plain lines of the same Actual unit. Answering as each line comes
 // (flushing before a read that could wait) costs the batch through a pipe at most 10 %.
 
+#include "CountingSink.h"
 #include "cli/CountBatch.h"
 #include "date/IsoDate.h"
 #include "date/MarkedDaySet.h"
@@ -91,23 +92,6 @@ BENCHMARK(CountBatchMillionLines)
     ->ArgsProduct({{0, 3}, {0, 1}})
     ->ArgNames({"actual", "json"})
     ->Unit(benchmark::kMillisecond);
-
-// Stands in for standard output: takes the bytes and only counts them, as a pipe would
-// without a growing in-memory copy.
-class CountingSink : public std::streambuf {
-public:
-    std::streamsize written = 0;
-
-protected:
-    std::streamsize xsputn(const char*, std::streamsize n) override {
-        written += n;
-        return n;
-    }
-    int_type overflow(int_type c) override {
-        ++written;
-        return c;
-    }
-};
 
 // The command's own path: the input read from a stream in blocks, answered, written out.
 void CountBatchMillionLinesThroughStreams(benchmark::State& state) {
