@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/prctl.h>
 #include <thread>
 
 namespace quorvel::testing {
@@ -32,6 +33,7 @@ public:
         m_atom = sym<AtomFn>("XInternAtom");
         m_send = sym<SendFn>("XSendEvent");
         m_flush = sym<FlushFn>("XFlush");
+        m_onError = sym<OnErrorFn>("XSetErrorHandler");
     }
     ~XClient() {
         if (m_display)
@@ -44,9 +46,12 @@ public:
 
     bool loaded() const {
         return m_open && m_close && m_root && m_tree && m_name && m_free && m_atom && m_send &&
-               m_flush;
+               m_flush && m_onError;
     }
     bool connect(const std::string& display) {
+        // A window listed by the tree may be gone before its name is asked for; Xlib's own
+        // handler would then end the whole test process.
+        m_onError([](void*, void*) { return 0; });
         m_display = m_open(display.c_str());
         return m_display != nullptr;
     }
@@ -109,6 +114,8 @@ private:
     using AtomFn = unsigned long (*)(void*, const char*, int);
     using SendFn = int (*)(void*, unsigned long, int, long, void*);
     using FlushFn = int (*)(void*);
+    using ErrorFn = int (*)(void*, void*);
+    using OnErrorFn = ErrorFn (*)(ErrorFn);
 
     template <typename Fn> Fn sym(const char* name) {
         return reinterpret_cast<Fn>(dlsym(m_lib, name));
@@ -125,6 +132,7 @@ private:
     AtomFn m_atom = nullptr;
     SendFn m_send = nullptr;
     FlushFn m_flush = nullptr;
+    OnErrorFn m_onError = nullptr;
 };
 
 // A private X server on the first free display; it goes with the object.
@@ -138,9 +146,13 @@ public:
         m_pid = fork();
         if (m_pid == 0) {
             close(fds[0]);
+            // Never outlive the test, nor hold its output open: ctest waits for that to close.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             const int quiet = open("/dev/null", O_WRONLY); // it reports every display it tries
-            if (quiet >= 0)
+            if (quiet >= 0) {
+                dup2(quiet, STDOUT_FILENO);
                 dup2(quiet, STDERR_FILENO);
+            }
             const std::string fd = std::to_string(fds[1]);
             execl(binary.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
                   "-nolisten", "tcp", static_cast<char*>(nullptr));

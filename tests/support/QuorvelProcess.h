@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -65,6 +67,7 @@ inline StartedQuorvel startProgram(const std::filesystem::path& scratch,
     std::ofstream(inFile, std::ios::binary) << input;
     started.pid = fork();
     if (started.pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL); // a test that dies takes its windows with it
         const int in = open(inFile.c_str(), O_RDONLY);
         const int out = open(started.outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(started.errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
