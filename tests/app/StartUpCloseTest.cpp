@@ -227,9 +227,15 @@ TEST(StartUpClose, AWindowClosedDuringTheSplashEndsTheProcess) {
         FAIL() << "the window never appeared: " << slurp(window.errFile);
     }
     std::this_thread::sleep_for(300ms); // the splash hold is running
-    x.requestClose(*frame);
-
-    const std::optional<int> status = exitWithin(window.pid, 30s);
+    // Asked again each second, at the window of that name then: a close sent to a window the
+    // toolkit has just replaced would be lost, and the test would then blame the program.
+    std::optional<int> status;
+    for (int tries = 0; tries < 30 && !status; ++tries) {
+        if (const std::optional<unsigned long> now = x.findWindow("Quorvel v2.5"))
+            frame = now;
+        x.requestClose(*frame);
+        status = exitWithin(window.pid, 1s);
+    }
     if (!status) {
         kill(window.pid, SIGKILL);
         waitpid(window.pid, nullptr, 0);
