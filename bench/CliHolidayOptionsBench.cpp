@@ -3,6 +3,7 @@
 // numpy's vectorized busday_count takes on the same data (bench/busday_count_numpy.py); the
 // start-up with the 10,000 options alone takes under 20 ms.
 
+#include "BatchInput.h"
 #include "CountingSink.h"
 #include "TempDir.h"
 #include "cli/Commands.h"
@@ -16,29 +17,6 @@
 
 namespace quorvel {
 namespace {
-
-TDate randomDate(std::mt19937_64& random) {
-    return TDate(static_cast<std::uint32_t>(std::uniform_int_distribution<std::int64_t>(
-        EarliestDate.julian(), LatestDate.julian())(random)));
-}
-
-// A million pairs of dates drawn evenly from the supported range, as busday_count_numpy.py
-// draws its own.
-const std::string& millionLines() {
-    static const std::string input = [] {
-        std::mt19937_64 random(2000);
-        std::string text;
-        text.reserve(22'000'000);
-        for (int i = 0; i < 1'000'000; ++i) {
-            text += isoDate(randomDate(random));
-            text += ' ';
-            text += isoDate(randomDate(random));
-            text += '\n';
-        }
-        return text;
-    }();
-    return input;
-}
 
 std::vector<std::string> holidayWords() {
     std::mt19937_64 random(1752);

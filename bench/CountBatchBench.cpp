@@ -3,6 +3,7 @@
 // most twice the time of the plain lines of the same Actual unit. Answering as each line comes
 // (flushing before a read that could wait) costs the batch through a pipe at most 10 %.
 
+#include "BatchInput.h"
 #include "CountingSink.h"
 #include "cli/CountBatch.h"
 #include "date/IsoDate.h"
@@ -20,30 +21,6 @@
 
 namespace quorvel {
 namespace {
-
-constexpr std::int64_t Earliest = EarliestDate.julian();
-constexpr std::int64_t Latest = LatestDate.julian();
-
-TDate randomDate(std::mt19937_64& random) {
-    return TDate(static_cast<std::uint32_t>(
-        std::uniform_int_distribution<std::int64_t>(Earliest, Latest)(random)));
-}
-
-const std::string& millionLines() {
-    static const std::string input = [] {
-        std::mt19937_64 random(2000);
-        std::string text;
-        text.reserve(22'000'000);
-        for (int i = 0; i < 1'000'000; ++i) {
-            text += isoDate(randomDate(random));
-            text += ' ';
-            text += isoDate(randomDate(random));
-            text += '\n';
-        }
-        return text;
-    }();
-    return input;
-}
 
 const MarkedDaySet& tenThousandHolidays() {
     static const MarkedDaySet holidays = [] {
