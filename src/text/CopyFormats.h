@@ -1,6 +1,7 @@
 #pragma once
 
 #include "date/TDate.h"
+#include "settings/CopyFormatCount.h"
 
 #include <string>
 
@@ -11,7 +12,7 @@ namespace quorvel {
 // (29/09/2000, 29.09.2000, 29 September 2000), ISO 8601 and the locale's short and long forms.
 class CopyFormats {
 public:
-    static constexpr int Count = 18;
+    static constexpr int Count = CopyFormatCount;
     static constexpr int Iso = 15;
     static constexpr int LocaleShort = 16;
     static constexpr int LocaleLong = 17;
