@@ -172,6 +172,57 @@ void QuorvelDlg::buildControls() {
         side->bind(c);
 }
 
+void QuorvelDlg::fillUnitLists(int unitIndex, int actualIndex) {
+    m_unit->clear();
+    for (const char* name : CalcUnitNames)
+        m_unit->addItem(QString::fromLatin1(name));
+    m_unit->setCurrentIndex(unitIndex);
+    m_actualUnit->clear();
+    for (const char* name : ActualUnitNames)
+        m_actualUnit->addItem(QString::fromLatin1(name));
+    m_actualUnit->setCurrentIndex(actualIndex);
+}
+
+void QuorvelDlg::rebuildTemplate() {
+    m_hover.KillHint();
+    const std::array<bool, 4> radios{m_startLeft->isChecked(), m_startRight->isChecked(),
+                                     m_plus->isChecked(), m_minus->isChecked()};
+    const int unitIndex = m_unit->currentIndex();
+    const int actualIndex = m_actualUnit->currentIndex();
+    const QString amount = m_amount->text();
+    int focusId = 0;
+    for (const auto& [id, widget] : m_controls->all())
+        if (widget && widget == focusWidget())
+            focusId = id;
+
+    m_controls.reset();
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    qDeleteAll(findChildren<QButtonGroup*>(Qt::FindDirectChildrenOnly));
+    setFont(DialogUnits::templateFont());
+    m_palette = CalendarPalette::fromApplication();
+    buildControls();
+    // Children made after the dialog was shown stay hidden until told; the placeholders were.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
+    m_counts->setLabels(m_countable, m_actual);
+
+    fillUnitLists(unitIndex, actualIndex);
+    m_startLeft->setChecked(radios[0]);
+    m_startRight->setChecked(radios[1]);
+    m_plus->setChecked(radios[2]);
+    m_minus->setChecked(radios[3]);
+    m_amount->setText(amount);
+    const LastAction::Kind kind = m_lastAction.kind; // the refreshes below say Selected Dates
+    for (const auto& side : m_sides)
+        side->showAgain();
+    m_lastAction.kind = kind;
+    amountChanged(amount);
+    if (QWidget* focused = focusId != 0 ? control(focusId) : nullptr)
+        focused->setFocus();
+    update();
+}
+
 QWidget* QuorvelDlg::control(int id) const {
     return (*m_controls)[id];
 }
@@ -183,14 +234,7 @@ void QuorvelDlg::setUp() {
     m_criteria.refresh();
 
     // The lists first: a refresh of a side reads the Actual choice.
-    m_unit->clear();
-    for (const char* name : CalcUnitNames)
-        m_unit->addItem(QString::fromLatin1(name));
-    m_unit->setCurrentIndex(m_settings.calc.sel);
-    m_actualUnit->clear();
-    for (const char* name : ActualUnitNames)
-        m_actualUnit->addItem(QString::fromLatin1(name));
-    m_actualUnit->setCurrentIndex(m_settings.actual.sel);
+    fillUnitLists(m_settings.calc.sel, m_settings.actual.sel);
 
     const TDate left = restoredLeftDate(m_settings.options, m_settings.windowSels);
     const TDate right = restoredRightDate(m_settings.options, m_settings.windowSels);

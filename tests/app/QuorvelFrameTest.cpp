@@ -198,7 +198,7 @@ TEST_F(FrameCommandsTest, MenusTakeTheirRulesWhenTheyOpen) {
     EXPECT_TRUE(frame->dialog().startWithToggles());
     // The context menus carry the side's six edit commands.
     std::vector<int> ids;
-    for (QAction* action : frame->menu().contextMenu(2)->actions())
+    for (QAction* action : frame->menu().contextMenu(Side::Right)->actions())
         ids.push_back(action->data().toInt());
     EXPECT_EQ(ids, (std::vector<int>{CmdMarkRight, CmdUnmarkRight, CmdCopyRight,
                                      CmdCopySpecialRight, CmdPasteRight, CmdGoToRight}));

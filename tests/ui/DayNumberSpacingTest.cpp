@@ -1,4 +1,5 @@
 #include "DialogDriver.h"
+#include "platform/qt/ScreenMetrics.h"
 #include "ui/CalendarPalette.h"
 #include "ui/CalendarWindow.h"
 
@@ -58,30 +59,19 @@ Gaps measureGaps(const CalendarWindow& view, const QImage& image, QColor face) {
 
 class DayNumberSpacingTest : public DialogFixture {};
 
-TEST_F(DayNumberSpacingTest, NumbersStandApartInTheWindowAtItsOwnSize) {
+TEST_F(DayNumberSpacingTest, NumbersStandApartInTheWindowAtItsOwnSizeAndAt200Percent) {
     open();
-    const QImage image = m_dlg->grab().toImage();
     const QColor face = QApplication::palette().color(QPalette::Button);
-    const Gaps gaps = measureGaps(m_dlg->view(Side::Left), image, face);
-    EXPECT_GE(gaps.narrowestBetween, 3);
-    EXPECT_GE(gaps.narrowestBetween, 2 * gaps.widestInside)
-        << "inside " << gaps.widestInside << ", between " << gaps.narrowestBetween;
-}
-
-TEST(DayNumberSpacing, NumbersStandApartInADoubledView) {
-    const QColor face(239, 239, 239);
-    const CalendarPalette palette = CalendarPalette::make(face, QColor(128, 128, 128), 30);
-    // A 31-day month from a Monday: rows of two-digit numbers from the second row on.
-    const CalendarWindow view(nullptr, {QPoint(0, 0), 210, 180}, {1, 31, -1, -1, -1});
-    QImage image(220, 190, QImage::Format_RGB32);
-    image.fill(face);
-    QPainter painter(&image);
-    view.DrawAll(painter, palette);
-    painter.end();
-    const Gaps gaps = measureGaps(view, image, face);
-    EXPECT_GE(gaps.narrowestBetween, 6);
-    EXPECT_GE(gaps.narrowestBetween, 2 * gaps.widestInside)
-        << "inside " << gaps.widestInside << ", between " << gaps.narrowestBetween;
+    for (const double zoom : {1.0, 2.0}) {
+        setZoomFactor(zoom);
+        m_dlg->rebuildTemplate();
+        const QImage image = m_dlg->grab().toImage();
+        const Gaps gaps = measureGaps(m_dlg->view(Side::Left), image, face);
+        EXPECT_GE(gaps.narrowestBetween, static_cast<int>(3 * zoom)) << zoom;
+        EXPECT_GE(gaps.narrowestBetween, 2 * gaps.widestInside)
+            << zoom << ": inside " << gaps.widestInside << ", between " << gaps.narrowestBetween;
+    }
+    setZoomFactor(1.0);
 }
 
 } // namespace
