@@ -1,6 +1,7 @@
 #pragma once
 
 #include "date/TDate.h"
+#include "settings/CopyFormatCount.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ namespace quorvel {
 // Numbers are plain decimals without padding ("9/29/2000").
 class CopyFormats {
 public:
-    static constexpr int Count = 12;
+    static constexpr int Count = CopyFormatCount;
     // The longest text of a supported date: format 0 of a Wednesday in September with a
     // two-digit day, 29 characters.
     static constexpr int LongestText = 29;

@@ -6,7 +6,6 @@
 #include "holidays/rules/Feasts.h"
 #include "holidays/rules/RecurrenceRules.h"
 #include "holidays/rules/RuleOptions.h"
-#include "platform/MessageBox.h"
 #include "res/StringTable.h"
 
 #include <string_view>
@@ -49,12 +48,6 @@ int ruleOption(const HolidayEntry& entry) {
         options.lastWeek = LastWeek::Always;
     options.weekdayNumber = entry.weekdayNumber;
     return encodeRuleOptions(entry.rule, options).value_or(0);
-}
-
-// IdsNotGoodFriday, IdsNotEaster, IdsNotVictoriaDay: "Selected date is not Good Friday / Easter /
-// Victoria Day ...".
-int notTheFeastMessage(RecurType feast) {
-    return IdsNotGoodFriday + ruleCode(feast) - ruleCode(RecurType::GoodFriday);
 }
 
 EntryCheck refuse(const char* message, int control, TextSelection selection) {
@@ -136,9 +129,8 @@ EntryCheck checkHolidayEntry(const HolidayEntry& entry, TDate date) {
     return {};
 }
 
-void showEntryError(const EntryCheck& check) {
-    if (!check.accepted())
-        showMessage(check.message, stringById(IdsErrorCaption), MbIconStop);
+int notTheFeastMessage(RecurType feast) {
+    return IdsNotGoodFriday + ruleCode(feast) - ruleCode(RecurType::GoodFriday);
 }
 
 bool IsSpecialDate(RecurType special, int month, int day, int year) {
@@ -146,21 +138,11 @@ bool IsSpecialDate(RecurType special, int month, int day, int year) {
     return feast && *feast == MonthDay{month, day};
 }
 
-std::optional<TDate> correctedBaseDate(const HolidayEntry& entry, TDate date) {
-    if (const std::optional<RuleBase> rule = ruleBaseInsteadOf(entry, date)) {
-        if (!rule->question.empty() &&
-            showMessage(rule->question, stringById(IdsCaution), MbYesNo | MbIconQuestion) !=
-                MessageBoxAnswer::Yes)
-            return std::nullopt;
-        return rule->base;
-    }
+std::optional<TDate> feastInsteadOf(const HolidayEntry& entry, TDate date) {
     const int year = date.year();
     const std::optional<MonthDay> feast =
         entry.recurring ? feastDate(entry.rule, year) : std::nullopt;
     if (!feast || *feast == MonthDay{date.month(), date.day()})
-        return date;
-    if (messageBoxById(notTheFeastMessage(entry.rule), IdsCaution, MbYesNo | MbIconQuestion) !=
-        MessageBoxAnswer::Yes)
         return std::nullopt;
     return TDate(feast->day, feast->month, year);
 }
