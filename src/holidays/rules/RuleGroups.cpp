@@ -108,7 +108,7 @@ void RuleGroups::setMoved(std::size_t group, int year, TDate date) {
     std::vector<TDate>& moved = m_moved[group];
     const int first = m_groupFirstYear[group];
     if (moved.empty())
-        moved.resize(static_cast<std::size_t>(m_groupLastYear[group] - first + 1));
+        moved.resize(static_cast<std::size_t>(m_groupLastYear[group] - first) + 1);
     moved[static_cast<std::size_t>(year - first)] = date;
 }
 
