@@ -114,7 +114,7 @@ std::vector<std::string> explanationLines(const CalcExplanation& explanation,
 std::optional<std::string> answerCalcRow(const std::vector<std::string_view>& query,
                                          const CountCriteria& criteria, const HolidaySet& holidays,
                                          const CalcOptions& calcOptions, CalcAnswer& answer) {
-    const TDate start = parseIsoDate(query[0]);
+    const TDate start = readDate(query[0]);
     if (!start.isValid())
         return textById(IdsInvalidDate);
     std::string_view amount = query[1];

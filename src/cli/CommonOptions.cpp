@@ -4,6 +4,7 @@
 #include "cli/WorkdayOptions.h"
 #include "date/IsoDate.h"
 #include "res/MessageIds.h"
+#include "text/DateReader.h"
 
 #include <ostream>
 
@@ -131,10 +132,22 @@ int refuse(CommandIo io, const std::string& message) {
 }
 
 std::optional<std::string> dateOption(const char* option, const std::string& value, TDate& date) {
-    date = parseIsoDate(value);
-    if (date.isValid())
+    const DateReading reading = readDateText(value);
+    date = reading.date.date;
+    if (reading.read())
         return std::nullopt;
-    return std::string(textById(IdsInvalidDate)) + ": " + option + " " + value;
+    std::string message = std::string(textById(IdsInvalidDate)) + ": ";
+    if (option)
+        message += std::string(option) + " ";
+    message += value;
+    // A date that has a known form but is no day in range needs no lesson in forms.
+    if (reading.refusal == DateRefusal::Unrecognizable)
+        message += " (wanted " + wantedDateForms(value, DateTextConventions::current().order) + ")";
+    return message;
+}
+
+TDate readDate(std::string_view text) {
+    return readDateText(text).date.date;
 }
 
 } // namespace quorvel::cli

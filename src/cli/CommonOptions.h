@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel::cli {
@@ -42,7 +43,11 @@ extern const char* const SharedHelp;
 int usageError(CommandIo io, const char* command, const std::string& problem, const char* usage);
 // The message on standard error, refused.
 int refuse(CommandIo io, const std::string& message);
-// The date an option names; the refusal text when it is no date in range.
+// The date an option (or, with a null `option`, an argument) names, in any form readDateText
+// reads; the refusal text when it is no date in range, naming the forms wanted when it has
+// none of them.
 std::optional<std::string> dateOption(const char* option, const std::string& value, TDate& date);
+// A date of a batch line or CSV field as dateOption reads it; the invalid date when none.
+TDate readDate(std::string_view text);
 
 } // namespace quorvel::cli

@@ -83,8 +83,8 @@ int runCount(Args& args, CommandIo io, ReportInput* report) {
             {{fromColumn.value_or("from"), toColumn.value_or("to")}, {"countable", "actual"}},
             [&](const std::vector<std::string_view>& query, long,
                 std::vector<std::string>& columns) -> std::optional<std::string> {
-                const TDate first = parseIsoDate(query[0]);
-                const TDate second = parseIsoDate(query[1]);
+                const TDate first = readDate(query[0]);
+                const TDate second = readDate(query[1]);
                 if (!first.isValid() || !second.isValid())
                     return std::string(textById(IdsInvalidDate));
                 columns = {std::to_string(countable.between(first, second)),

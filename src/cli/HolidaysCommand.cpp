@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/CommonOptions.h"
 #include "cli/HolidayExchange.h"
 #include "cli/HolidayLists.h"
 #include "cli/HolidayPresets.h"
@@ -84,9 +85,9 @@ int usageError(CommandIo io, const std::string& message) {
 
 // The date of a required option, or the refusal already written.
 std::optional<TDate> requiredDate(const std::optional<std::string>& text, CommandIo io) {
-    const TDate date = parseIsoDate(*text);
-    if (!date.isValid()) {
-        io.err << stringById(IdsInvalidDate) << ": " << *text << "\n";
+    TDate date;
+    if (auto refusal = dateOption(nullptr, *text, date)) {
+        io.err << *refusal << "\n";
         return std::nullopt;
     }
     return date;
