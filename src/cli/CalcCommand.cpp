@@ -242,7 +242,8 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     if (options.batch && options.csv) {
         const CsvLayout layout{{startColumn.value_or("start"), amountColumn.value_or("amount"),
                                 unitColumn.value_or("unit")},
-                               {"answer"}};
+                               {"answer"},
+                               options.delimiter ? csvDelimiter(*options.delimiter) : std::nullopt};
         return answerCalcCsv(io, layout, criteria, setup.holidays(), cautions, calcOptions);
     }
     if (options.batch) {

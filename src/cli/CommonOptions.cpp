@@ -1,6 +1,7 @@
 #include "cli/CommonOptions.h"
 
 #include "cli/BatchLines.h"
+#include "cli/CsvBatch.h"
 #include "cli/WorkdayOptions.h"
 #include "date/IsoDate.h"
 #include "res/MessageIds.h"
@@ -45,7 +46,10 @@ const char* const SharedHelp =
     "    --start-column NAME, --amount-column, --unit-column, --from-column, --to-column).\n"
     "    Each output row is the input row with the answer columns after it (calc: answer;\n"
     "    count: countable, actual) and an error column, empty unless the row failed; a row\n"
-    "    longer than 4096 bytes is answered with an error. Not with --json.\n";
+    "    longer than 4096 bytes is answered with an error. Not with --json. The delimiter is\n"
+    "    the one the header row uses (',', ';' or tab) or --delimiter's (',', ';' or tab), and\n"
+    "    the output keeps it; a UTF-8 byte order mark before the header is read past and\n"
+    "    written back.\n";
 
 namespace {
 
@@ -61,8 +65,9 @@ std::optional<int> smallNumber(const std::string& value, int highest) {
 CommonOptions::CommonOptions(Args& args)
     : days(args.value("--days")), hol(args.value("--hol")), early(args.value("--early")),
       late(args.value("--late")), skip(args.value("--skip")), weekend(args.value("--weekend")),
-      holidays(args.values("--holiday")), batch(args.flag("--batch")), csv(args.flag("--csv")),
-      json(args.flag("--json")), explain(args.flag("--explain")) {
+      holidays(args.values("--holiday")), delimiter(args.value("--delimiter")),
+      batch(args.flag("--batch")), csv(args.flag("--csv")), json(args.flag("--json")),
+      explain(args.flag("--explain")) {
     if (auto dir = args.value("--db-dir"))
         dbDir = *dir;
 }
@@ -118,6 +123,10 @@ std::optional<std::string> csvOptionsProblem(const CommonOptions& options, bool 
         return "give --csv or --json, not both";
     if (columnsGiven && !options.csv)
         return "the column options name the columns of a --batch --csv";
+    if (options.delimiter && !options.csv)
+        return "--delimiter is the delimiter of a --batch --csv";
+    if (options.delimiter && !csvDelimiter(*options.delimiter))
+        return "--delimiter takes ',', ';' or tab";
     return std::nullopt;
 }
 

@@ -15,8 +15,9 @@ namespace quorvel::cli {
 // The options calc and count share, taken out of the words before the usage check.
 struct CommonOptions {
     std::optional<std::string> days, hol, early, late, skip;
-    std::optional<std::string> weekend; // the other way of giving `days`
-    std::vector<std::string> holidays;  // the --holiday words, unread
+    std::optional<std::string> weekend;   // the other way of giving `days`
+    std::vector<std::string> holidays;    // the --holiday words, unread
+    std::optional<std::string> delimiter; // of a CSV batch, unread
     std::string dbDir = ".";
     bool batch = false;
     bool csv = false;     // the batch is RFC 4180 CSV with a header row
@@ -33,7 +34,7 @@ struct CommonOptions {
 };
 
 // Why --csv and the column options cannot go together as given: --csv needs --batch and not
-// --json, and the column options need --csv.
+// --json, the column options and --delimiter need --csv, and --delimiter names one.
 std::optional<std::string> csvOptionsProblem(const CommonOptions& options, bool columnsGiven);
 
 // The help both commands share: the criteria, --holiday, the range and the batch rules.
