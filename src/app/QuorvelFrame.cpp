@@ -4,6 +4,7 @@
 #include "app/MainMenu.h"
 #include "app/StatusBar.h"
 #include "dialogs/OthOptsDlg.h"
+#include "platform/qt/SavedPlace.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
 #include "settings/OptionsSettings.h"
@@ -315,6 +316,7 @@ void QuorvelFrame::relayout() {
     ShowCountCriteria(m_dialog->countCriteria());
     applySizeLimits();
     resize(defaultSize());
+    moveToSavedPlace(*this, pos()); // grown, it may reach past the screen
 }
 
 bool QuorvelFrame::event(QEvent* event) {
@@ -350,7 +352,10 @@ void QuorvelFrame::setUp() {
     resize(size.boundedTo(full).expandedTo(smallestSize()));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize area = screen ? screen->size() : QSize(1 << 16, 1 << 16);
-    move(frame::restoredPosition(m_normal.x, m_normal.y, frameGeometry().size(), area));
+    // A place saved on a larger screen, or before a change of scaling, may leave the title bar
+    // out of reach; the frame is centred then.
+    moveToSavedPlace(*this,
+                     frame::restoredPosition(m_normal.x, m_normal.y, frameGeometry().size(), area));
     rememberNormalPlacement();
     applyOnTop();
     ShowCountCriteria(m_dialog->countCriteria());

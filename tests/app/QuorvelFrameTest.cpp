@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -145,6 +146,20 @@ TEST_F(QuorvelFrameTest, PlacementIsKeptOnlyAtTheSameDpi) {
     }
     auto again = open();
     EXPECT_EQ(again->pos(), QPoint(300, 200));
+}
+
+TEST_F(QuorvelFrameTest, APlaceSavedLowOnALargerScreenIsCentredAtTheNextStart) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    {
+        RegCtl reg;
+        writeLocation(reg, {100, screen.bottom() - 4, 0, 0}); // on screen, its title bar not
+        writeDisplay(reg, {96});
+    }
+    auto frame = open();
+    // Centred as placed before showing, when the menu bar's final height is not known yet.
+    const QSize size = frame->frameGeometry().size();
+    EXPECT_NEAR(frame->pos().x(), (screen.width() - size.width()) / 2, 4);
+    EXPECT_NEAR(frame->pos().y(), (screen.height() - size.height()) / 2, 4);
 }
 
 TEST(FramePlacementTest, PositionsOffTheScreenAreCentred) {

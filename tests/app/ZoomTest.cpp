@@ -70,8 +70,8 @@ TEST_F(ZoomTest, TheKeysStepTheZoomWhichIsStoredAndComesBackAtTheNextStart) {
     {
         auto frame = open();
         EXPECT_EQ(frame->zoom(), Zoom::Percent150);
-        EXPECT_NEAR(frame->dialog().templateSize().width(), 3 * ownSize.width() / 2,
-                    ownSize.width() / 20);
+        EXPECT_NEAR(frame->dialog().templateSize().width(), 1.5 * ownSize.width(),
+                    0.05 * ownSize.width());
         EXPECT_TRUE(frame->menu().action(CmdZoom150)->isCheckable());
         frame->updateCommandStates();
         EXPECT_TRUE(frame->menu().action(CmdZoom150)->isChecked());

@@ -46,8 +46,8 @@ TEST_F(ZoomedTemplateTest, At200PercentFramesHoldTheirControlsAndNoTextIsCut) {
     zoomTo(2.0);
     EXPECT_EQ(shownControls(), shown);
     const QSize zoomed = m_dlg->templateSize();
-    EXPECT_NEAR(zoomed.width(), 2 * ownSize.width(), ownSize.width() / 10);
-    EXPECT_NEAR(zoomed.height(), 2 * ownSize.height(), ownSize.height() / 10);
+    EXPECT_NEAR(zoomed.width(), 2.0 * ownSize.width(), 0.1 * ownSize.width());
+    EXPECT_NEAR(zoomed.height(), 2.0 * ownSize.height(), 0.1 * ownSize.height());
     EXPECT_EQ(m_dlg->size(), zoomed);
 
     // clang-format off
