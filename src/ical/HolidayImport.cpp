@@ -3,7 +3,6 @@
 #include "holidays/admission/DefinitionAdmission.h"
 #include "holidays/admission/DefinitionBatch.h"
 #include "holidays/expansion/HolidayLoader.h"
-#include "holidays/storage/DbError.h"
 #include "ical/IcsCalendar.h"
 
 #include <map>
@@ -26,7 +25,7 @@ ImportResult refusal(const std::string& path, std::string problem) {
 }
 
 // Decides the import against `stored`: the result's counts, and the rows to add.
-ImportResult decide(HolidayRowSource& stored, const std::string& path, YearRange years,
+ImportResult decide(HolidayRows& stored, const std::string& path, YearRange years,
                     std::vector<HolidayRow>& toAdd) {
     const IcsCalendar::Read read = IcsCalendar::fromFile(path);
     if (!read.calendar)
@@ -38,22 +37,25 @@ ImportResult decide(HolidayRowSource& stored, const std::string& path, YearRange
     if (plan.limitReached() == ImportPlan::Limit::Definitions)
         return refusal(path, tooManyText());
 
-    std::optional<Admission> admission = admitDefinitions(stored, plan.rows());
-    if (!admission)
-        return refusal(path, "the holiday table could not be read");
+    Admission admission;
+    if (StoreStatus error = admitDefinitions(stored, plan.rows(), admission)) {
+        ImportResult refused = refusal(path, "the holiday table could not be read");
+        refused.error = std::move(error);
+        return refused;
+    }
 
     ImportResult result;
     result.file = path;
     result.skipped = plan.skipped();
-    result.alreadyDefined = admission->alreadyDefined.size();
-    toAdd = std::move(admission->toAdd);
+    result.alreadyDefined = admission.alreadyDefined.size();
+    toAdd = std::move(admission.toAdd);
     for (const HolidayRow& row : toAdd) {
         if (row.fromYear != 0)
             ++result.recurringAdded;
         else
             ++result.singleAdded;
     }
-    if (admission->stored.size() + toAdd.size() > HolidayLoader::MaxDefinitions)
+    if (admission.stored.size() + toAdd.size() > HolidayLoader::MaxDefinitions)
         return refusal(path, tooManyText());
     result.outcome = ImportResult::Outcome::Previewed;
     return result;
@@ -97,21 +99,22 @@ std::string ImportResult::text() const {
     return text;
 }
 
-ImportResult previewImport(HolidayRowSource& stored, const std::string& path, YearRange years) {
+ImportResult previewImport(HolidayRows& stored, const std::string& path, YearRange years) {
     std::vector<HolidayRow> toAdd;
     return decide(stored, path, years, toAdd);
 }
 
-ImportResult importHolidays(HolidayDB& db, const std::string& path, YearRange years,
+ImportResult importHolidays(HolidayStore& store, const std::string& path, YearRange years,
                             DryRun dryRun) {
     std::vector<HolidayRow> toAdd;
-    ImportResult result = decide(db, path, years, toAdd);
+    ImportResult result = decide(store, path, years, toAdd);
     if (result.refused() || dryRun == DryRun::Yes)
         return result;
-    if (const DbStatus status = addDefinitions(db, toAdd)) {
-        ReportDbError(status);
-        return refusal(path, "the holiday table refused a definition (" + dbStatusText(status) +
-                                 "); it is as it was");
+    if (StoreStatus error = addDefinitions(store, toAdd)) {
+        ImportResult refused = refusal(path, "the holiday table refused a definition (" +
+                                                 error->text + "); it is as it was");
+        refused.error = std::move(error);
+        return refused;
     }
     result.outcome = ImportResult::Outcome::Imported;
     return result;

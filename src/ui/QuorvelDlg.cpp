@@ -3,9 +3,9 @@
 #include "date/ActualText.h"
 #include "date/CountableDays.h"
 #include "date/UnitNames.h"
+#include "dialogs/StoreErrorBox.h"
 #include "dialogs/TipsDlg.h"
-#include "holidays/marking/HolidayCommands.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/DialogUnits.h"
@@ -13,6 +13,7 @@
 #include "settings/TipsSettings.h"
 #include "settings/WindowSelsSettings.h"
 #include "ui/EscapeEdit.h"
+#include "ui/HolidayCommands.h"
 #include "ui/MyHint.h"
 #include "ui/QuorvelTemplate.h"
 #include "ui/RepeatButton.h"
@@ -46,26 +47,24 @@ int sideId(Side side, int leftId) {
 
 } // namespace
 
-std::unique_ptr<QuorvelDlg> QuorvelDlg::create(CountingSemaphore* semaphore, DbEnvironment& env,
-                                               std::string& failure) {
-    std::unique_ptr<HolidayDB> db;
-    try {
-        db = std::make_unique<HolidayDB>(env);
-    } catch (const PXException& e) {
-        showMessage(e.text, "BDE Error", MbIconStop);
+std::unique_ptr<QuorvelDlg> QuorvelDlg::create(CountingSemaphore* semaphore,
+                                               const std::string& dbDir, std::string& failure) {
+    HolidayStore::Opening opened = HolidayStore::open(dbDir, HolidayStore::Access::ReadWrite,
+                                                      HolidayStore::Creation::IfMissing);
+    if (!opened.store) {
+        const std::string reason = opened.error ? storeErrorLine(*opened.error) + "\n" : "";
+        showMessage(reason +
+                        (opened.creationFailed ? "Create failed" : "Unable to retrieve properties"),
+                    StoreErrorCaption, MbIconStop);
         failure = "Unable to open HolidayDB";
         return nullptr;
-    } catch (...) {
-        showMessage("Unknown exception in HolidayDB", "BDE Error", MbIconStop);
-        failure = "Unable to open HolidayDB - 2";
-        return nullptr;
     }
-    return std::unique_ptr<QuorvelDlg>(new QuorvelDlg(semaphore, std::move(db)));
+    return std::unique_ptr<QuorvelDlg>(new QuorvelDlg(semaphore, std::move(opened.store)));
 }
 
-QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayDB> db)
-    : m_semaphore(semaphore), m_db(std::move(db)), m_palette(CalendarPalette::fromApplication()),
-      m_today(clockToday()) {
+QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayStore> store)
+    : m_semaphore(semaphore), m_store(std::move(store)),
+      m_palette(CalendarPalette::fromApplication()), m_today(clockToday()) {
     setObjectName(QStringLiteral("QuorvelDlg"));
     setAccessibleName(QStringLiteral("Quorvel"));
     setFont(DialogUnits::templateFont());
@@ -75,14 +74,13 @@ QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayDB> 
     m_busyTimer.setInterval(BusyTimerMs);
     connect(&m_busyTimer, &QTimer::timeout, this, &QuorvelDlg::busyTimerTick);
     m_dialogHelp = helpFileHelp();
-    m_holidayCommands = std::make_unique<HolidayCommands>(*this, *m_db, m_holidays, m_semaphore);
+    m_holidayCommands = std::make_unique<HolidayCommands>(*this, *m_store, m_holidays, m_semaphore);
     m_hintTimer.setInterval(HintTimerMs);
     connect(&m_hintTimer, &QTimer::timeout, this, &QuorvelDlg::hintTimerTick);
 }
 
 QuorvelDlg::~QuorvelDlg() {
     KillHint();
-    m_db.reset(); // closing reports its own failures
 }
 
 void QuorvelDlg::buildControls() {
@@ -394,7 +392,7 @@ void QuorvelDlg::initialHolidayLoad(const std::function<void()>& closeSplash) {
     m_blinkShow = true;
     m_busyTimer.start();
     m_holidays.setMessagePump([] { QCoreApplication::processEvents(); });
-    m_holidays.LoadHolidays(*m_db, [](DbStatus status) { ReportDbError(status); });
+    reportStoreError(m_holidays.LoadHolidays(*m_store));
     for (Side which : {Side::Left, Side::Right}) {
         SideState& s = state(which);
         ApplyHolidays(s.model.year(), s.model.monthNumber(), *s.view);

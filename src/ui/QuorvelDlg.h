@@ -3,7 +3,6 @@
 #include "date/CountCriteria.h"
 #include "dialogs/DialogHelp.h"
 #include "holidays/expansion/HolidayCalendar.h"
-#include "holidays/marking/HolidayCommands.h"
 #include "print/LastAction.h"
 #include "print/PrintController.h"
 #include "settings/MainDialogSettings.h"
@@ -12,6 +11,7 @@
 #include "ui/CalendarSide.h"
 #include "ui/CalendarWindow.h"
 #include "ui/CommandEnabling.h"
+#include "ui/HolidayCommands.h"
 
 #include <QPointer>
 #include <QRect>
@@ -33,13 +33,12 @@ namespace quorvel {
 
 class CountingSemaphore;
 class EscapeEdit;
-class HolidayDB;
+class HolidayStore;
 class MyHint;
 class RegCtl;
 class RepeatButton;
 class StatusSink;
 class TemplateControls;
-struct DbEnvironment;
 
 // The main dialog: both calendar sides, the calculation inputs and the two result fields. It
 // binds the template's controls to CalendarSide, the engines and the holiday calendar, and
@@ -57,8 +56,8 @@ public:
 
     // Opens the holiday table of `env`. Null when it cannot be opened: the table's error has
     // been shown and `failure` tells why start-up ends.
-    static std::unique_ptr<QuorvelDlg> create(CountingSemaphore* semaphore, DbEnvironment& env,
-                                              std::string& failure);
+    static std::unique_ptr<QuorvelDlg> create(CountingSemaphore* semaphore,
+                                              const std::string& dbDir, std::string& failure);
     ~QuorvelDlg() override;
 
     void setStatusSink(StatusSink* sink) { m_status = sink; }
@@ -160,7 +159,7 @@ private:
     // What a refresh leaves as the user typed or chose it.
     enum Keep : unsigned { KeepNone = 0, KeepYear = 1, KeepDayOfYear = 2, KeepMonthList = 4 };
 
-    QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayDB> db);
+    QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayStore> store);
     static std::size_t index(Side side) { return side == Side::Left ? 0 : 1; }
     SideState& state(Side side) { return m_sides[index(side)]; }
 
@@ -224,7 +223,7 @@ private:
     Side sideAt(QPoint point, bool& inside) const;
 
     CountingSemaphore* m_semaphore;
-    std::unique_ptr<HolidayDB> m_db;
+    std::unique_ptr<HolidayStore> m_store;
     HolidayCalendar m_holidays;
     StatusSink* m_status = nullptr;
     RegCtl* m_reg = nullptr;

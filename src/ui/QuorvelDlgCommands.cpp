@@ -6,7 +6,7 @@
 #include "dialogs/HolidayDefs.h"
 #include "dialogs/HolidayDlg.h"
 #include "holidays/expansion/HolidayCalendar.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/WinHelp.h"
 #include "res/CommandIds.h"
@@ -85,7 +85,7 @@ bool QuorvelDlg::command(int id) {
     switch (id) {
     case CmdViewHolidayDefinitions:
         if (m_reg)
-            HolidayDefs::showDefinitions(this, *m_db, *m_reg);
+            HolidayDefs::showDefinitions(this, *m_store, *m_reg);
         return true;
     case CmdPageSetup:
         m_print.pageSetup(this);
@@ -228,7 +228,7 @@ void QuorvelDlg::holidaysChanged() {
 
 void QuorvelDlg::showConflicts() {
     if (m_reg)
-        HolidayConf::showConflicts(this, m_holidays.conflicts(), *m_db, *m_reg, m_dialogHelp);
+        HolidayConf::showConflicts(this, m_holidays.conflicts(), *m_store, *m_reg, m_dialogHelp);
 }
 void QuorvelDlg::copyDate(Side which) {
     if (side(which).hasSelectedDay())

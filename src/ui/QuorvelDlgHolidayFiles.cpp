@@ -1,16 +1,17 @@
 // Holidays in and out as iCalendar files, and the ready-made sets, from the File menu.
 #include "dialogs/ExportYearsDlg.h"
 #include "dialogs/HolidaySetDlg.h"
-#include "holidays/marking/HolidayCommands.h"
+#include "dialogs/StoreErrorBox.h"
 #include "holidays/presets/PresetAdding.h"
 #include "holidays/presets/PresetLibrary.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 #include "ical/HolidayExport.h"
 #include "ical/HolidayImport.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
 #include "platform/qt/QuietFileDialog.h"
 #include "res/StringTable.h"
+#include "ui/HolidayCommands.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QDir>
@@ -33,7 +34,8 @@ void QuorvelDlg::importHolidays() {
         return;
     m_holidays.clearConflictsFound();
     const ical::ImportResult result =
-        ical::importHolidays(*m_db, path.toStdString(), ical::defaultYears(), ical::DryRun::No);
+        ical::importHolidays(*m_store, path.toStdString(), ical::defaultYears(), ical::DryRun::No);
+    reportStoreError(result.error);
     if (result.refused()) {
         showMessage(result.problem, "Import Holidays", MbIconStop);
         return;
@@ -73,8 +75,9 @@ void QuorvelDlg::addHolidaySet() {
     m_holidays.clearConflictsFound();
     beginReload(); // adding reloads every definition
     const PresetResult result =
-        addPreset(*m_db, m_holidays, choice->name, choice->years, DryRun::No);
+        addPreset(*m_store, m_holidays, choice->name, choice->years, DryRun::No);
     endReload();
+    reportStoreError(result.error);
     if (result.outcome != PresetResult::Outcome::Added) {
         showMessage(result.problem.empty() ? result.summary() : result.problem, "Add Holiday Set",
                     MbIconStop);
@@ -88,7 +91,7 @@ void QuorvelDlg::addHolidaySet() {
 
 void QuorvelDlg::reloadAfterChange() {
     beginReload();
-    m_holidays.LoadHolidays(*m_db, [](DbStatus status) { ReportDbError(status); });
+    reportStoreError(m_holidays.LoadHolidays(*m_store));
     endReload();
     holidaysChanged();
 }
