@@ -22,8 +22,8 @@ constexpr ValueLayout number(const char* name, NumberRange range,
                              Outside outside = Outside::ReadsAsDefault) {
     return {name, Form::Number, range, outside};
 }
-// Any number is the copy format, and copies in format 0 outside 0..11; the program itself
-// writes -1 when Copy Date Special closes with OK and no line selected.
+// Any number is the copy format, and copies in format 0 outside the known formats; the program
+// itself writes -1 when Copy Date Special closes with OK and no line selected.
 constexpr ValueLayout copyFormat(const char* name) {
     return {name, Form::Number, CopyFormatIndexes, Outside::ReadAsIs, -1, "for no line selected"};
 }
