@@ -87,6 +87,7 @@ StoreStatus checkHolidaySchema(HolidayFile& file) {
     const bool allFields = std::all_of(FieldNames.begin(), FieldNames.end(),
                                        [&present](const char* name) { return present[name]; });
     std::vector<std::string> keyFields;
+    keyFields.reserve(key.size());
     for (const auto& [position, name] : key) {
         keyFields.push_back(name);
     }
