@@ -11,6 +11,11 @@ bool ChangeQuestionBoxes::useFeastDate(RecurType feast) {
            MessageBoxAnswer::Yes;
 }
 
+bool ChangeQuestionBoxes::useRuleBase(const std::string& question) {
+    return showMessage(question, stringById(IdsCaution), MbYesNo | MbIconQuestion) ==
+           MessageBoxAnswer::Yes;
+}
+
 bool ChangeQuestionBoxes::unmarkEveryOccurrence() {
     return messageBoxById(IdsRecurringUnmark, IdsUnmarkHoliday, MbOkCancel) == MessageBoxAnswer::Ok;
 }

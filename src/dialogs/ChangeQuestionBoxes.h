@@ -9,6 +9,7 @@ namespace quorvel {
 class ChangeQuestionBoxes : public ChangeQuestions {
 public:
     bool useFeastDate(RecurType feast) override;
+    bool useRuleBase(const std::string& question) override;
     bool unmarkEveryOccurrence() override;
     bool retryLockedRow() override;
 };

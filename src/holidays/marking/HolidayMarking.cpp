@@ -1,5 +1,7 @@
 #include "holidays/marking/HolidayMarking.h"
 
+#include "holidays/rules/EntryRuleFields.h"
+
 namespace quorvel {
 namespace {
 
@@ -44,6 +46,12 @@ MarkResult markHoliday(HolidayStore& store, HolidayCalendar& calendar, const Hol
         if (!questions.useFeastDate(entry.rule))
             return {MarkOutcome::Declined, {}};
         base = *feast;
+    }
+    // The rules counted from Easter or from a day store the day they count from.
+    if (const std::optional<RuleBase> rule = ruleBaseInsteadOf(entry, date)) {
+        if (!rule->question.empty() && !questions.useRuleBase(rule->question))
+            return {MarkOutcome::Declined, {}};
+        base = rule->base;
     }
     if (progress)
         progress->writing();

@@ -28,6 +28,9 @@ public:
     virtual ~ChangeQuestions() = default;
     // The selected date is not the chosen feast (notTheFeastMessage): store the feast instead?
     virtual bool useFeastDate(RecurType feast) = 0;
+    // A rule counted from Easter or from a day stores the day it counts from: `question` asks
+    // whether to (Yes/No).
+    virtual bool useRuleBase(const std::string& question) = 0;
     // Unmarking an occurrence of a recurring holiday: unmark every occurrence?
     virtual bool unmarkEveryOccurrence() = 0;
     // Another process holds the row's lock: try again?

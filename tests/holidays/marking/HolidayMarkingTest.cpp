@@ -27,6 +27,7 @@ public:
     bool useFeastDate(RecurType feast) override {
         return answer("feast " + std::to_string(notTheFeastMessage(feast)));
     }
+    bool useRuleBase(const std::string& question) override { return answer(question); }
     bool unmarkEveryOccurrence() override { return answer("every occurrence"); }
     bool retryLockedRow() override { return answer("retry"); }
 
