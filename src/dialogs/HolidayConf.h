@@ -12,7 +12,7 @@ namespace quorvel {
 
 class ConflictList;
 class HolidayDefs;
-class HolidayDB;
+class HolidayRows;
 class RegCtl;
 
 // "Holiday Conflicts": the occurrences the last load dropped, and a way to the definitions
@@ -26,10 +26,10 @@ public:
     static constexpr int HorizontalExtent = 800; // pixels the list scrolls across
 
     // Shows the conflicts modally; the references are lent, not kept beyond the dialog.
-    static void showConflicts(QWidget* parent, const ConflictList& conflicts, HolidayDB& db,
+    static void showConflicts(QWidget* parent, const ConflictList& conflicts, HolidayRows& rows,
                               RegCtl& reg, const DialogHelp& help = {});
 
-    HolidayConf(QWidget* parent, const ConflictList& conflicts, HolidayDB& db, RegCtl& reg,
+    HolidayConf(QWidget* parent, const ConflictList& conflicts, HolidayRows& rows, RegCtl& reg,
                 const DialogHelp& help = {});
 
     QListView* list() const { return m_list; }
@@ -40,7 +40,7 @@ public:
 private:
     void viewDefinitions();
 
-    HolidayDB& m_db;
+    HolidayRows& m_rows;
     RegCtl& m_reg;
     QListView* m_list = nullptr;
     QPushButton* m_close = nullptr;

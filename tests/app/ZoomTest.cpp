@@ -25,7 +25,7 @@ protected:
     }
     std::unique_ptr<QuorvelFrame> open() {
         std::string failure;
-        auto dialog = QuorvelDlg::create(nullptr, m_env, failure);
+        auto dialog = QuorvelDlg::create(nullptr, m_dbDir, failure);
         EXPECT_TRUE(dialog) << failure;
         auto frame = std::make_unique<QuorvelFrame>(std::move(dialog));
         frame->dialog().setUp();
