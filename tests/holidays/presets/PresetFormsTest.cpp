@@ -19,9 +19,9 @@ using Dates = std::vector<std::string>;
 // The dates `text` marks once added for `years`.
 Dates markedBy(const HolidayPreset& preset, YearRange years) {
     testing::TableDir t;
-    HolidayDB db(t.env);
+    const auto store = testing::openStore(t);
     HolidayCalendar calendar;
-    const PresetResult result = addPreset(db, calendar, preset, years, DryRun::No);
+    const PresetResult result = addPreset(*store, calendar, preset, years, DryRun::No);
     EXPECT_EQ(result.outcome, PresetResult::Outcome::Added) << result.problem;
     return testing::markedDates(calendar);
 }
