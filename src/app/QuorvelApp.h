@@ -1,6 +1,5 @@
 #pragma once
 
-#include "holidays/storage/DbEnvironment.h"
 #include "locale/UserConventions.h"
 #include "platform/InstanceLimit.h"
 #include "platform/InstanceSemaphore.h"
@@ -57,7 +56,7 @@ private:
     InstanceSemaphore m_semaphore;
     InstanceLimit m_limit;
     bool m_dbReady = true;
-    DbEnvironment m_env;
+    std::string m_dbDir;
     ConventionChoices m_conventions;
     QtMessageBox m_windowBoxes;
     // Declining: an unattended window never opens a further dialog nor changes a thing.
