@@ -1,6 +1,5 @@
 #pragma once
 
-#include "holidays/storage/DbEnvironment.h"
 #include "platform/InstanceLimit.h"
 #include "platform/InstanceSemaphore.h"
 #include "platform/MessageBox.h"
@@ -55,7 +54,7 @@ private:
     InstanceSemaphore m_semaphore;
     InstanceLimit m_limit;
     bool m_dbReady = true;
-    DbEnvironment m_env;
+    std::string m_dbDir;
     QtMessageBox m_windowBoxes;
     // Declining: an unattended window never opens a further dialog nor changes a thing.
     ConsoleMessageBox m_consoleBoxes{ConsoleMessageBox::Answering::Decline};

@@ -4,7 +4,7 @@
 #include "dialogs/GoToDlg.h"
 #include "dialogs/TipsDlg.h"
 #include "holidays/expansion/HolidayCalendar.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/WinHelp.h"
 #include "res/CommandIds.h"
