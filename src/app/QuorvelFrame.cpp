@@ -4,6 +4,7 @@
 #include "app/MainMenu.h"
 #include "app/StatusBar.h"
 #include "dialogs/OthOptsDlg.h"
+#include "locale/UserConventions.h"
 #include "platform/qt/SavedPlace.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
@@ -234,6 +235,8 @@ void QuorvelFrame::otherOptions() {
     owners.flags.curDateRight = settings.windowSels.curDateRight;
     owners.flags.promptClose = settings.options.promptClose;
     owners.flags.splashMin = settings.options.splashMin;
+    owners.flags.weekStartsMonday = UserConventions::current().weekStart == WeekStart::Monday;
+    owners.flags.isoWeekNumbers = UserConventions::current().weekNumbering == WeekNumbering::Iso;
     owners.shortcuts = [this] {
         return ShortcutStates{m_shortcuts.HasStartupShortcut(), m_shortcuts.HasDesktopShortcut()};
     };
@@ -313,7 +316,7 @@ void QuorvelFrame::relayout() {
     delete m_column->replaceWidget(m_bar, bar);
     delete m_bar;
     m_bar = bar;
-    ShowCountCriteria(m_dialog->countCriteria());
+    ShowCountCriteria(m_dialog->countCriteria(), m_dialog->windowRoll());
     applySizeLimits();
     resize(defaultSize());
     moveToSavedPlace(*this, pos()); // grown, it may reach past the screen
@@ -358,7 +361,7 @@ void QuorvelFrame::setUp() {
                      frame::restoredPosition(m_normal.x, m_normal.y, frameGeometry().size(), area));
     rememberNormalPlacement();
     applyOnTop();
-    ShowCountCriteria(m_dialog->countCriteria());
+    ShowCountCriteria(m_dialog->countCriteria(), m_dialog->windowRoll());
 }
 
 void QuorvelFrame::applyOnTop() {
@@ -397,8 +400,9 @@ void QuorvelFrame::BlinkStatusText(bool show, int mode, bool startingUp) {
                             : QStringLiteral(" "));
 }
 
-void QuorvelFrame::ShowCountCriteria(const CountCriteria& criteria) {
-    m_bar->showCriteria(criteria);
+void QuorvelFrame::ShowCountCriteria(const CountCriteria& criteria,
+                                     std::optional<RollConvention> roll) {
+    m_bar->showCriteria(criteria, roll);
 }
 
 void QuorvelFrame::ShortenMenuTitles(bool shortForm) {

@@ -55,6 +55,9 @@ enum CommandId : int {
     CmdZoomFollowDesktop = 650,
     CmdZoomIn = 651,
     CmdZoomOut = 652,
+    // Other Options: weeks from Monday, ISO week numbers (each flips the stored choice).
+    CmdWeekStartsMonday = 660,
+    CmdIsoWeekNumbers = 661,
     CmdExit = 24310,
 };
 

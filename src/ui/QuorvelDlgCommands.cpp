@@ -5,12 +5,15 @@
 #include "dialogs/TipsDlg.h"
 #include "holidays/expansion/HolidayCalendar.h"
 #include "holidays/storage/HolidayStore.h"
+#include "locale/UserConventions.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/WinHelp.h"
 #include "res/CommandIds.h"
 #include "res/StringTable.h"
+#include "settings/ConventionSettings.h"
 #include "settings/CountSettings.h"
 #include "settings/OptionCommands.h"
+#include "settings/RollSettings.h"
 #include "text/Clipboard.h"
 #include "text/CopyInChosenFormat.h"
 #include "ui/QuorvelDlg.h"
@@ -111,6 +114,10 @@ bool QuorvelDlg::command(int id) {
     case CmdAddHolidaySet:
         m_holidayActions->addHolidaySet();
         return true;
+    case CmdWeekStartsMonday:
+    case CmdIsoWeekNumbers:
+        toggleWeekConvention(id);
+        return true;
     case CmdRetainWindowSelections:
     case CmdCurrentDateLeft:
     case CmdCurrentDateRight:
@@ -122,6 +129,24 @@ bool QuorvelDlg::command(int id) {
     default:
         return false;
     }
+}
+
+void QuorvelDlg::toggleWeekConvention(int id) {
+    UserConventions c = UserConventions::current();
+    // A choice that cannot be stored (its message shown) still holds for this run.
+    if (id == CmdWeekStartsMonday) {
+        c.weekStart = c.weekStart == WeekStart::Monday ? WeekStart::Sunday : WeekStart::Monday;
+        if (m_reg)
+            writeWeekStart(*m_reg, c.weekStart);
+    } else {
+        c.weekNumbering =
+            c.weekNumbering == WeekNumbering::Iso ? WeekNumbering::Us : WeekNumbering::Iso;
+        if (m_reg)
+            writeWeekNumbering(*m_reg, c.weekNumbering);
+    }
+    UserConventions::setCurrent(std::move(c));
+    for (const Side s : {Side::Left, Side::Right})
+        panel(s).refresh();
 }
 
 void QuorvelDlg::printLastAction(PrintMode mode) {
@@ -144,14 +169,16 @@ void QuorvelDlg::printLastAction(PrintMode mode) {
 }
 
 void QuorvelDlg::countCriteriaDialog() {
-    if (!CountDlg::run(this, m_criteria, m_dialogHelp))
+    if (!CountDlg::run(this, m_criteria, m_windowRoll, m_dialogHelp))
         return;
     m_criteria.refresh();
     UpdateCounts();
-    if (m_reg)
+    if (m_reg) {
         writeCount(*m_reg, m_criteria);
+        writeWindowRoll(*m_reg, m_windowRoll);
+    }
     if (m_status)
-        m_status->ShowCountCriteria(m_criteria);
+        m_status->ShowCountCriteria(m_criteria, m_windowRoll);
     m_lastAction.kind = LastAction::Kind::SelectedDates;
 }
 
