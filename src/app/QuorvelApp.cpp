@@ -3,12 +3,14 @@
 #include "app/MySplashWindow.h"
 #include "app/QuorvelFrame.h"
 #include "holidays/storage/StoreError.h"
+#include "locale/UserConventions.h"
 #include "platform/Clock.h"
 #include "platform/XdgPaths.h"
 #include "platform/qt/AccessibleNames.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
 #include "res/Product.h"
+#include "settings/RegCtl.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QSessionManager>
@@ -89,14 +91,28 @@ bool consoleMessagesWanted() {
 
 std::optional<WindowOptions> windowOptions(int argc, char** argv) {
     WindowOptions options;
+    ConventionChoices& c = options.conventions;
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
-        std::string* target = word == "--db-dir"       ? &options.dbDir
-                              : word == "--config-dir" ? &options.configDir
-                                                       : nullptr;
-        if (!target || i + 1 >= argc || *argv[i + 1] == '\0')
+        if (i + 1 >= argc || *argv[i + 1] == '\0')
             return std::nullopt;
-        *target = argv[++i];
+        const std::string_view value = argv[++i];
+        bool known = true;
+        if (word == "--db-dir") {
+            options.dbDir = value;
+        } else if (word == "--config-dir") {
+            options.configDir = value;
+        } else if (word == "--week-start") {
+            known = (c.weekStart = weekStartFromWord(value)).has_value();
+        } else if (word == "--week-numbers") {
+            known = (c.weekNumbering = weekNumberingFromWord(value)).has_value();
+        } else if (word == "--date-order") {
+            known = (c.dateOrder = dateOrderFromWord(value)).has_value();
+        } else {
+            known = false;
+        }
+        if (!known)
+            return std::nullopt;
     }
     return options;
 }
@@ -113,6 +129,7 @@ QuorvelApp::QuorvelApp(int& argc, char** argv, const WindowOptions& options)
                                                  : &m_windowBoxes);
     if (!options.configDir.empty())
         xdg::setConfigDirOverride(options.configDir);
+    m_conventions = options.conventions;
 
     m_splash = std::make_unique<MySplashWindow>(namedBitmap("Splash_BMP"));
     m_splash->showNow();
@@ -160,6 +177,12 @@ std::optional<int> QuorvelApp::start() {
         closeSplash();
         showMessage(failure, Name, MbIconStop);
         return StartRefusedExitStatus;
+    }
+    {
+        // Before the calendars are built: their first column and Week# follow these.
+        RegCtl reg;
+        UserConventions::setCurrent(
+            withChoices(environmentConventions(), storedChoices(reg), m_conventions));
     }
     QuorvelDlg* dlg = dialog.get();
     m_frame = std::make_unique<QuorvelFrame>(std::move(dialog));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "locale/UserConventions.h"
 #include "platform/InstanceLimit.h"
 #include "platform/InstanceSemaphore.h"
 #include "platform/MessageBox.h"
@@ -20,8 +21,9 @@ class QuorvelFrame;
 // `quorvel [--db-dir DIR] [--config-dir DIR]`: where the window takes its holiday table and
 // its settings from.
 struct WindowOptions {
-    std::string dbDir;     // empty: $QUORVEL_DB_DIR, else the user's data folder
-    std::string configDir; // empty: the usual place
+    std::string dbDir;             // empty: $QUORVEL_DB_DIR, else the user's data folder
+    std::string configDir;         // empty: the usual place
+    ConventionChoices conventions; // --week-start, --week-numbers, --date-order
 };
 
 // The options when argv asks for the window, else nothing (a subcommand, or other words).
@@ -55,6 +57,7 @@ private:
     InstanceSemaphore m_semaphore;
     InstanceLimit m_limit;
     bool m_dbReady = true;
+    ConventionChoices m_conventions;
     QtMessageBox m_windowBoxes;
     // Declining: an unattended window never opens a further dialog nor changes a thing.
     ConsoleMessageBox m_consoleBoxes{ConsoleMessageBox::Answering::Decline};

@@ -140,6 +140,8 @@ private:
     void recordCalculation();
 
     void saveWindowSelections();
+    // CmdWeekStartsMonday or CmdIsoWeekNumbers: the other choice, stored, in both calendars.
+    void toggleWeekConvention(int id);
 
     // The edit commands of a side, after the right view's caution.
     void editCommand(int id, Side side);
