@@ -78,7 +78,7 @@ protected:
 
     // An iCalendar file outside the database folder with one all-day event.
     std::string icsFile() const {
-        const std::string path = (m_home.path() / "one.ics").string();
+        std::string path = (m_home.path() / "one.ics").string();
         std::ofstream(path, std::ios::binary)
             << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//T//EN\r\nBEGIN:VEVENT\r\n"
                "UID:1\r\nDTSTART;VALUE=DATE:20300101\r\nSUMMARY:Imported\r\nEND:VEVENT\r\n"
