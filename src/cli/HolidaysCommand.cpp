@@ -60,8 +60,10 @@ const char* const HolidaysUsage =
     "               the holiday table's file: HOLIDAY.db in --db-dir, else in $QUORVEL_DB_DIR,\n"
     "               else in $XDG_DATA_HOME/Quorvel (~/.local/share/Quorvel)\n"
     "  quorvel holidays presets\n"
-    "               the ready-made holiday sets and their holidays\n"
+    "               the ready-made holiday sets: each set's country and subdivision, the\n"
+    "               years it covers and its holidays\n"
     "  quorvel holidays preset NAME [--from YYYY --thru YYYY] [--dry-run] [--db-dir DIR]\n"
+    "               NAME: COUNTRY or COUNTRY-SUBDIVISION as listed, such as de-by (Bavaria)\n"
     "               adds the set's holidays observed in those calendar years (default as for\n"
     "               export), all or nothing; a definition whose base date is stored or\n"
     "               marked is left out\n";
