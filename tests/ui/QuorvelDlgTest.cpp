@@ -542,9 +542,9 @@ TEST_F(HolidayFilesTest, AHolidaySetAddsItsHolidaysForTheYearsChosen) {
     open();
     whenShown<HolidaySetDlg>([](HolidaySetDlg& dialog) {
         const auto found =
-            dialog.sets()->findItems(QStringLiteral("United States"), Qt::MatchContains);
+            dialog.countries()->findItems(QStringLiteral("United States"), Qt::MatchContains);
         ASSERT_FALSE(found.isEmpty());
-        dialog.sets()->setCurrentItem(found.front());
+        dialog.countries()->setCurrentItem(found.front());
         dialog.fromYear()->setValue(2024);
         dialog.thruYear()->setValue(2024);
         dialog.accept();
