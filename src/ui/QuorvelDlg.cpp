@@ -12,6 +12,8 @@
 #include "res/StringTable.h"
 #include "settings/TipsSettings.h"
 #include "settings/WindowSelsSettings.h"
+#include "ui/CalendarView.h"
+#include "ui/CalendarViewText.h"
 #include "ui/EscapeEdit.h"
 #include "ui/MyHint.h"
 #include "ui/QuorvelTemplate.h"
@@ -42,6 +44,12 @@ int sideId(Side side, int leftId) {
     if (side == Side::Left)
         return leftId;
     return leftId == IdLeftWeek ? IdRightWeek : rightOf(leftId);
+}
+
+// A stored index the list does not hold (a damaged setting) selects nothing: Calculate then
+// refuses and the Actual field says "Invalid ComboBox Selection", as the list's own -1 does.
+void selectStoredIndex(QComboBox* list, int stored) {
+    list->setCurrentIndex(stored >= 0 && stored < list->count() ? stored : -1);
 }
 
 } // namespace
@@ -178,14 +186,11 @@ void QuorvelDlg::bindSide(Side which) {
     s.dayOfYear->setAccessibleName(prefix + QStringLiteral("day of year"));
     s.week->setAccessibleName(prefix + QStringLiteral("week number"));
 
-    // The view is painted by the dialog; this child only speaks for it to assistive tools and
-    // lets every mouse event through to the dialog.
-    s.access = new QWidget(this);
+    // The view is painted by the dialog; this child takes the keys and speaks for it.
+    s.access = new CalendarView(prefix + QStringLiteral("calendar"), this);
     s.access->setObjectName(prefix.trimmed() + QStringLiteral("Calendar"));
-    s.access->setGeometry(s.rect);
-    s.access->setAttribute(Qt::WA_TransparentForMouseEvents);
-    s.access->setAccessibleName(prefix + QStringLiteral("calendar"));
-    s.access->lower();
+    s.access->placeOver(s.rect);
+    QWidget::setTabOrder(s.today, s.access);
 
     // The spin is only its two arrows: the value returns to the middle after every step.
     s.spin->setRange(0, 2);
@@ -206,6 +211,8 @@ void QuorvelDlg::bindSide(Side which) {
             [this, which](const QString& t) { dayOfYearEdited(which, t); });
     connect(s.spin, &QScrollBar::actionTriggered, this,
             [this, which](int action) { yearSpun(which, action); });
+    connect(s.access, &CalendarView::keyStep, this,
+            [this, which](CalendarKey key) { calendarKey(which, key); });
 }
 
 QWidget* QuorvelDlg::control(int id) const {
@@ -222,11 +229,11 @@ void QuorvelDlg::setUp() {
     m_unit->clear();
     for (const char* name : CalcUnitNames)
         m_unit->addItem(QString::fromLatin1(name));
-    m_unit->setCurrentIndex(m_settings.calc.sel);
+    selectStoredIndex(m_unit, m_settings.calc.sel);
     m_actualUnit->clear();
     for (const char* name : ActualUnitNames)
         m_actualUnit->addItem(QString::fromLatin1(name));
-    m_actualUnit->setCurrentIndex(m_settings.actual.sel);
+    selectStoredIndex(m_actualUnit, m_settings.actual.sel);
 
     const TDate left = restoredLeftDate(m_settings.options, m_settings.windowSels);
     const TDate right = restoredRightDate(m_settings.options, m_settings.windowSels);
@@ -346,25 +353,22 @@ void QuorvelDlg::clearResults() {
 
 QString QuorvelDlg::viewDescription(Side which) const {
     const CalendarSide& m = m_sides[index(which)].model;
-    QString text = QStringLiteral("%1 %2")
-                       .arg(QString::fromLatin1(MonthNames[m.monthNumber() - 1]))
-                       .arg(m.year());
+    return QString::fromStdString(
+        spokenViewDescription(m.month(), m.selectedDate(), selectedHoliday(which)));
+}
+
+std::optional<std::string> QuorvelDlg::selectedHoliday(Side which) const {
+    const CalendarSide& m = m_sides[index(which)].model;
     if (!m.hasSelectedDay())
-        return text + QStringLiteral(", no date selected");
-    const TDate d = m.selectedDate();
-    return text + QStringLiteral(", selected %1 %2 %3 %4, %5")
-                      .arg(QString::fromLatin1(weekdayName(d.weekdayNumber())))
-                      .arg(d.day())
-                      .arg(QString::fromLatin1(MonthNames[d.month() - 1]))
-                      .arg(d.year())
-                      .arg(QStringLiteral("%1-%2-%3")
-                               .arg(d.year(), 4, 10, QChar(u'0'))
-                               .arg(d.month(), 2, 10, QChar(u'0'))
-                               .arg(d.day(), 2, 10, QChar(u'0')));
+        return std::nullopt;
+    return m_holidays.HolidayDescription(m.year(), m.monthNumber(), m.selectedDay());
 }
 
 void QuorvelDlg::updateAccess(Side which) {
-    m_sides[index(which)].access->setAccessibleDescription(viewDescription(which));
+    const CalendarSide& m = m_sides[index(which)].model;
+    m_sides[index(which)].access->setSpoken(
+        QString::fromStdString(spokenSelectedDay(m.selectedDate(), selectedHoliday(which))),
+        viewDescription(which));
 }
 
 void QuorvelDlg::UpdateCounts() {
@@ -399,6 +403,7 @@ void QuorvelDlg::initialHolidayLoad(const std::function<void()>& closeSplash) {
         SideState& s = state(which);
         ApplyHolidays(s.model.year(), s.model.monthNumber(), *s.view);
         update(s.rect);
+        updateAccess(which);
     }
     m_statusMode = StatusInitializing;
     if (closeSplash)

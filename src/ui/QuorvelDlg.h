@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -31,6 +32,7 @@ class QScrollBar;
 
 namespace quorvel {
 
+class CalendarView;
 class CountingSemaphore;
 class EscapeEdit;
 class HolidayDB;
@@ -127,6 +129,8 @@ public:
     QWidget* control(int id) const;
     // The accessible description of a view: "July 2024, selected Monday 1 July 2024, 2024-07-01".
     QString viewDescription(Side side) const;
+    // The focusable face of a side's view, which speaks for it to assistive tools.
+    CalendarView* calendarView(Side side) const { return m_sides[index(side)].access; }
 
 signals:
     // A right click on a view asks for its context menu at `globalPos`.
@@ -154,7 +158,7 @@ private:
         QScrollBar* spin = nullptr;
         EscapeEdit* dayOfYear = nullptr;
         QLabel* week = nullptr;
-        QWidget* access = nullptr; // carries the view's accessible name and description
+        CalendarView* access = nullptr; // the view's keys, focus frame and accessible face
     };
 
     // What a refresh leaves as the user typed or chose it.
@@ -174,6 +178,8 @@ private:
     void setResult(QLabel* label, const QString& text);
     void clearResults();
     void updateAccess(Side side);
+    // The description of the side's selected day when it is a marked holiday.
+    std::optional<std::string> selectedHoliday(Side side) const;
 
     // Navigation handlers.
     void previousMonth(Side side);
@@ -186,6 +192,7 @@ private:
     void dayOfYearEdited(Side side, const QString& text);
     void amountChanged(const QString& text);
     void daySelectedByClick(Side side, int day);
+    void calendarKey(Side side, CalendarKey key);
 
     // Calculation: CalculateFlow decides, these show.
     void showRefusal(const CalcCheck& check) override;

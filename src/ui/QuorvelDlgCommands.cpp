@@ -217,10 +217,12 @@ void QuorvelDlg::endReload() {
 }
 
 void QuorvelDlg::holidaysChanged() {
-    for (SideState& s : m_sides) {
+    for (Side which : {Side::Left, Side::Right}) {
+        SideState& s = state(which);
         s.view->ClearHolidays();
         ApplyHolidays(s.model.year(), s.model.monthNumber(), *s.view);
         update(s.rect);
+        updateAccess(which);
     }
     UpdateCounts();
     m_lastAction.kind = LastAction::Kind::SelectedDates;

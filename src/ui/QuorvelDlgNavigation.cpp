@@ -171,4 +171,15 @@ void QuorvelDlg::daySelectedByClick(Side which, int day) {
     update(s.rect);
 }
 
+void QuorvelDlg::calendarKey(Side which, CalendarKey key) {
+    if (m_busy) {
+        QApplication::beep(); // as a click: a calculation or a load is running
+        return;
+    }
+    KillHint();
+    const MessageScope onePress;
+    if (showMessages(state(which).model.pressKey(key)) == CalendarSide::Outcome::Moved)
+        refreshSide(which);
+}
+
 } // namespace quorvel
