@@ -14,7 +14,8 @@ namespace quorvel::cli {
 // The options calc and count share, taken out of the words before the usage check.
 struct CommonOptions {
     std::optional<std::string> days, hol, early, late, skip;
-    std::vector<std::string> holidays; // the --holiday words, unread
+    std::optional<std::string> weekend; // the other way of giving `days`
+    std::vector<std::string> holidays;  // the --holiday words, unread
     std::string dbDir = ".";
     bool batch = false;
     bool csv = false;     // the batch is RFC 4180 CSV with a header row
@@ -23,6 +24,8 @@ struct CommonOptions {
 
     explicit CommonOptions(Args& args);
 
+    // The usage problem of options that cannot go together as criteria (--days and --weekend).
+    std::optional<std::string> criteriaUsageProblem() const;
     // Puts the command line's criteria over `criteria` and refreshes it; the refusal text when
     // one is malformed.
     std::optional<std::string> applyCriteria(CountCriteria& criteria) const;

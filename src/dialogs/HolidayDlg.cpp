@@ -2,8 +2,10 @@
 
 #include "dialogs/TemplateDialog.h"
 #include "holidays/marking/HolidayMarking.h"
+#include "platform/MessageBox.h"
 #include "platform/qt/DialogTemplate.h"
 #include "platform/qt/ScreenMetrics.h"
+#include "res/StringTable.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -211,7 +213,7 @@ void HolidayDlg::ok() {
         accept();
         return;
     }
-    showEntryError(check);
+    showMessage(check.message, stringById(IdsErrorCaption), MbIconStop);
     QLineEdit* field = edit(check.focusControl);
     field->setFocus();
     if (check.selection == TextSelection::SelectAll)

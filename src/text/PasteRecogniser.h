@@ -41,7 +41,7 @@ std::string_view pasteBuffer(std::string_view clipboardText);
 std::optional<WrittenDate> parseLongDate(std::string_view text);
 
 // The whole recognition of a paste: an empty buffer, then the session's last copied text
-// (exactly) or else format 0's shape, then the supported range.
+// (exactly) or else a date as readDateText reads it, then the supported range.
 PasteResult recognisePaste(std::string_view clipboardText, const CopySession& session);
 
 // "Nothing in Clipboard", "Unrecognizable Date Format" or "Invalid Date"; null for None.

@@ -1,18 +1,12 @@
 #pragma once
 
 #include "date/TDate.h"
+#include "res/Side.h"
 #include "ui/SideMessages.h"
 
 #include <string_view>
 
 namespace quorvel {
-
-// Sides of the main dialog, numbered as the operations that take a side number them.
-enum class Side : int { Left = 1, Right = 2 };
-
-constexpr Side otherSide(Side side) {
-    return side == Side::Left ? Side::Right : Side::Left;
-}
 
 // The keys of a focused calendar view: a day, a week, a month, the month's first and last day.
 enum class CalendarKey {

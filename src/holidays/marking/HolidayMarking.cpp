@@ -31,9 +31,13 @@ bool WriteDefinition(HolidayDB& db, const HolidayEntry& entry, int year, int mon
 
 MarkOutcome markHoliday(HolidayDB& db, HolidayCalendar& calendar, const HolidayEntry& entry,
                         TDate date, ChangeProgress* progress) {
-    const std::optional<TDate> base = correctedBaseDate(entry, date);
-    if (!base)
-        return MarkOutcome::Declined;
+    std::optional<TDate> base = date;
+    if (const std::optional<TDate> feast = feastInsteadOf(entry, date)) {
+        if (messageBoxById(notTheFeastMessage(entry.rule), IdsCaution, MbYesNo | MbIconQuestion) !=
+            MessageBoxAnswer::Yes)
+            return MarkOutcome::Declined;
+        base = feast;
+    }
     if (progress)
         progress->writing();
     db.setCurrentRow(keyOf(base->year(), base->month(), base->day()));

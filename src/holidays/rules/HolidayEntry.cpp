@@ -4,7 +4,6 @@
 #include "holidays/rules/Day.h"
 #include "holidays/rules/Feasts.h"
 #include "holidays/rules/RecurrenceRules.h"
-#include "platform/MessageBox.h"
 #include "res/StringTable.h"
 
 #include <string_view>
@@ -42,12 +41,6 @@ int ruleOption(const HolidayEntry& entry) {
     if (entry.rule == RecurType::SameWeekDay && entry.lastWeek)
         return static_cast<int>(LastWeek::Always);
     return 0;
-}
-
-// IdsNotGoodFriday, IdsNotEaster, IdsNotVictoriaDay: "Selected date is not Good Friday / Easter /
-// Victoria Day ...".
-int notTheFeastMessage(RecurType feast) {
-    return IdsNotGoodFriday + ruleCode(feast) - ruleCode(RecurType::GoodFriday);
 }
 
 EntryCheck refuse(const char* message, int control, TextSelection selection) {
@@ -106,9 +99,8 @@ EntryCheck checkHolidayEntry(const HolidayEntry& entry, TDate date) {
     return {};
 }
 
-void showEntryError(const EntryCheck& check) {
-    if (!check.accepted())
-        showMessage(check.message, stringById(IdsErrorCaption), MbIconStop);
+int notTheFeastMessage(RecurType feast) {
+    return IdsNotGoodFriday + ruleCode(feast) - ruleCode(RecurType::GoodFriday);
 }
 
 bool IsSpecialDate(RecurType special, int month, int day, int year) {
@@ -116,14 +108,11 @@ bool IsSpecialDate(RecurType special, int month, int day, int year) {
     return feast && *feast == MonthDay{month, day};
 }
 
-std::optional<TDate> correctedBaseDate(const HolidayEntry& entry, TDate date) {
+std::optional<TDate> feastInsteadOf(const HolidayEntry& entry, TDate date) {
     const int year = date.year();
     const std::optional<MonthDay> feast =
         entry.recurring ? feastDate(entry.rule, year) : std::nullopt;
     if (!feast || *feast == MonthDay{date.month(), date.day()})
-        return date;
-    if (messageBoxById(notTheFeastMessage(entry.rule), IdsCaution, MbYesNo | MbIconQuestion) !=
-        MessageBoxAnswer::Yes)
         return std::nullopt;
     return TDate(feast->day, feast->month, year);
 }

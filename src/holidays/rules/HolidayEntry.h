@@ -92,17 +92,17 @@ struct EntryCheck {
 
 // OK's checks for marking `date` with `entry`, in the dialog's fixed order.
 EntryCheck checkHolidayEntry(const HolidayEntry& entry, TDate date);
-// Shows a refused check's message through the message-box service.
-void showEntryError(const EntryCheck& check);
 
 // True when month/day is the feast of `special` (Good Friday, Easter, Victoria Day) in `year`;
 // false for the other kinds.
 bool IsSpecialDate(RecurType special, int month, int day, int year);
 
-// The base date to store for marking `date`: `date` itself, or, when a recurring feast rule is
-// chosen and `date` is not that feast, the feast of the same year once the user agrees to the
-// correction (IdsNotGoodFriday .. IdsNotVictoriaDay, Yes/No). None when the user declines.
-std::optional<TDate> correctedBaseDate(const HolidayEntry& entry, TDate date);
+// The feast of `date`'s year to store instead of `date`, when a recurring feast rule is chosen
+// and `date` is not that feast; none when `date` itself is the base date. The user is asked
+// first (notTheFeastMessage, Yes/No).
+std::optional<TDate> feastInsteadOf(const HolidayEntry& entry, TDate date);
+// IdsNotGoodFriday, IdsNotEaster or IdsNotVictoriaDay for a feast rule.
+int notTheFeastMessage(RecurType feast);
 
 // The description to store and show: the entry's text, or "Unnamed holiday" when it is empty.
 std::string storedDescription(const HolidayEntry& entry);
