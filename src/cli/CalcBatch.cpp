@@ -1,5 +1,6 @@
 #include "cli/CalcBatch.h"
 
+#include "cli/CommonOptions.h"
 #include "date/CalcEngine.h"
 #include "date/DecimalDigits.h"
 #include "date/IsoDate.h"
@@ -114,7 +115,7 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
         fail(writer, CalcLineText);
         return;
     }
-    const TDate start = parseIsoDate(fields.field[0]);
+    const TDate start = readDate(fields.field[0]);
     const int unit = unitFromWord(fields.field[2]);
     if (!start.isValid() || unit < 0) {
         fail(writer, !start.isValid() ? textById(IdsInvalidDate) : UnknownUnitText);

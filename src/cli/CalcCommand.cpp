@@ -114,7 +114,7 @@ std::vector<std::string> explanationLines(const CalcExplanation& explanation,
 std::optional<std::string> answerCalcRow(const std::vector<std::string_view>& query,
                                          const CountCriteria& criteria, const HolidaySet& holidays,
                                          const CalcOptions& calcOptions, CalcAnswer& answer) {
-    const TDate start = parseIsoDate(query[0]);
+    const TDate start = readDate(query[0]);
     if (!start.isValid())
         return textById(IdsInvalidDate);
     std::string_view amount = query[1];
@@ -242,7 +242,8 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     if (options.batch && options.csv) {
         const CsvLayout layout{{startColumn.value_or("start"), amountColumn.value_or("amount"),
                                 unitColumn.value_or("unit")},
-                               {"answer"}};
+                               {"answer"},
+                               options.delimiter ? csvDelimiter(*options.delimiter) : std::nullopt};
         return answerCalcCsv(io, layout, criteria, setup.holidays(), cautions, calcOptions);
     }
     if (options.batch) {

@@ -1,9 +1,11 @@
 #include "cli/CommonOptions.h"
 
 #include "cli/BatchLines.h"
+#include "cli/CsvBatch.h"
 #include "cli/WorkdayOptions.h"
 #include "date/IsoDate.h"
 #include "res/MessageIds.h"
+#include "text/DateReader.h"
 
 #include <ostream>
 
@@ -44,7 +46,10 @@ const char* const SharedHelp =
     "    --start-column NAME, --amount-column, --unit-column, --from-column, --to-column).\n"
     "    Each output row is the input row with the answer columns after it (calc: answer;\n"
     "    count: countable, actual) and an error column, empty unless the row failed; a row\n"
-    "    longer than 4096 bytes is answered with an error. Not with --json.\n";
+    "    longer than 4096 bytes is answered with an error. Not with --json. The delimiter is\n"
+    "    the one the header row uses (',', ';' or tab) or --delimiter's (',', ';' or tab), and\n"
+    "    the output keeps it; a UTF-8 byte order mark before the header is read past and\n"
+    "    written back.\n";
 
 namespace {
 
@@ -60,8 +65,9 @@ std::optional<int> smallNumber(const std::string& value, int highest) {
 CommonOptions::CommonOptions(Args& args)
     : days(args.value("--days")), hol(args.value("--hol")), early(args.value("--early")),
       late(args.value("--late")), skip(args.value("--skip")), weekend(args.value("--weekend")),
-      holidays(args.values("--holiday")), batch(args.flag("--batch")), csv(args.flag("--csv")),
-      json(args.flag("--json")), explain(args.flag("--explain")) {
+      holidays(args.values("--holiday")), delimiter(args.value("--delimiter")),
+      batch(args.flag("--batch")), csv(args.flag("--csv")), json(args.flag("--json")),
+      explain(args.flag("--explain")) {
     if (auto dir = args.value("--db-dir"))
         dbDir = *dir;
 }
@@ -117,6 +123,10 @@ std::optional<std::string> csvOptionsProblem(const CommonOptions& options, bool 
         return "give --csv or --json, not both";
     if (columnsGiven && !options.csv)
         return "the column options name the columns of a --batch --csv";
+    if (options.delimiter && !options.csv)
+        return "--delimiter is the delimiter of a --batch --csv";
+    if (options.delimiter && !csvDelimiter(*options.delimiter))
+        return "--delimiter takes ',', ';' or tab";
     return std::nullopt;
 }
 
@@ -131,10 +141,22 @@ int refuse(CommandIo io, const std::string& message) {
 }
 
 std::optional<std::string> dateOption(const char* option, const std::string& value, TDate& date) {
-    date = parseIsoDate(value);
-    if (date.isValid())
+    const DateReading reading = readDateText(value);
+    date = reading.date.date;
+    if (reading.read())
         return std::nullopt;
-    return std::string(textById(IdsInvalidDate)) + ": " + option + " " + value;
+    std::string message = std::string(textById(IdsInvalidDate)) + ": ";
+    if (option)
+        message += std::string(option) + " ";
+    message += value;
+    // A date that has a known form but is no day in range needs no lesson in forms.
+    if (reading.refusal == DateRefusal::Unrecognizable)
+        message += " (wanted " + wantedDateForms(value, DateTextConventions::current().order) + ")";
+    return message;
+}
+
+TDate readDate(std::string_view text) {
+    return readDateText(text).date.date;
 }
 
 } // namespace quorvel::cli

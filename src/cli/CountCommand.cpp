@@ -78,19 +78,21 @@ int runCount(Args& args, CommandIo io, ReportInput* report) {
 
     if (options.batch && options.csv) {
         const CountableDays countable(setup.criteria(), setup.holidays());
-        const CsvOutcome outcome = answerCsv(
-            io.in, io.out,
-            {{fromColumn.value_or("from"), toColumn.value_or("to")}, {"countable", "actual"}},
-            [&](const std::vector<std::string_view>& query, long,
-                std::vector<std::string>& columns) -> std::optional<std::string> {
-                const TDate first = parseIsoDate(query[0]);
-                const TDate second = parseIsoDate(query[1]);
-                if (!first.isValid() || !second.isValid())
-                    return std::string(textById(IdsInvalidDate));
-                columns = {std::to_string(countable.between(first, second)),
-                           ActualText(first, second, actualIndex).str()};
-                return std::nullopt;
-            });
+        const CsvOutcome outcome =
+            answerCsv(io.in, io.out,
+                      {{fromColumn.value_or("from"), toColumn.value_or("to")},
+                       {"countable", "actual"},
+                       options.delimiter ? csvDelimiter(*options.delimiter) : std::nullopt},
+                      [&](const std::vector<std::string_view>& query, long,
+                          std::vector<std::string>& columns) -> std::optional<std::string> {
+                          const TDate first = readDate(query[0]);
+                          const TDate second = readDate(query[1]);
+                          if (!first.isValid() || !second.isValid())
+                              return std::string(textById(IdsInvalidDate));
+                          columns = {std::to_string(countable.between(first, second)),
+                                     ActualText(first, second, actualIndex).str()};
+                          return std::nullopt;
+                      });
         if (!outcome.refusal.empty())
             return refuse(io, outcome.refusal);
         return outcome.status == BatchStatus::AllAnswered ? ExitOk : ExitRefused;

@@ -60,7 +60,7 @@ void formatLine(std::string_view line, int format, AnswerWriter& answers, BatchS
         return;
     }
     const bool oneField = !fields.malformed && fields.count == 1;
-    const TDate date = oneField ? parseIsoDate(fields.field[0]) : TDate();
+    const TDate date = oneField ? readDate(fields.field[0]) : TDate();
     if (!date.isValid()) {
         status = BatchStatus::SomeFailed;
         answers.error(oneField ? invalidDate(fields.field[0]) : std::string(OneDateText));
@@ -116,9 +116,9 @@ int runFormat(Args& args, CommandIo io) {
     if (batch)
         return formatBatch(io.in, io.out, *format) == BatchStatus::AllAnswered ? ExitOk
                                                                                : ExitRefused;
-    const TDate date = parseIsoDate(*dateText);
-    if (!date.isValid())
-        return refuse(io, invalidDate(*dateText));
+    TDate date;
+    if (auto refusal = dateOption(nullptr, *dateText, date))
+        return refuse(io, *refusal);
     io.out << CopyFormats::text(date, *format) << '\n';
     return ExitOk;
 }

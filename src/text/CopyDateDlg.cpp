@@ -59,7 +59,7 @@ CopyDateDlg::CopyDateDlg(QWidget* parent, TDate date, int currentFormat)
     m_ok = controls.get<QPushButton>(IdOk);
     m_cancel = controls.get<QPushButton>(IdCancel);
     for (int format = 0; format < CopyFormats::Count; ++format)
-        m_formats->addItem(QString::fromLatin1(CopyFormats::text(date, format)));
+        m_formats->addItem(QString::fromUtf8(CopyFormats::text(date, format)));
     if (currentFormat >= 0 && currentFormat < CopyFormats::Count)
         m_formats->setCurrentRow(currentFormat);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -117,6 +117,14 @@ DateReading readDateText(std::string_view text, const DateTextConventions& conve
     return {{}, DateRefusal::Unrecognizable};
 }
 
+DateReading readDateText(std::string_view text) {
+    if (text.size() == 10) {
+        if (const CivilDate date = readIsoDate(text.data()); date.date.isValid())
+            return {date, DateRefusal::None};
+    }
+    return readDateText(text, DateTextConventions::current());
+}
+
 std::string wantedDateForms(std::string_view text, DateOrder order) {
     const std::string_view trimmed = withoutTrailingBlanks(text);
     const std::size_t dash = trimmed.find('-');

@@ -23,9 +23,8 @@ struct DateReading {
 // by '/' or '.', first; "29 September 2000"; and the locale's short and long forms. A dash
 // with the year first is ISO only, so 2027-1-4 is not read. Blanks after the date are ignored.
 DateReading readDateText(std::string_view text, const DateTextConventions& conventions);
-inline DateReading readDateText(std::string_view text) {
-    return readDateText(text, DateTextConventions::current());
-}
+// With the run's conventions, which an ISO date does not need.
+DateReading readDateText(std::string_view text);
 
 // The forms to name when `text` was not read: "YYYY-MM-DD" for a dashed date with the year
 // first, else ISO with the all-digit form of `order`, such as "YYYY-MM-DD or DD.MM.YYYY".

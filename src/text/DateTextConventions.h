@@ -2,6 +2,7 @@
 
 #include "date/DateConventions.h"
 
+#include <functional>
 #include <string>
 
 namespace quorvel {
@@ -14,9 +15,11 @@ struct DateTextConventions {
     std::string shortPattern = "M/d/yyyy";
     std::string longPattern = "dddd, MMMM d, yyyy";
 
-    // The run's conventions: set once at start-up, before any date is written or read.
+    // The run's conventions: set at start-up, or worked out by `source` when first asked for
+    // (the command line knows where its settings are only once its options are read).
     static const DateTextConventions& current();
     static void setCurrent(DateTextConventions conventions);
+    static void setSource(std::function<DateTextConventions()> source);
 };
 
 } // namespace quorvel

@@ -68,7 +68,10 @@ std::optional<WrittenDate> parseLongDate(std::string_view text) {
 }
 
 PasteResult recognisePaste(std::string_view clipboardText, const CopySession& session) {
-    const std::string_view buffer = pasteBuffer(clipboardText);
+    return recognisePasteBuffer(pasteBuffer(clipboardText), session);
+}
+
+PasteResult recognisePasteBuffer(std::string_view buffer, const CopySession& session) {
     if (buffer.empty())
         return {TDate(), PasteRefusal::NothingInClipboard};
     if (buffer == session.lastCopiedText()) {

@@ -1,5 +1,6 @@
 #include "holidays/marking/HolidayMarking.h"
 
+#include "holidays/rules/EntryRuleFields.h"
 #include "platform/MessageBox.h"
 #include "res/StringTable.h"
 
@@ -37,6 +38,14 @@ MarkOutcome markHoliday(HolidayDB& db, HolidayCalendar& calendar, const HolidayE
             MessageBoxAnswer::Yes)
             return MarkOutcome::Declined;
         base = feast;
+    }
+    // The rules counted from Easter or from a day store the day they count from.
+    if (const std::optional<RuleBase> rule = ruleBaseInsteadOf(entry, date)) {
+        if (!rule->question.empty() &&
+            showMessage(rule->question, stringById(IdsCaution), MbYesNo | MbIconQuestion) !=
+                MessageBoxAnswer::Yes)
+            return MarkOutcome::Declined;
+        base = rule->base;
     }
     if (progress)
         progress->writing();

@@ -2,8 +2,10 @@
 
 #include "date/DecimalDigits.h"
 #include "holidays/rules/Day.h"
+#include "holidays/rules/EntryRuleFields.h"
 #include "holidays/rules/Feasts.h"
 #include "holidays/rules/RecurrenceRules.h"
+#include "holidays/rules/RuleOptions.h"
 #include "res/StringTable.h"
 
 #include <string_view>
@@ -32,25 +34,39 @@ YearRange yearRangeOf(const HolidayEntry& entry) {
     return {thru, from, IdcThruYear, IdcFromYear};
 }
 
-// RECURPARM of an entry: the option its rule has chosen, 0 for none.
+// RECURPARM of an entry: the options its rule has chosen, 0 for none. A shift moves the day
+// off the weekend already, so it takes the place of a substitute.
 int ruleOption(const HolidayEntry& entry) {
+    RuleOptions options;
     if (entry.rule == RecurType::SameDate && entry.satSunShift)
-        return static_cast<int>(WeekendShift::SatToFriSunToMon);
-    if (entry.rule == RecurType::SameDate && entry.friWeekendShift)
-        return static_cast<int>(WeekendShift::FriToThuWeekendToFri);
+        options.shift = WeekendShift::SatToFriSunToMon;
+    else if (entry.rule == RecurType::SameDate && entry.friWeekendShift)
+        options.shift = WeekendShift::FriToThuWeekendToFri;
+    else if (entry.substitute)
+        options.substitute = Substitute::NextFreeWeekday;
     if (entry.rule == RecurType::SameWeekDay && entry.lastWeek)
-        return static_cast<int>(LastWeek::Always);
-    return 0;
+        options.lastWeek = LastWeek::Always;
+    options.weekdayNumber = entry.weekdayNumber;
+    return encodeRuleOptions(entry.rule, options).value_or(0);
 }
 
 EntryCheck refuse(const char* message, int control, TextSelection selection) {
     return {message, control, selection};
 }
 
+// The day the weekday rules count from, in `year`: invalid for 29 February of a common year.
+bool anchorIn(const HolidayEntry& entry, int year) {
+    const std::optional<MonthDay> anchor = anchorOf(entry);
+    return anchor && TDate(anchor->day, anchor->month, year).isValid();
+}
+
 } // namespace
 
 HolidayEntrySetup prepareHolidayEntry(HolidayEntry& entry, TDate date) {
     entry.reset();
+    entry.weekdayNumber = date.weekdayNumber();
+    entry.easterDays = std::to_string(date - easterSunday(date.year()));
+    entry.anchorDay = monthDayText(date.month(), date.day());
     const int week = weekOfMonth(date.day());
     bool lastWeekAllowed = false;
     if (week == 5)
@@ -68,6 +84,11 @@ EntryEnabling entryEnabling(const HolidayEntry& entry, bool lastWeekAllowed) {
         return {true, true, false};
     case RecurType::SameWeekDay:
         return {true, false, lastWeekAllowed};
+    case RecurType::EasterOffset:
+        return {true, false, false, true, false};
+    case RecurType::WeekdayOnOrAfter:
+    case RecurType::WeekdayOnOrBefore:
+        return {true, false, false, false, true};
     default:
         return {true, false, false};
     }
@@ -96,6 +117,15 @@ EntryCheck checkHolidayEntry(const HolidayEntry& entry, TDate date) {
     if (entry.rule == RecurType::VictoriaDay && years.lo <= 1952)
         return refuse("Earliest year for marking recurring Victoria Day is 1953", years.loControl,
                       TextSelection::SelectAll);
+    if (entry.rule == RecurType::EasterOffset && !easterDaysOf(entry))
+        return refuse("Days from Easter are a number from -80 thru 250\n(39 for Ascension Day, "
+                      "-47 for Shrove Tuesday)",
+                      IdcEasterDays, TextSelection::SelectAll);
+    if ((entry.rule == RecurType::WeekdayOnOrAfter || entry.rule == RecurType::WeekdayOnOrBefore) &&
+        !anchorIn(entry, date.year()))
+        return refuse("The date the weekday is counted from is month and day as MM-DD\n(06-19 "
+                      "for 19 June)",
+                      IdcAnchorDay, TextSelection::SelectAll);
     return {};
 }
 

@@ -24,6 +24,12 @@ enum HolidayDlgControl : int {
     IdcGoodFriday = 263,
     IdcEaster = 264,
     IdcVictoriaDay = 265,
+    IdcEasterOffset = 266,
+    IdcEasterDays = 267,
+    IdcWeekdayOnOrAfter = 268,
+    IdcWeekdayOnOrBefore = 269,
+    IdcAnchorDay = 270,
+    IdcSubstitute = 271,
 };
 
 inline constexpr const char* UnnamedHoliday = "Unnamed holiday";
@@ -33,12 +39,15 @@ struct RuleButton {
     int control;
     RecurType rule;
 };
-inline constexpr std::array<RuleButton, 5> RuleButtons{{
+inline constexpr std::array<RuleButton, 8> RuleButtons{{
     {IdcSameDate, RecurType::SameDate},
     {IdcSameWeekDay, RecurType::SameWeekDay},
     {IdcGoodFriday, RecurType::GoodFriday},
     {IdcEaster, RecurType::Easter},
     {IdcVictoriaDay, RecurType::VictoriaDay},
+    {IdcEasterOffset, RecurType::EasterOffset},
+    {IdcWeekdayOnOrAfter, RecurType::WeekdayOnOrAfter},
+    {IdcWeekdayOnOrBefore, RecurType::WeekdayOnOrBefore},
 }};
 
 // The Mark Holiday dialog's record: what its controls start from and what OK hands back. The
@@ -52,6 +61,10 @@ struct HolidayEntry {
     bool satSunShift = false;             // 218: Saturday -> Friday, Sunday -> Monday
     bool friWeekendShift = false;         // 221: Friday -> Thursday, weekend -> Friday
     bool lastWeek = false;                // 225
+    std::string easterDays;               // edit 267: days from Easter, "-47" .. "250"
+    std::string anchorDay;                // edit 270: "MM-DD", the weekday rules count from
+    bool substitute = false;              // 271: weekend -> next weekday not a holiday
+    int weekdayNumber = 0; // the weekday rules' weekday: the marked date's, 1 = Monday .. 7
 
     void reset() { *this = HolidayEntry(); }
 };
@@ -72,9 +85,11 @@ HolidayEntrySetup prepareHolidayEntry(HolidayEntry& entry, TDate date);
 // last-week box under "same week and day" when the date allows a choice. Disabling a control
 // leaves its check mark alone.
 struct EntryEnabling {
-    bool yearsAndRules = false; // 212..217, 224, 263..265
+    bool yearsAndRules = false; // 212..217, 224, 263..266, 268, 269, 271
     bool shifts = false;        // 218, 221
     bool lastWeek = false;      // 225
+    bool easterDays = false;    // 267
+    bool anchorDay = false;     // 270
 };
 EntryEnabling entryEnabling(const HolidayEntry& entry, bool lastWeekAllowed);
 
