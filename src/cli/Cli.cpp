@@ -38,10 +38,12 @@ int runCli(int argc, char** argv, CommandIo io) {
         return ExitOk;
     }
     const std::string command = words.front();
-    if (command == "--db-dir" || command == "--config-dir") {
+    if (command == "--db-dir" || command == "--config-dir" || command == "--week-start" ||
+        command == "--week-numbers" || command == "--date-order") {
         // The window's options reach here only when malformed (main starts the window else).
-        io.err << "quorvel: the window takes --db-dir DIR and --config-dir DIR, each once "
-                  "with a folder, and nothing else\n";
+        io.err << "quorvel: the window takes --db-dir DIR and --config-dir DIR, each with a "
+                  "folder, --week-start sunday|monday, --week-numbers us|iso and --date-order "
+                  "mdy|dmy|ymd, and nothing else\n";
         return ExitUsage;
     }
     std::vector<std::string> rest(words.begin() + 1, words.end());

@@ -63,6 +63,27 @@ const char* const HolidaysUsage =
 
 namespace {
 
+// A change's questions, told on standard error and answered as ConsoleAnswers says.
+class ConsoleQuestions : public ChangeQuestions {
+public:
+    bool useFeastDate(RecurType feast) override {
+        return messageBoxById(notTheFeastMessage(feast), IdsCaution, MbYesNo | MbIconQuestion) ==
+               MessageBoxAnswer::Yes;
+    }
+    bool useRuleBase(const std::string& question) override {
+        return showMessage(question, stringById(IdsCaution), MbYesNo | MbIconQuestion) ==
+               MessageBoxAnswer::Yes;
+    }
+    bool unmarkEveryOccurrence() override {
+        return messageBoxById(IdsRecurringUnmark, IdsUnmarkHoliday, MbOkCancel) ==
+               MessageBoxAnswer::Ok;
+    }
+    bool retryLockedRow() override {
+        return showMessage(HolidayStore::TableName, "Record Locked", MbRetryCancel) ==
+               MessageBoxAnswer::Retry;
+    }
+};
+
 // Makes every question of one run answer Yes (--yes) or decline, on standard error.
 class ConsoleAnswers {
 public:
@@ -226,7 +247,11 @@ int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
         return ExitRefused;
 
     ConsoleAnswers answers(yes);
-    switch (markHoliday(*table.db(), calendar, entry, *date)) {
+    ConsoleQuestions questions;
+    const MarkResult marked = markHoliday(*table.store(), calendar, entry, *date, questions);
+    if (reportStoreError(marked.error))
+        return ExitRefused;
+    switch (marked.outcome) {
     case MarkOutcome::Marked:
         break;
     case MarkOutcome::Declined:
@@ -261,13 +286,17 @@ int removeHoliday(Args& args, const std::string& dbDir, CommandIo io) {
     HolidayCalendar calendar;
     if (!openForChange(instance, table, calendar, dbDir, HolidayTable::Creation::ExistingOnly, io))
         return ExitRefused;
-    if (!table.db() || !calendar.IsHoliday(*date)) {
+    if (!table.store() || !calendar.IsHoliday(*date)) {
         io.err << isoDate(*date) << " is not a marked holiday\n";
         return ExitRefused;
     }
 
     ConsoleAnswers answers(yes);
-    switch (unmarkHoliday(*table.db(), calendar, *date)) {
+    ConsoleQuestions questions;
+    const UnmarkResult unmarked = unmarkHoliday(*table.store(), calendar, *date, questions);
+    if (reportStoreError(unmarked.error))
+        return ExitRefused;
+    switch (unmarked.outcome) {
     case UnmarkOutcome::Unmarked:
         noteConflicts(calendar, io);
         return ExitOk;
@@ -337,7 +366,7 @@ int runHolidays(Args& args, CommandIo io) {
     if (!table.open(dbDir, HolidayTable::Creation::ReadOnly, io.err))
         return ExitRefused;
     if (*action == "defs")
-        return listDefinitions(table.db(), io, format);
+        return listDefinitions(table.store(), io, format);
 
     HolidayCalendar calendar;
     if (!table.load(calendar))

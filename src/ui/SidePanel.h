@@ -114,6 +114,7 @@ private:
     QScrollBar* m_spin = nullptr;
     EscapeEdit* m_dayOfYear = nullptr;
     QLabel* m_week = nullptr;
+    std::array<QLabel*, 7> m_headings{}; // the weekday letters, column by column
     CalendarView* m_access = nullptr;
     bool m_spinTelling = false; // a year spin's message box is on screen
 };
