@@ -55,8 +55,10 @@ const char* const HolidaysUsage =
     "               rule's own years, any other event single holidays on its dates in the\n"
     "               years given (default as for export); all or nothing; --dry-run only tells\n"
     "  quorvel holidays presets\n"
-    "               the ready-made holiday sets and their holidays\n"
+    "               the ready-made holiday sets: each set's country and subdivision, the\n"
+    "               years it covers and its holidays\n"
     "  quorvel holidays preset NAME [--from YYYY --thru YYYY] [--dry-run] [--db-dir DIR]\n"
+    "               NAME: COUNTRY or COUNTRY-SUBDIVISION as listed, such as de-by (Bavaria)\n"
     "               adds the set's holidays observed in those calendar years (default as for\n"
     "               export), all or nothing; a definition whose base date is stored or\n"
     "               marked is left out\n";

@@ -202,8 +202,12 @@ void SidePanel::refresh(unsigned keep) {
     const CalendarSide& m = m_model;
     rebuildView();
     const WeekStart start = UserConventions::current().weekStart;
-    for (std::size_t column = 0; column < m_headings.size(); ++column)
-        m_headings[column]->setText(headingLetter(static_cast<int>(column), start));
+    for (std::size_t column = 0; column < m_headings.size(); ++column) {
+        // The template named each label after its first letter; both follow the week start.
+        const QString letter = headingLetter(static_cast<int>(column), start);
+        m_headings[column]->setText(letter);
+        m_headings[column]->setAccessibleName(letter);
+    }
     m_title->setText(QStringLiteral("%1, %2")
                          .arg(QString::fromLatin1(MonthNames[m.monthNumber() - 1]))
                          .arg(m.year()));

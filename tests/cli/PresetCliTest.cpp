@@ -93,6 +93,10 @@ TEST_F(PresetCli, TheSetsAreListedWithTheirHolidays) {
     EXPECT_TRUE(holds(lines, "    1868-3999  Easter Monday"));
     EXPECT_TRUE(holds(lines, "us-federal  Federal holidays of the United States"));
     EXPECT_TRUE(holds(lines, "    2021-3999  Juneteenth National Independence Day"));
+    // Each set says where it applies and the years it covers.
+    EXPECT_TRUE(holds(lines, "de-by  Public holidays of Bavaria, Germany"));
+    EXPECT_TRUE(holds(lines, "  Germany, Bavaria: 1991-3999"));
+    EXPECT_TRUE(holds(lines, "  United Kingdom, Scotland: 1978-3999"));
 }
 
 TEST_F(PresetCli, WithoutYearsTheSetIsAddedForThisYearAndTheTenAfter) {
