@@ -10,7 +10,8 @@ beside the rule it concerns, as a line
 
 where DATES is YYYY-MM-DD[,YYYY-MM-DD...], or YEARS "TEXT" for every date of those years
 (YYYY or YYYY-YYYY) whose description is TEXT (ours) or whose name holds TEXT (the
-library's). A difference not written fails the test, and so does a line that matches none.
+library's). A difference not written fails the test, and so does a line that matches none in
+its own set (a line of an included set may concern only some of those including it).
 """
 
 import datetime
@@ -28,6 +29,8 @@ FIRST, LAST = 1990, 2040
 # weekend holiday only on its substitute weekday, the library lists the weekend day itself and
 # the substitute "(Observed)": only the weekdays are compared.
 SETS = {
+    "us-federal": (holidays.US, {}, True),
+    "canada-federal": (holidays.Canada, {}, True),
     "de": (holidays.Germany, {}, False),
     "gb-eaw": (holidays.England, {}, True),
     "gb-sct": (holidays.Scotland, {}, True),
@@ -47,7 +50,13 @@ SETS = {
     "pl": (holidays.Poland, {}, False),
     "in": (holidays.India, {}, False),
     "nz": (holidays.NewZealand, {}, True),
+    "ch": (holidays.Switzerland, {}, False),
 }
+SETS["au"] = (holidays.Australia, {}, True)
+for state in ["nsw", "vic", "qld", "sa", "wa", "tas", "nt", "act"]:
+    SETS["au-" + state] = (holidays.Australia, {"prov": state.upper()}, True)
+for canton in ["zh", "be", "bs", "ge", "vd"]:
+    SETS["ch-" + canton] = (holidays.Switzerland, {"prov": canton.upper()}, False)
 for state in ["bw", "by", "be", "bb", "hb", "hh", "he", "mv", "ni", "nw", "rp", "sl", "sn",
               "st", "sh", "th"]:
     SETS["de-" + state] = (holidays.Germany, {"prov": state.upper()}, False)
@@ -125,8 +134,9 @@ def main(quorvel, presets):
             else:
                 faults.append(f"{source}: cannot read '{line}'")
                 continue
-            if not hits:
-                faults.append(f"{name} ({source}): no difference is left for '{line}'")
+            # A line of an included set may concern only some of the sets including it.
+            if not hits and source == name:
+                faults.append(f"{name}: no difference is left for '{line}'")
             for d in hits:
                 del pool[d]
         for d, n in sorted(only_ours.items()):

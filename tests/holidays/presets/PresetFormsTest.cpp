@@ -133,5 +133,17 @@ TEST(PresetDates, EnglandAndWales2021To2022AsGovUkListsThem) {
                      "2022-09-19", "2022-12-26", "2022-12-27"}));
 }
 
+// New Zealand Government, "Public holidays and anniversary dates" (employment.govt.nz), 2022:
+// New Year's Day and 2 January, Waitangi Day and Christmas Day on the Mondays and Tuesdays
+// after, Matariki and the Memorial Day.
+TEST(PresetDates, NewZealand2022AsTheGovernmentListsIt) {
+    const PresetParse zealand = shipped("nz");
+    ASSERT_TRUE(zealand.preset) << zealand.problem;
+    EXPECT_EQ(markedBy(*zealand.preset, {2022, 2022}),
+              (Dates{"2022-01-03", "2022-01-04", "2022-02-07", "2022-04-15", "2022-04-18",
+                     "2022-04-25", "2022-06-06", "2022-06-24", "2022-09-26", "2022-10-24",
+                     "2022-12-26", "2022-12-27"}));
+}
+
 } // namespace
 } // namespace quorvel
