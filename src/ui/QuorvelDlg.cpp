@@ -9,6 +9,7 @@
 #include "res/StringTable.h"
 #include "settings/RollSettings.h"
 #include "settings/WindowSelsSettings.h"
+#include "ui/CalendarView.h"
 #include "ui/EscapeEdit.h"
 #include "ui/MyHint.h"
 #include "ui/QuorvelTemplate.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -32,6 +34,12 @@ namespace {
 TDate clockToday() {
     const clock::LocalDate d = clock::today();
     return TDate(d.day, d.month, d.year);
+}
+
+// A stored index the list does not hold (a damaged setting) selects nothing: Calculate then
+// refuses and the Actual field says "Invalid ComboBox Selection", as the list's own -1 does.
+void selectStoredIndex(QComboBox* list, int stored) {
+    list->setCurrentIndex(stored >= 0 && stored < list->count() ? stored : -1);
 }
 
 } // namespace
@@ -74,6 +82,7 @@ QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayStor
         window.today = [this] { return m_today; };
         window.selectionChanged = [this](Side changed) { selectionChanged(changed); };
         window.todayPressed = [this](Side pressed) { todayPressed(pressed); };
+        window.busy = [this] { return m_busy.isBusy(); };
         m_sides[index(which)] = std::make_unique<SidePanel>(which, std::move(window));
     }
     buildControls();
@@ -174,11 +183,11 @@ void QuorvelDlg::fillUnitLists(int unitIndex, int actualIndex) {
     m_unit->clear();
     for (const char* name : CalcUnitNames)
         m_unit->addItem(QString::fromLatin1(name));
-    m_unit->setCurrentIndex(unitIndex);
+    selectStoredIndex(m_unit, unitIndex);
     m_actualUnit->clear();
     for (const char* name : ActualUnitNames)
         m_actualUnit->addItem(QString::fromLatin1(name));
-    m_actualUnit->setCurrentIndex(actualIndex);
+    selectStoredIndex(m_actualUnit, actualIndex);
 }
 
 void QuorvelDlg::rebuildTemplate() {
@@ -192,6 +201,17 @@ void QuorvelDlg::rebuildTemplate() {
     for (const auto& [id, widget] : m_controls->all())
         if (widget && widget == focusWidget())
             focusId = id;
+    std::optional<Side> focusedView;
+    std::array<QMenu*, 2> menus{};
+    for (Side which : {Side::Left, Side::Right}) {
+        // A view's menu is its child for assistive tools: kept aside, it outlives the view.
+        QMenu* menu = calendarView(which)->contextMenu();
+        if (menu)
+            menu->setParent(nullptr, menu->windowFlags());
+        menus[index(which)] = menu;
+        if (calendarView(which) == focusWidget())
+            focusedView = which;
+    }
 
     m_controls.reset();
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
@@ -212,12 +232,16 @@ void QuorvelDlg::rebuildTemplate() {
     m_minus->setChecked(radios[3]);
     m_amount->setText(amount);
     const LastAction::Kind kind = m_lastAction.kind; // the refreshes below say Selected Dates
-    for (const auto& side : m_sides)
+    for (const auto& side : m_sides) {
         side->showAgain();
+        side->calendarView()->setContextMenu(menus[index(side->side())]);
+    }
     m_lastAction.kind = kind;
     amountChanged(amount);
     if (QWidget* focused = focusId != 0 ? control(focusId) : nullptr)
         focused->setFocus();
+    else if (focusedView)
+        calendarView(*focusedView)->setFocus();
     update();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/qt/ScreenMetrics.h"
 #include "res/CommandIds.h"
 #include "settings/ZoomSettings.h"
+#include "ui/CalendarView.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QAction>
@@ -59,6 +60,10 @@ TEST_F(ZoomTest, TheKeysStepTheZoomWhichIsStoredAndComesBackAtTheNextStart) {
         press(*frame, Qt::Key_Plus); // no further than 200 %
         EXPECT_EQ(frame->zoom(), Zoom::Percent200);
         EXPECT_EQ(frame->size(), frame->defaultSize()) << "the frame shows the whole dialog";
+        for (Side side : {Side::Left, Side::Right})
+            EXPECT_EQ(frame->dialog().calendarView(side)->contextMenu(),
+                      frame->menu().contextMenu(side))
+                << "the views laid out anew keep their menus";
         EXPECT_GT(frame->dialog().templateSize().width(), 19 * ownSize.width() / 10);
         // Every dialog opened now is drawn at the same size.
         EXPECT_GT(GoToDlg(nullptr, Side::Left).width(), 19 * ownGoTo.width() / 10);

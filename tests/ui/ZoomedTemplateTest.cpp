@@ -2,6 +2,7 @@
 // frames, no text cut, and nothing the user chose lost on the way.
 #include "DialogDriver.h"
 #include "platform/qt/ScreenMetrics.h"
+#include "ui/CalendarView.h"
 #include "ui/QuorvelTemplate.h"
 
 #include <QGroupBox>
@@ -133,6 +134,9 @@ TEST_F(ZoomedTemplateTest, ChoicesAndSelectionsSurviveTheRelayout) {
     // The views follow the new size: a click on a day's cell selects it.
     QTest::mouseClick(m_dlg.get(), Qt::LeftButton, {}, cellOf(Side::Left, 10));
     EXPECT_EQ(text(IdLeftDay), "10");
+    // and the keys still step through the days of the view laid out anew.
+    QTest::keyClick(m_dlg->calendarView(Side::Left), Qt::Key_Right);
+    EXPECT_EQ(text(IdLeftDay), "11");
 }
 
 } // namespace
