@@ -80,7 +80,7 @@ int addHolidayPreset(Args& args, const std::string& dbDir, CommandIo io) {
     }
     const HolidayPreset& preset = *parse.preset;
 
-    InstanceGuard instance;
+    InstanceGuard instance(dbDir);
     HolidayTable table;
     HolidayCalendar calendar;
     PresetResult result;

@@ -128,7 +128,8 @@ TEST_F(PresetCli, RefusalsChangeNothing) {
 
     const std::string runtime = (m_home.path() / "runtime").string();
     setenv("QUORVEL_RUNTIME_DIR", runtime.c_str(), 1);
-    InstanceSemaphore other; // this test process stands for a running window
+    // this test process stands for a running window on the same table
+    InstanceSemaphore other(InstanceSemaphore::nameFor(m_db.path()));
     ASSERT_TRUE(other.tryAcquire());
     const ProcessOutcome r = holidays({"preset", "us-federal"});
     unsetenv("QUORVEL_RUNTIME_DIR");
