@@ -1,5 +1,6 @@
 #include "app/QuorvelApp.h"
 
+#include "app/DamagedSettingsPrompt.h"
 #include "app/MySplashWindow.h"
 #include "app/QuorvelFrame.h"
 #include "holidays/storage/DbEngine.h"
@@ -163,6 +164,7 @@ std::optional<int> QuorvelApp::start() {
     m_windowBoxes.setOwner(m_frame.get());
     std::error_code ignored;
     m_frame->shortcuts().setWorkingDir(std::filesystem::absolute(m_env.directory, ignored));
+    offerFreshSettingsOverSplash();
     dlg->setUp();
     m_frame->setUp();
 
@@ -180,6 +182,19 @@ std::optional<int> QuorvelApp::start() {
     m_frame->setPhase(QuorvelFrame::Phase::Running);
     m_frame->activateWindow();
     return std::nullopt;
+}
+
+void QuorvelApp::offerFreshSettingsOverSplash() {
+    std::string reason;
+    if (m_frame->settings().check(reason) != StoreStatus::Damaged)
+        return;
+    // The splash stays on top of every window: the box would open behind it.
+    const bool splashShown = m_splash && m_splash->isVisible();
+    if (splashShown)
+        m_splash->hide();
+    offerFreshSettings(m_frame->settings());
+    if (splashShown)
+        m_splash->show();
 }
 
 int QuorvelApp::run() {

@@ -4,6 +4,7 @@
 #include "app/MainMenu.h"
 #include "app/StatusBar.h"
 #include "dialogs/OthOptsDlg.h"
+#include "dialogs/SettingsWriteBox.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
 #include "settings/OptionsSettings.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <array>
 
 namespace quorvel {
 
@@ -52,7 +54,7 @@ QuorvelFrame::QuorvelFrame(std::unique_ptr<QuorvelDlg> dialog) : m_dialog(std::m
     createMenus();
 
     m_dialog->setStatusSink(this);
-    m_dialog->setRegistry(&m_reg);
+    m_dialog->setSettingsStore(&m_store);
     SetStatusText(m_dialog->TodayText());
     move(20, 20);
 }
@@ -164,7 +166,7 @@ void QuorvelFrame::command(int id) {
         {
             OptionsSettings options;
             options.onTop = m_onTop;
-            writeOption(m_reg, OptionId::OnTop, options);
+            reportSettingsWrite(writeOption(m_store, OptionId::OnTop, options));
         }
         return;
     case CmdPlaceInSystray: {
@@ -173,13 +175,15 @@ void QuorvelFrame::command(int id) {
         showTrayIcon(m_sysTray);
         OptionsSettings options;
         options.sysTray = m_sysTray;
-        writeOption(m_reg, OptionId::SysTray, options);
+        reportSettingsWrite(writeOption(m_store, OptionId::SysTray, options));
         return;
     }
     case CmdReturnToSystrayOnMinimise: {
         OptionsSettings options;
         options.retSystrayMin = m_retSystrayMin;
-        if (toggleOption(m_reg, OptionId::RetSystrayMin, options))
+        const OptionToggle toggle = toggleOption(m_store, OptionId::RetSystrayMin, options);
+        reportSettingsWrite(toggle.write);
+        if (toggle.flipped)
             m_retSystrayMin = options.retSystrayMin;
         return;
     }
@@ -258,8 +262,8 @@ void QuorvelFrame::applySizeLimits() {
 void QuorvelFrame::setUp() {
     const QSize full = defaultSize();
     applySizeLimits();
-    m_normal = readLocation(m_reg, screenDpi(), full.width(), full.height());
-    const OptionsSettings options = readOptions(m_reg);
+    m_normal = readLocation(m_store, screenDpi(), full.width(), full.height());
+    const OptionsSettings options = readOptions(m_store);
     m_onTop = options.onTop;
     m_sysTray = options.sysTray;
     m_retSystrayMin = options.retSystrayMin;
@@ -300,7 +304,8 @@ void QuorvelFrame::rememberNormalPlacement() {
 }
 
 void QuorvelFrame::SaveWindowPlacement() {
-    saveFramePlacement(m_reg, m_normal, screenDpi());
+    const FramePlacementWrites writes = saveFramePlacement(m_store, m_normal, screenDpi());
+    reportSettingsWrites(std::array{writes.location, writes.display});
 }
 
 void QuorvelFrame::SetStatusText(const std::string& text) {

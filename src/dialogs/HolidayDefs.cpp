@@ -1,5 +1,6 @@
 #include "dialogs/HolidayDefs.h"
 
+#include "dialogs/SettingsWriteBox.h"
 #include "dialogs/TemplateDialog.h"
 #include "holidays/rules/DefinitionColumns.h"
 #include "holidays/storage/HolidayDB.h"
@@ -46,15 +47,15 @@ QWidget* makeListView(const ControlSpec& spec, QWidget* parent) {
 
 } // namespace
 
-void HolidayDefs::showDefinitions(QWidget* parent, HolidayDB& db, RegCtl& reg) {
+void HolidayDefs::showDefinitions(QWidget* parent, HolidayDB& db, Settings& reg) {
     HolidayDefs dialog(parent, db, reg);
     dialog.exec();
 }
 
-HolidayDefs::HolidayDefs(QWidget* parent, HolidayDB& db, RegCtl& reg)
+HolidayDefs::HolidayDefs(QWidget* parent, HolidayDB& db, Settings& reg)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_reg(reg) {
+      m_store(reg) {
     setWindowTitle(QStringLiteral("View Holiday Definitions"));
     const auto controls = buildFromTemplate(*this, Layout, makeListView);
     m_list = controls->get<QTreeWidget>(IdDefinitions);
@@ -126,7 +127,7 @@ HolDefsSettings HolidayDefs::currentLayout() const {
 }
 
 void HolidayDefs::saveAndClose() {
-    writeHolDefs(m_reg, currentLayout(), screenDpi()); // a failure has been shown; close anyway
+    reportSettingsWrite(writeHolDefs(m_store, currentLayout(), screenDpi())); // then close anyway
     done(Accepted);
 }
 

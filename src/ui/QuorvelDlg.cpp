@@ -3,6 +3,7 @@
 #include "date/ActualText.h"
 #include "date/CountableDays.h"
 #include "date/UnitNames.h"
+#include "dialogs/SettingsWriteBox.h"
 #include "dialogs/TipsDlg.h"
 #include "holidays/marking/HolidayCommands.h"
 #include "holidays/storage/HolidayDB.h"
@@ -213,8 +214,8 @@ QWidget* QuorvelDlg::control(int id) const {
 }
 
 void QuorvelDlg::setUp() {
-    if (m_reg)
-        m_settings = readMainDialogSettings(*m_reg);
+    if (m_store)
+        m_settings = readMainDialogSettings(*m_store);
     m_criteria = m_settings.count;
     m_criteria.refresh();
 
@@ -415,15 +416,15 @@ void QuorvelDlg::initialHolidayLoad(const std::function<void()>& closeSplash) {
 }
 
 bool QuorvelDlg::IsTipEnabled(int tip) {
-    const bool known = tip >= 0 && tip < static_cast<int>(TipKeys.size());
-    if (known && m_reg && isTipSwitchedOff(*m_reg, TipKeys[static_cast<std::size_t>(tip)]))
+    const bool known = tip >= 0 && tip < static_cast<int>(TipSettings.size());
+    if (known && m_store && isTipSwitchedOff(*m_store, TipSettings[static_cast<std::size_t>(tip)]))
         return false;
     m_pendingTip = tip;
     return true;
 }
 
 bool QuorvelDlg::RunTip(int captionId, bool yesNo) {
-    TipsDlg dialog(this, m_pendingTip, m_reg, captionId,
+    TipsDlg dialog(this, m_pendingTip, m_store, captionId,
                    yesNo ? TipsDlg::Buttons::YesNo : TipsDlg::Buttons::Close);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     m_pendingTip = -1;
@@ -466,7 +467,7 @@ bool QuorvelDlg::closeRequest(bool sessionEnding) {
 }
 
 void QuorvelDlg::saveWindowSelections() {
-    if (!m_reg)
+    if (!m_store)
         return;
     WindowSelsSettings sels = m_settings.windowSels;
     sels.startWith = m_startLeft->isChecked() ? 1 : m_startRight->isChecked() ? 2 : 0;
@@ -478,7 +479,7 @@ void QuorvelDlg::saveWindowSelections() {
     calc.sel = m_unit->currentIndex();
     ActualSettings actual;
     actual.sel = m_actualUnit->currentIndex();
-    writeMainDialogClose(*m_reg, actual, calc, sels);
+    reportSettingsWrites(writeMainDialogClose(*m_store, actual, calc, sels));
 }
 
 } // namespace quorvel

@@ -35,7 +35,7 @@ class CountingSemaphore;
 class EscapeEdit;
 class HolidayDB;
 class MyHint;
-class RegCtl;
+class Settings;
 class RepeatButton;
 class StatusSink;
 class TemplateControls;
@@ -62,7 +62,7 @@ public:
     ~QuorvelDlg() override;
 
     void setStatusSink(StatusSink* sink) { m_status = sink; }
-    void setRegistry(RegCtl* reg) { m_reg = reg; }
+    void setSettingsStore(Settings* reg) { m_store = reg; }
     // Reads the settings and shows both sides; the result fields stay empty until the holidays
     // are loaded.
     void setUp();
@@ -227,7 +227,7 @@ private:
     std::unique_ptr<HolidayDB> m_db;
     HolidayCalendar m_holidays;
     StatusSink* m_status = nullptr;
-    RegCtl* m_reg = nullptr;
+    Settings* m_store = nullptr;
     std::unique_ptr<TemplateControls> m_controls;
     std::array<SideState, 2> m_sides;
     QSize m_templateSize;

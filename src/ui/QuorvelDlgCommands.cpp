@@ -5,6 +5,7 @@
 #include "dialogs/HolidayConf.h"
 #include "dialogs/HolidayDefs.h"
 #include "dialogs/HolidayDlg.h"
+#include "dialogs/SettingsWriteBox.h"
 #include "holidays/expansion/HolidayCalendar.h"
 #include "holidays/storage/HolidayDB.h"
 #include "platform/MessageBox.h"
@@ -84,8 +85,8 @@ bool QuorvelDlg::command(int id) {
     KillHint();
     switch (id) {
     case CmdViewHolidayDefinitions:
-        if (m_reg)
-            HolidayDefs::showDefinitions(this, *m_db, *m_reg);
+        if (m_store)
+            HolidayDefs::showDefinitions(this, *m_db, *m_store);
         return true;
     case CmdPageSetup:
         m_print.pageSetup(this);
@@ -120,8 +121,10 @@ bool QuorvelDlg::command(int id) {
     case CmdCurrentDateRight:
     case CmdPromptBeforeClosing:
     case CmdSplashMinimum:
-        if (m_reg)
-            toggleStoredOption(*m_reg, id, m_settings.options, m_settings.windowSels);
+        if (m_store)
+            if (const auto toggle =
+                    toggleStoredOption(*m_store, id, m_settings.options, m_settings.windowSels))
+                reportSettingsWrite(toggle->write);
         return true;
     default:
         return false;
@@ -152,8 +155,8 @@ void QuorvelDlg::countCriteriaDialog() {
         return;
     m_criteria.refresh();
     UpdateCounts();
-    if (m_reg)
-        writeCount(*m_reg, m_criteria);
+    if (m_store)
+        reportSettingsWrite(writeCount(*m_store, m_criteria));
     if (m_status)
         m_status->ShowCountCriteria(m_criteria);
     m_lastAction.kind = LastAction::Kind::SelectedDates;
@@ -227,8 +230,8 @@ void QuorvelDlg::holidaysChanged() {
 }
 
 void QuorvelDlg::showConflicts() {
-    if (m_reg)
-        HolidayConf::showConflicts(this, m_holidays.conflicts(), *m_db, *m_reg, m_dialogHelp);
+    if (m_store)
+        HolidayConf::showConflicts(this, m_holidays.conflicts(), *m_db, *m_store, m_dialogHelp);
 }
 void QuorvelDlg::copyDate(Side which) {
     if (side(which).hasSelectedDay())
@@ -236,8 +239,10 @@ void QuorvelDlg::copyDate(Side which) {
 }
 
 void QuorvelDlg::copyDateSpecial(Side which) {
-    if (side(which).hasSelectedDay() && m_reg)
-        quorvel::copyDateSpecial(this, side(which).selectedDate(), m_settings.copy.format, *m_reg);
+    if (side(which).hasSelectedDay() && m_store)
+        if (const auto stored = quorvel::copyDateSpecial(this, side(which).selectedDate(),
+                                                         m_settings.copy.format, *m_store))
+            reportSettingsWrite(*stored);
 }
 
 void QuorvelDlg::pasteDate(Side which) {

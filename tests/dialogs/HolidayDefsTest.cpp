@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 #include "holidays/storage/HolidayDB.h"
 #include "platform/qt/ScreenMetrics.h"
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -29,7 +29,7 @@ protected:
         ASSERT_EQ(m_db.AddRecord(), StatusOk);
     }
     std::unique_ptr<HolidayDefs> open() {
-        auto dialog = std::make_unique<HolidayDefs>(nullptr, m_db, m_reg);
+        auto dialog = std::make_unique<HolidayDefs>(nullptr, m_db, m_store);
         dialog->show();
         settle();
         return dialog;
@@ -57,7 +57,7 @@ protected:
 
     ScriptedMessageBox m_boxes;
     HolidayDB m_db{m_env};
-    RegCtl m_reg;
+    Settings m_store;
 };
 
 TEST_F(HolidayDefsTest, ListsEveryDefinitionInTableOrderUnderTheSevenHeadings) {
@@ -162,7 +162,7 @@ TEST_F(HolidayDefsTest, SizesHorizontallyBetweenItsColumnsAndItsList) {
 TEST_F(HolidayDefsTest, ASettingsFailureOnCloseIsShownAndTheWindowStillCloses) {
     const std::filesystem::path broken = m_dir.path() / "broken.db";
     std::ofstream(broken, std::ios::binary) << std::string(4096, 'x');
-    RegCtl reg(broken);
+    Settings reg(broken);
     HolidayDefs dialog(nullptr, m_db, reg);
     dialog.show();
     QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
@@ -181,7 +181,7 @@ TEST_F(HolidayDefsTest, TheViewCommandShowsTheListModally) {
         modal = dialog.isModal();
         dialog.closeButton()->click();
     });
-    HolidayDefs::showDefinitions(nullptr, m_db, m_reg);
+    HolidayDefs::showDefinitions(nullptr, m_db, m_store);
     EXPECT_TRUE(modal);
 }
 

@@ -172,7 +172,7 @@ TEST_F(QuorvelDlgTest, BothCautionsForOneCalculationAndDontShowAgain) {
         CountCriteria both;
         both.early = 1; // both ends count: not the Actual criteria
         both.refresh();
-        writeCount(m_reg, both);
+        writeCount(m_store, both);
     }
     open();
     type(IdLeftYear, "2001");
@@ -192,7 +192,7 @@ TEST_F(QuorvelDlgTest, BothCautionsForOneCalculationAndDontShowAgain) {
                       "closest date chosen"}));
     }
     EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(28, 2, 2001));
-    EXPECT_TRUE(isTipSwitchedOff(m_reg, "calc1"));
+    EXPECT_TRUE(isTipSwitchedOff(m_store, Setting::TipCalc1));
     PromptAnswerer again;
     click(IdCalculate);
     EXPECT_TRUE(again.texts().empty());
@@ -235,7 +235,7 @@ TEST_F(QuorvelDlgTest, CloseAsksFirstAndSavesTheSelections) {
     EXPECT_TRUE(m_dlg->closeRequest(false));
     EXPECT_TRUE(m_dlg->closeRequest(true)); // a session ending never asks
     EXPECT_EQ(m_boxes.shown().size(), 2u);
-    const WindowSelsSettings sels = readWindowSels(m_reg);
+    const WindowSelsSettings sels = readWindowSels(m_store);
     EXPECT_EQ(sels.startWith, 2);
     EXPECT_EQ(sels.calcAmt, 42);
     EXPECT_EQ(savedDate(sels.calDateLeft), TDate(9, 4, 2024));
@@ -244,14 +244,14 @@ TEST_F(QuorvelDlgTest, CloseAsksFirstAndSavesTheSelections) {
 
 TEST_F(QuorvelDlgTest, RetainedSelectionsReopenWhereTheyWere) {
     OptionsSettings options;
-    toggleOption(m_reg, OptionId::RetWinSels, options);
+    toggleOption(m_store, OptionId::RetWinSels, options);
     WindowSelsSettings sels;
-    toggleOption(m_reg, WindowSelOption::CurDateLeft, sels); // the left view keeps its date
+    toggleOption(m_store, WindowSelOption::CurDateLeft, sels); // the left view keeps its date
     sels.calDateLeft = 100;
     sels.startWith = 1;
     sels.plusMinus = 2;
     sels.calcAmt = 7;
-    writeWindowSelsOnClose(m_reg, sels);
+    writeWindowSelsOnClose(m_store, sels);
     open();
     EXPECT_EQ(m_dlg->side(Side::Left).selectedDate(), TDate(23, 12, 1752));
     EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(4, 7, 2024));
