@@ -13,7 +13,7 @@ constexpr const char* Caption = "Damaged Settings";
 
 DamagedSettingsChoice offerFreshSettings(Settings& settings) {
     std::string reason;
-    if (settings.check(reason) != StoreStatus::Damaged)
+    if (settings.check(reason) != SettingsStatus::Damaged)
         return DamagedSettingsChoice::None;
     const std::filesystem::path file = settings.storeFile();
     const clock::LocalDate today = clock::today();

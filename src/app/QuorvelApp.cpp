@@ -3,14 +3,15 @@
 #include "app/DamagedSettingsPrompt.h"
 #include "app/MySplashWindow.h"
 #include "app/QuorvelFrame.h"
-#include "holidays/storage/DbEngine.h"
-#include "holidays/storage/Table.h"
+#include "holidays/storage/StoreError.h"
+#include "locale/UserConventions.h"
 #include "platform/Clock.h"
 #include "platform/XdgPaths.h"
 #include "platform/qt/AccessibleNames.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
 #include "res/Product.h"
+#include "settings/Settings.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QSessionManager>
@@ -81,14 +82,28 @@ bool consoleMessagesWanted() {
 
 std::optional<WindowOptions> windowOptions(int argc, char** argv) {
     WindowOptions options;
+    ConventionChoices& c = options.conventions;
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
-        std::string* target = word == "--db-dir"       ? &options.dbDir
-                              : word == "--config-dir" ? &options.configDir
-                                                       : nullptr;
-        if (!target || i + 1 >= argc || *argv[i + 1] == '\0')
+        if (i + 1 >= argc || *argv[i + 1] == '\0')
             return std::nullopt;
-        *target = argv[++i];
+        const std::string_view value = argv[++i];
+        bool known = true;
+        if (word == "--db-dir") {
+            options.dbDir = value;
+        } else if (word == "--config-dir") {
+            options.configDir = value;
+        } else if (word == "--week-start") {
+            known = (c.weekStart = weekStartFromWord(value)).has_value();
+        } else if (word == "--week-numbers") {
+            known = (c.weekNumbering = weekNumberingFromWord(value)).has_value();
+        } else if (word == "--date-order") {
+            known = (c.dateOrder = dateOrderFromWord(value)).has_value();
+        } else {
+            known = false;
+        }
+        if (!known)
+            return std::nullopt;
     }
     return options;
 }
@@ -104,22 +119,19 @@ QuorvelApp::QuorvelApp(int& argc, char** argv, const WindowOptions& options)
                                                  : &m_windowBoxes);
     if (!options.configDir.empty())
         xdg::setConfigDirOverride(options.configDir);
+    m_conventions = options.conventions;
 
     m_splash = std::make_unique<MySplashWindow>(namedBitmap("Splash_BMP"));
     m_splash->showNow();
 
-    m_env.ownerWindow = nullptr;
-    m_env.directory = options.dbDir.empty() ? "." : options.dbDir;
-    m_env.name = "QUORVL25";
-    m_dbReady =
-        DbEngine::initialize() == StatusOk && DbEngine::openStandardDatabase(m_env) == StatusOk;
+    m_dbDir = options.dbDir.empty() ? "." : options.dbDir;
+    std::error_code error;
+    m_dbReady = std::filesystem::is_directory(m_dbDir, error);
 }
 
 QuorvelApp::~QuorvelApp() {
     m_frame.reset(); // the dialog closes the holiday table
     m_splash.reset();
-    if (m_dbReady && DbEngine::shutdown() != StatusOk)
-        ReportDbError(DbEngine::shutdown());
     setMessageBoxService(nullptr);
     // The semaphore gives back the count it holds as it goes.
 }
@@ -145,25 +157,30 @@ std::optional<int> QuorvelApp::start() {
     }
     if (!m_dbReady) {
         closeSplash();
-        showMessage(NoEngineText, "BDE Error", MbIconStop);
+        showMessage(NoEngineText, StoreErrorCaption, MbIconStop);
         return StartRefusedExitStatus;
     }
     measureScreenDpi();
     std::string failure;
     std::unique_ptr<QuorvelDlg> dialog = QuorvelDlg::create(
-        m_limit == InstanceLimit::Acquired ? &m_semaphore : nullptr, m_env, failure);
+        m_limit == InstanceLimit::Acquired ? &m_semaphore : nullptr, m_dbDir, failure);
     if (!dialog) {
         closeSplash();
         showMessage(failure, Name, MbIconStop);
         return StartRefusedExitStatus;
     }
+    {
+        // Before the calendars are built: their first column and Week# follow these.
+        Settings reg;
+        UserConventions::setCurrent(
+            withChoices(environmentConventions(), storedChoices(reg), m_conventions));
+    }
     QuorvelDlg* dlg = dialog.get();
     m_frame = std::make_unique<QuorvelFrame>(std::move(dialog));
     m_frame->setPhase(QuorvelFrame::Phase::StartingUp);
-    m_env.ownerWindow = dlg;
     m_windowBoxes.setOwner(m_frame.get());
     std::error_code ignored;
-    m_frame->shortcuts().setWorkingDir(std::filesystem::absolute(m_env.directory, ignored));
+    m_frame->shortcuts().setWorkingDir(std::filesystem::absolute(m_dbDir, ignored));
     offerFreshSettingsOverSplash();
     dlg->setUp();
     m_frame->setUp();
@@ -186,7 +203,7 @@ std::optional<int> QuorvelApp::start() {
 
 void QuorvelApp::offerFreshSettingsOverSplash() {
     std::string reason;
-    if (m_frame->settings().check(reason) != StoreStatus::Damaged)
+    if (m_frame->settings().check(reason) != SettingsStatus::Damaged)
         return;
     // The splash stays on top of every window: the box would open behind it.
     const bool splashShown = m_splash && m_splash->isVisible();

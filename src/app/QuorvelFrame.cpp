@@ -5,6 +5,7 @@
 #include "app/StatusBar.h"
 #include "dialogs/OthOptsDlg.h"
 #include "dialogs/SettingsWriteBox.h"
+#include "locale/UserConventions.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
 #include "settings/OptionsSettings.h"
@@ -54,7 +55,7 @@ QuorvelFrame::QuorvelFrame(std::unique_ptr<QuorvelDlg> dialog) : m_dialog(std::m
     createMenus();
 
     m_dialog->setStatusSink(this);
-    m_dialog->setSettingsStore(&m_store);
+    m_dialog->setSettingsStore(&m_userSettings);
     SetStatusText(m_dialog->TodayText());
     move(20, 20);
 }
@@ -73,8 +74,8 @@ void QuorvelFrame::createMenus() {
         }
         // Every menu, as it opens, takes the rules afresh; a menu withdraws the hover hint.
         connect(menu, &QMenu::aboutToShow, this, [this] {
-            if (m_dialog->hintTimerRunning())
-                m_dialog->KillHint();
+            if (m_dialog->hoverHint().timerRunning())
+                m_dialog->hoverHint().KillHint();
             updateCommandStates();
         });
     }
@@ -142,8 +143,8 @@ void QuorvelFrame::showTrayIcon(bool shown) {
 void QuorvelFrame::ReturnToSystray() {
     if (!m_sysTray || !trayAvailable())
         return; // a hidden window could not be brought back
-    if (m_dialog->hintTimerRunning()) {
-        m_dialog->KillHint();
+    if (m_dialog->hoverHint().timerRunning()) {
+        m_dialog->hoverHint().KillHint();
         m_dialog->resetHover();
     }
     hide();
@@ -166,22 +167,22 @@ void QuorvelFrame::command(int id) {
         {
             OptionsSettings options;
             options.onTop = m_onTop;
-            reportSettingsWrite(writeOption(m_store, OptionId::OnTop, options));
+            reportSettingsWrite(writeOption(m_userSettings, OptionId::OnTop, options));
         }
         return;
     case CmdPlaceInSystray: {
-        m_dialog->KillHint();
+        m_dialog->hoverHint().KillHint();
         m_sysTray = !m_sysTray;
         showTrayIcon(m_sysTray);
         OptionsSettings options;
         options.sysTray = m_sysTray;
-        reportSettingsWrite(writeOption(m_store, OptionId::SysTray, options));
+        reportSettingsWrite(writeOption(m_userSettings, OptionId::SysTray, options));
         return;
     }
     case CmdReturnToSystrayOnMinimise: {
         OptionsSettings options;
         options.retSystrayMin = m_retSystrayMin;
-        const OptionToggle toggle = toggleOption(m_store, OptionId::RetSystrayMin, options);
+        const OptionToggle toggle = toggleOption(m_userSettings, OptionId::RetSystrayMin, options);
         reportSettingsWrite(toggle.write);
         if (toggle.flipped)
             m_retSystrayMin = options.retSystrayMin;
@@ -209,7 +210,7 @@ void QuorvelFrame::command(int id) {
 }
 
 void QuorvelFrame::otherOptions() {
-    m_dialog->KillHint();
+    m_dialog->hoverHint().KillHint();
     const MainDialogSettings& settings = m_dialog->settings();
     OtherOptionsOwners owners;
     owners.flags.onTop = m_onTop;
@@ -220,6 +221,8 @@ void QuorvelFrame::otherOptions() {
     owners.flags.curDateRight = settings.windowSels.curDateRight;
     owners.flags.promptClose = settings.options.promptClose;
     owners.flags.splashMin = settings.options.splashMin;
+    owners.flags.weekStartsMonday = UserConventions::current().weekStart == WeekStart::Monday;
+    owners.flags.isoWeekNumbers = UserConventions::current().weekNumbering == WeekNumbering::Iso;
     owners.shortcuts = [this] {
         return ShortcutStates{m_shortcuts.HasStartupShortcut(), m_shortcuts.HasDesktopShortcut()};
     };
@@ -262,8 +265,8 @@ void QuorvelFrame::applySizeLimits() {
 void QuorvelFrame::setUp() {
     const QSize full = defaultSize();
     applySizeLimits();
-    m_normal = readLocation(m_store, screenDpi(), full.width(), full.height());
-    const OptionsSettings options = readOptions(m_store);
+    m_normal = readLocation(m_userSettings, screenDpi(), full.width(), full.height());
+    const OptionsSettings options = readOptions(m_userSettings);
     m_onTop = options.onTop;
     m_sysTray = options.sysTray;
     m_retSystrayMin = options.retSystrayMin;
@@ -304,7 +307,7 @@ void QuorvelFrame::rememberNormalPlacement() {
 }
 
 void QuorvelFrame::SaveWindowPlacement() {
-    const FramePlacementWrites writes = saveFramePlacement(m_store, m_normal, screenDpi());
+    const FramePlacementWrites writes = saveFramePlacement(m_userSettings, m_normal, screenDpi());
     reportSettingsWrites(std::array{writes.location, writes.display});
 }
 

@@ -28,7 +28,7 @@ public:
     explicit QuorvelFrame(std::unique_ptr<QuorvelDlg> dialog);
     ~QuorvelFrame() override;
 
-    Settings& settings() { return m_store; }
+    Settings& settings() { return m_userSettings; }
     QuorvelDlg& dialog() { return *m_dialog; }
     StatusBar& bar() { return *m_bar; }
     MainMenu& menu() { return *m_menu; }
@@ -89,7 +89,7 @@ private:
     void otherOptions();
     void rememberNormalPlacement();
 
-    Settings m_store;
+    Settings m_userSettings;
     ShellShortcuts m_shortcuts;
     std::unique_ptr<QuorvelDlg> m_dialog;
     StatusBar* m_bar = nullptr;

@@ -10,6 +10,7 @@
 #include "cli/RollExplanation.h"
 #include "cli/SettingsCommand.h"
 #include "cli/Sources.h"
+#include "cli/WorkdayOptions.h"
 #include "date/CountExplanation.h"
 #include "date/IsoDate.h"
 #include "res/MessageIds.h"
@@ -25,10 +26,13 @@
 
 namespace quorvel::cli {
 
-const char* const CalcUsage =
+namespace {
+
+constexpr const char* CalcHelpHead =
     "  quorvel calc --start YYYY-MM-DD (--plus N | --minus N) --unit days|weeks|months|years\n"
-    "               [criteria] [--roll CONVENTION] [--holiday YYYY-MM-DD]... [--db-dir DIR]\n"
-    "               [--config-dir DIR] [--batch [--csv]] [--explain] [--json]\n"
+    "               [criteria] [--roll CONVENTION [--roll-days XXXXXXX | --roll-weekend CODE]\n"
+    "               [--roll-hol 0|1]] [--month-end keep|clamp] [--holiday YYYY-MM-DD]...\n"
+    "               [--db-dir DIR] [--config-dir DIR] [--batch [--csv]] [--explain] [--json]\n"
     "      Prints the date N days, weeks, months or years from the start (N at most six\n"
     "      digits), reckoned as the window's Calculate does.\n"
     "      --roll following|preceding|modified-following|modified-preceding: after the\n"
@@ -36,9 +40,15 @@ const char* const CalcUsage =
     "      count, or it is a holiday and holidays do not count) moves to the first working day\n"
     "      after it (following) or before it (preceding); the modified conventions take the\n"
     "      other way when the first would leave the month, as numpy's busday_offset rolls.\n"
-    "      The roll takes the place of the stored skip rule; --skip with --roll is refused.\n"
+    "      The roll takes the place of the stored skip rule; --skip with --roll is refused.\n";
+constexpr const char* CalcHelpTail =
     "      --batch: reads lines \"START +N UNIT\" or \"START -N UNIT\" from standard input\n"
     "      instead and writes the result date for each.\n";
+const std::string CalcHelp = std::string(CalcHelpHead) + RollDaysHelp + MonthEndHelp + CalcHelpTail;
+
+} // namespace
+
+const char* const CalcUsage = CalcHelp.c_str();
 
 namespace {
 
@@ -56,8 +66,9 @@ struct CalcExplanation {
 // The answered calculation as one JSON document; the cautions due are its notes.
 void writeCalcJson(std::ostream& out, TDate start, PlusMinus direction, int unit,
                    std::string_view amount, const CalcAnswer& answer, const std::vector<int>& notes,
-                   const CountCriteria& criteria, const HolidayCalendar& calendar,
-                   const CalcExplanation& explanation, bool explain) {
+                   const CountCriteria& criteria, const CountCriteria& rollCriteria,
+                   const HolidayCalendar& calendar, const CalcExplanation& explanation,
+                   bool explain) {
     JsonDocument json(out);
     json.beginObject();
     json.field("start", isoDate(start));
@@ -68,7 +79,7 @@ void writeCalcJson(std::ostream& out, TDate start, PlusMinus direction, int unit
     if (explanation.roll) {
         json.field("before_roll", isoDate(explanation.roll->before));
         json.key("roll");
-        writeRollJson(json, *explanation.roll, criteria, calendar);
+        writeRollJson(json, *explanation.roll, rollCriteria, calendar);
     }
     json.field("answer", isoDate(answer.date));
     json.key("notes");
@@ -85,13 +96,13 @@ void writeCalcJson(std::ostream& out, TDate start, PlusMinus direction, int unit
 
 // The explanation as --explain prints it, line by line.
 std::vector<std::string> explanationLines(const CalcExplanation& explanation,
-                                          const CountCriteria& criteria,
+                                          const CountCriteria& rollCriteria,
                                           const HolidayCalendar& calendar) {
     std::ostringstream text;
     if (explanation.count)
         writeExplanation(text, *explanation.count, calendar);
     if (explanation.roll)
-        writeRollExplanation(text, *explanation.roll, criteria, calendar);
+        writeRollExplanation(text, *explanation.roll, rollCriteria, calendar);
     std::vector<std::string> lines;
     std::istringstream in(text.str());
     for (std::string line; std::getline(in, line);)
@@ -102,8 +113,8 @@ std::vector<std::string> explanationLines(const CalcExplanation& explanation,
 // One row of a CSV batch: START, AMOUNT (+N, -N or N) and UNIT (any case).
 std::optional<std::string> answerCalcRow(const std::vector<std::string_view>& query,
                                          const CountCriteria& criteria, const HolidaySet& holidays,
-                                         std::optional<RollConvention> roll, CalcAnswer& answer) {
-    const TDate start = parseIsoDate(query[0]);
+                                         const CalcOptions& calcOptions, CalcAnswer& answer) {
+    const TDate start = readDate(query[0]);
     if (!start.isValid())
         return textById(IdsInvalidDate);
     std::string_view amount = query[1];
@@ -118,7 +129,7 @@ std::optional<std::string> answerCalcRow(const std::vector<std::string_view>& qu
     const int unit = unitFromWord(unitText);
     if (unit < 0)
         return UnknownUnitText;
-    answer = answerCalc(start, direction, unit, amount, criteria, holidays, roll);
+    answer = answerCalc(start, direction, unit, amount, criteria, holidays, calcOptions);
     if (!answer.answered())
         return answer.error;
     return std::nullopt;
@@ -126,14 +137,14 @@ std::optional<std::string> answerCalcRow(const std::vector<std::string_view>& qu
 
 int answerCalcCsv(CommandIo io, const CsvLayout& layout, const CountCriteria& criteria,
                   const HolidaySet& holidays, CautionNotes cautions,
-                  std::optional<RollConvention> roll) {
+                  const CalcOptions& calcOptions) {
     bool calc1Noted = false;
     const CsvOutcome outcome =
         answerCsv(io.in, io.out, layout,
                   [&](const std::vector<std::string_view>& query, long row,
                       std::vector<std::string>& columns) -> std::optional<std::string> {
                       CalcAnswer answer;
-                      auto error = answerCalcRow(query, criteria, holidays, roll, answer);
+                      auto error = answerCalcRow(query, criteria, holidays, calcOptions, answer);
                       if (cautions.calc1 && answer.calc1Caution && !calc1Noted) {
                           calc1Noted = true;
                           writeNote(io, IdsCalc1Caution);
@@ -161,6 +172,9 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     const auto minus = args.value("--minus");
     const auto unit = args.value("--unit");
     const auto rollText = args.value("--roll");
+    const RollDaysWords rollWords{args.value("--roll-days"), args.value("--roll-weekend"),
+                                  args.value("--roll-hol")};
+    const auto monthEndText = args.value("--month-end");
     const auto startColumn = args.value("--start-column");
     const auto amountColumn = args.value("--amount-column");
     const auto unitColumn = args.value("--unit-column");
@@ -182,6 +196,20 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
                               "give one of them",
                               CalcUsage);
     }
+    if (auto problem = options.criteriaUsageProblem())
+        return usageError(io, "calc", *problem, CalcUsage);
+    const RollDaysRead rollDays = readRollDays(rollWords, rollText.has_value());
+    if (!rollDays.problem.usage.empty())
+        return usageError(io, "calc", rollDays.problem.usage, CalcUsage);
+    CalcOptions calcOptions;
+    if (monthEndText) {
+        const std::optional<MonthEnd> monthEnd = monthEndFromWord(*monthEndText);
+        if (!monthEnd)
+            return usageError(io, "calc", "--month-end needs keep or clamp", CalcUsage);
+        calcOptions.monthEnd = *monthEnd;
+    }
+    if (roll)
+        calcOptions.roll = RollRequest{*roll, rollDays.days, rollDays.hol};
     if (options.batch && options.explain)
         return usageError(io, "calc", "--explain answers one query, not a --batch", CalcUsage);
     if (options.batch && (start || plus || minus || unit))
@@ -198,6 +226,8 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
             return usageError(io, "calc", "--unit is required", CalcUsage);
     }
 
+    if (!rollDays.problem.refusal.empty())
+        return refuse(io, rollDays.problem.refusal);
     EngineSetup setup;
     if (auto problem = setup.prepare(options, io.err))
         return refuse(io, *problem);
@@ -212,12 +242,13 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     if (options.batch && options.csv) {
         const CsvLayout layout{{startColumn.value_or("start"), amountColumn.value_or("amount"),
                                 unitColumn.value_or("unit")},
-                               {"answer"}};
-        return answerCalcCsv(io, layout, criteria, setup.holidays(), cautions, roll);
+                               {"answer"},
+                               options.delimiter ? csvDelimiter(*options.delimiter) : std::nullopt};
+        return answerCalcCsv(io, layout, criteria, setup.holidays(), cautions, calcOptions);
     }
     if (options.batch) {
         CalcBatch batch(criteria, setup.holidays(), cautions,
-                        options.json ? BatchFormat::JsonLines : BatchFormat::Plain, roll);
+                        options.json ? BatchFormat::JsonLines : BatchFormat::Plain, calcOptions);
         return batch.answer(io.in, io.out, io.err) == BatchStatus::AllAnswered ? ExitOk
                                                                                : ExitRefused;
     }
@@ -235,8 +266,10 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
 
     const PlusMinus direction = plus ? PlusMinus::Plus : PlusMinus::Minus;
     const std::string& amount = plus ? *plus : *minus;
-    const CalcAnswer answer =
-        answerCalc(startDate, direction, unitIndex, amount, criteria, setup.holidays(), roll);
+    const CalcAnswer answer = answerCalc(startDate, direction, unitIndex, amount, criteria,
+                                         setup.holidays(), calcOptions);
+    const CountCriteria rollCriteria =
+        calcOptions.roll ? calcOptions.roll->workingDays(criteria) : criteria;
     const bool calc1 = cautions.calc1 && answer.calc1Caution;
     const bool calc2 = cautions.calc2 && answer.calc2Caution;
     if (!answer.answered()) {
@@ -250,7 +283,7 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     CalcExplanation explanation;
     if (roll)
         explanation.roll = RollStep{*roll, answer.beforeRoll, answer.date, answer.rolledForward};
-    if (options.explain && unitIndex == CalcUnitDays)
+    if (options.explain && unitIndex == CalcUnitDays && amountValue(amount) != 0)
         explanation.count = explainDayCalc(startDate, static_cast<std::int32_t>(std::stol(amount)),
                                            direction, criteria, setup.holidays());
     if (report) {
@@ -260,7 +293,7 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
             report->roll =
                 ReportInput::Roll{explanation.roll->way(), answer.date, explanation.roll->moved()};
         if (options.explain)
-            report->explanation = explanationLines(explanation, criteria, setup.calendar());
+            report->explanation = explanationLines(explanation, rollCriteria, setup.calendar());
     }
     if (options.json) {
         std::vector<int> notes;
@@ -269,14 +302,15 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
         if (calc2)
             notes.push_back(IdsCalc2Caution);
         writeCalcJson(io.out, startDate, direction, unitIndex, amount, answer, notes, criteria,
-                      setup.calendar(), explanation, options.explain);
+                      rollCriteria, setup.calendar(), explanation, options.explain);
         return ExitOk;
     }
     if (calc1)
         writeNote(io, IdsCalc1Caution);
     io.out << isoDate(answer.date) << '\n';
     if (options.explain)
-        for (const std::string& line : explanationLines(explanation, criteria, setup.calendar()))
+        for (const std::string& line :
+             explanationLines(explanation, rollCriteria, setup.calendar()))
             io.out << line << '\n';
     if (calc2)
         writeNote(io, IdsCalc2Caution);

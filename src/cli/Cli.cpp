@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/ConventionOptions.h"
 #include "cli/TextCommands.h"
 #include "platform/Clock.h"
 
@@ -16,9 +17,9 @@ void printUsage(std::ostream& out) {
            "      Opens the window: two month calendars on the holiday table of DIR (the\n"
            "      current directory by default). A fourth running window is refused (exit 18).\n"
         << CalcUsage << CountUsage << ReportUsage << HolidaysUsage << SettingsUsage << FormatUsage
-        << ParseUsage
-        << "  quorvel --help          this text\n\n"
-           "Environment, for demonstrations and automation:\n"
+        << ParseUsage << WeekUsage << "  quorvel --help          this text\n\n"
+        << ConventionHelp
+        << "Environment, for demonstrations and automation:\n"
            "  QUORVEL_SPLASH_MS=N     the start-up picture's minimum time in ms (default 5000)\n"
            "  QUORVEL_TODAY=YYYY-MM-DD  the date the program takes as today\n"
            "  QUORVEL_MESSAGES=console  messages on standard error, answered Cancel or No\n"
@@ -37,13 +38,21 @@ int runCli(int argc, char** argv, CommandIo io) {
         return ExitOk;
     }
     const std::string command = words.front();
-    if (command == "--db-dir" || command == "--config-dir") {
+    if (command == "--db-dir" || command == "--config-dir" || command == "--week-start" ||
+        command == "--week-numbers" || command == "--date-order") {
         // The window's options reach here only when malformed (main starts the window else).
-        io.err << "quorvel: the window takes --db-dir DIR and --config-dir DIR, each once "
-                  "with a folder, and nothing else\n";
+        io.err << "quorvel: the window takes --db-dir DIR and --config-dir DIR, each with a "
+                  "folder, --week-start sunday|monday, --week-numbers us|iso and --date-order "
+                  "mdy|dmy|ymd, and nothing else\n";
         return ExitUsage;
     }
-    Args args(std::vector<std::string>(words.begin() + 1, words.end()));
+    std::vector<std::string> rest(words.begin() + 1, words.end());
+    if (auto problem = takeConventionOptions(rest)) {
+        io.err << "quorvel " << command << ": " << *problem << '\n';
+        return ExitUsage;
+    }
+    followRunConventions();
+    Args args(std::move(rest));
     if (args.flag("--help")) {
         printUsage(io.out);
         return ExitOk;
@@ -67,6 +76,8 @@ int runCli(int argc, char** argv, CommandIo io) {
         return runFormat(args, io);
     if (command == "parse")
         return runParse(args, io);
+    if (command == "week")
+        return runWeek(args, io);
     io.err << "quorvel: unknown command '" << command << "'\n\n";
     printUsage(io.err);
     return ExitUsage;

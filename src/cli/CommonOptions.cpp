@@ -1,8 +1,11 @@
 #include "cli/CommonOptions.h"
 
 #include "cli/BatchLines.h"
+#include "cli/CsvBatch.h"
+#include "cli/WorkdayOptions.h"
 #include "date/IsoDate.h"
 #include "res/MessageIds.h"
+#include "text/DateReader.h"
 
 #include <ostream>
 
@@ -11,7 +14,12 @@ namespace quorvel::cli {
 const char* const SharedHelp =
     "    criteria for calc and count, each overriding the count criteria stored in the\n"
     "    settings (--config-dir DIR, else $QUORVEL_CONFIG_DIR, else ~/.config/Quorvel):\n"
-    "      --days XXXXXXX   seven 0/1 flags, Monday first: the weekdays that count\n"
+    "      --days XXXXXXX   the weekdays that count: seven flags, Monday first, 1 works\n"
+    "                       (numpy's weekmask: 1111100 is Monday to Friday)\n"
+    "      --weekend CODE   or the days off, as WORKDAY.INTL and NETWORKDAYS.INTL take them:\n"
+    "                       1 Sat+Sun, 2 Sun+Mon, 3 Mon+Tue, 4 Tue+Wed, 5 Wed+Thu, 6 Thu+Fri,\n"
+    "                       7 Fri+Sat; 11 Sun, 12 Mon, ... 17 Sat only; or seven flags, Monday\n"
+    "                       first, 1 off (0000011 = Saturday and Sunday off); not with --days\n"
     "      --hol 0|1        1: marked holidays count like other days\n"
     "      --early 0|1      1: the earlier date of a range counts\n"
     "      --late 0|1       1: the later date of a range counts\n"
@@ -38,7 +46,10 @@ const char* const SharedHelp =
     "    --start-column NAME, --amount-column, --unit-column, --from-column, --to-column).\n"
     "    Each output row is the input row with the answer columns after it (calc: answer;\n"
     "    count: countable, actual) and an error column, empty unless the row failed; a row\n"
-    "    longer than 4096 bytes is answered with an error. Not with --json.\n";
+    "    longer than 4096 bytes is answered with an error. Not with --json. The delimiter is\n"
+    "    the one the header row uses (',', ';' or tab) or --delimiter's (',', ';' or tab), and\n"
+    "    the output keeps it; a UTF-8 byte order mark before the header is read past and\n"
+    "    written back.\n";
 
 namespace {
 
@@ -53,18 +64,31 @@ std::optional<int> smallNumber(const std::string& value, int highest) {
 
 CommonOptions::CommonOptions(Args& args)
     : days(args.value("--days")), hol(args.value("--hol")), early(args.value("--early")),
-      late(args.value("--late")), skip(args.value("--skip")), holidays(args.values("--holiday")),
+      late(args.value("--late")), skip(args.value("--skip")), weekend(args.value("--weekend")),
+      holidays(args.values("--holiday")), delimiter(args.value("--delimiter")),
       batch(args.flag("--batch")), csv(args.flag("--csv")), json(args.flag("--json")),
       explain(args.flag("--explain")) {
     if (auto dir = args.value("--db-dir"))
         dbDir = *dir;
 }
 
+std::optional<std::string> CommonOptions::criteriaUsageProblem() const {
+    std::optional<std::string> daysText = days;
+    WeekendProblem problem = weekendAsDays(daysText, weekend, "--days", "--weekend");
+    if (!problem.usage.empty())
+        return problem.usage;
+    return std::nullopt;
+}
+
 std::optional<std::string> CommonOptions::applyCriteria(CountCriteria& c) const {
-    if (days) {
-        if (days->size() != 7 || days->find_first_not_of("01") != std::string::npos)
+    std::optional<std::string> daysText = days;
+    if (WeekendProblem problem = weekendAsDays(daysText, weekend, "--days", "--weekend");
+        problem.any())
+        return problem.refusal.empty() ? problem.usage : problem.refusal;
+    if (daysText) {
+        if (daysText->size() != 7 || daysText->find_first_not_of("01") != std::string::npos)
             return "--days needs seven flags 0 or 1, Monday first (for example 1111100)";
-        c.setDaysText(*days);
+        c.setDaysText(*daysText);
     }
     struct Flag {
         const std::optional<std::string>& value;
@@ -99,6 +123,10 @@ std::optional<std::string> csvOptionsProblem(const CommonOptions& options, bool 
         return "give --csv or --json, not both";
     if (columnsGiven && !options.csv)
         return "the column options name the columns of a --batch --csv";
+    if (options.delimiter && !options.csv)
+        return "--delimiter is the delimiter of a --batch --csv";
+    if (options.delimiter && !csvDelimiter(*options.delimiter))
+        return "--delimiter takes ',', ';' or tab";
     return std::nullopt;
 }
 
@@ -113,10 +141,22 @@ int refuse(CommandIo io, const std::string& message) {
 }
 
 std::optional<std::string> dateOption(const char* option, const std::string& value, TDate& date) {
-    date = parseIsoDate(value);
-    if (date.isValid())
+    const DateReading reading = readDateText(value);
+    date = reading.date.date;
+    if (reading.read())
         return std::nullopt;
-    return std::string(textById(IdsInvalidDate)) + ": " + option + " " + value;
+    std::string message = std::string(textById(IdsInvalidDate)) + ": ";
+    if (option)
+        message += std::string(option) + " ";
+    message += value;
+    // A date that has a known form but is no day in range needs no lesson in forms.
+    if (reading.refusal == DateRefusal::Unrecognizable)
+        message += " (wanted " + wantedDateForms(value, DateTextConventions::current().order) + ")";
+    return message;
+}
+
+TDate readDate(std::string_view text) {
+    return readDateText(text).date.date;
 }
 
 } // namespace quorvel::cli

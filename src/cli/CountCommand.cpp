@@ -8,6 +8,7 @@
 #include "cli/Explanation.h"
 #include "cli/JsonAnswers.h"
 #include "cli/SettingsCommand.h"
+#include "cli/WorkdayOptions.h"
 #include "date/ActualText.h"
 #include "date/CountExplanation.h"
 #include "date/CountableDays.h"
@@ -24,11 +25,12 @@ namespace {
 
 constexpr const char* CountHelp =
     "  quorvel count --from YYYY-MM-DD --to YYYY-MM-DD [--actual days|weeks|months|years]\n"
-    "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--config-dir DIR] "
-    "[--batch [--csv]]\n"
-    "               [--explain] [--json]\n"
+    "               [criteria] [--inclusive] [--holiday YYYY-MM-DD]... [--db-dir DIR]\n"
+    "               [--config-dir DIR] [--batch [--csv]] [--explain] [--json]\n"
     "      Prints the countable days between the dates, then the Actual difference\n"
     "      (default --actual days).\n"
+    "      --inclusive: both dates count, as NETWORKDAYS counts (the same as --early 1\n"
+    "      --late 1; not with --early or --late).\n"
     "      --batch: reads lines \"FROM TO\" (blanks or a comma between) from standard input\n"
     "      instead and writes \"COUNT<TAB>ACTUAL\" for each.\n";
 // The full help shows the shared part once, after both commands.
@@ -41,7 +43,8 @@ const char* const CountUsage = CountAndSharedHelp.c_str();
 int runCount(Args& args, CommandIo io, ReportInput* report) {
     if (!applyConfigDirOption(args))
         return usageError(io, "count", "--config-dir needs a folder", CountHelp);
-    const CommonOptions options(args);
+    CommonOptions options(args);
+    const bool inclusive = args.flag("--inclusive");
     const auto from = args.value("--from");
     const auto to = args.value("--to");
     const auto actual = args.value("--actual");
@@ -51,6 +54,13 @@ int runCount(Args& args, CommandIo io, ReportInput* report) {
         return usageError(io, "count", problem, CountHelp);
     if (auto problem = csvOptionsProblem(options, fromColumn || toColumn))
         return usageError(io, "count", *problem, CountHelp);
+    if (auto problem = options.criteriaUsageProblem())
+        return usageError(io, "count", *problem, CountHelp);
+    if (auto problem =
+            inclusiveProblem(inclusive, options.early.has_value(), options.late.has_value()))
+        return usageError(io, "count", *problem, CountHelp);
+    if (inclusive)
+        options.early = options.late = "1";
     if (options.batch && (from || to))
         return usageError(io, "count", "--batch takes its dates from standard input only",
                           CountHelp);
@@ -68,19 +78,21 @@ int runCount(Args& args, CommandIo io, ReportInput* report) {
 
     if (options.batch && options.csv) {
         const CountableDays countable(setup.criteria(), setup.holidays());
-        const CsvOutcome outcome = answerCsv(
-            io.in, io.out,
-            {{fromColumn.value_or("from"), toColumn.value_or("to")}, {"countable", "actual"}},
-            [&](const std::vector<std::string_view>& query, long,
-                std::vector<std::string>& columns) -> std::optional<std::string> {
-                const TDate first = parseIsoDate(query[0]);
-                const TDate second = parseIsoDate(query[1]);
-                if (!first.isValid() || !second.isValid())
-                    return std::string(textById(IdsInvalidDate));
-                columns = {std::to_string(countable.between(first, second)),
-                           ActualText(first, second, actualIndex).str()};
-                return std::nullopt;
-            });
+        const CsvOutcome outcome =
+            answerCsv(io.in, io.out,
+                      {{fromColumn.value_or("from"), toColumn.value_or("to")},
+                       {"countable", "actual"},
+                       options.delimiter ? csvDelimiter(*options.delimiter) : std::nullopt},
+                      [&](const std::vector<std::string_view>& query, long,
+                          std::vector<std::string>& columns) -> std::optional<std::string> {
+                          const TDate first = readDate(query[0]);
+                          const TDate second = readDate(query[1]);
+                          if (!first.isValid() || !second.isValid())
+                              return std::string(textById(IdsInvalidDate));
+                          columns = {std::to_string(countable.between(first, second)),
+                                     ActualText(first, second, actualIndex).str()};
+                          return std::nullopt;
+                      });
         if (!outcome.refusal.empty())
             return refuse(io, outcome.refusal);
         return outcome.status == BatchStatus::AllAnswered ? ExitOk : ExitRefused;

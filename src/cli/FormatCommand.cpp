@@ -19,8 +19,9 @@ const char* const FormatUsage =
     "  quorvel format [--format N] YYYY-MM-DD [--config-dir DIR]\n"
     "  quorvel format [--format N] --batch [--config-dir DIR]\n"
     "      Prints the date as Copy Date puts it on the clipboard in copy format N: 0 \"Friday,\n"
-    "      September 29, 2000\" .. 11 \"2000.9.29\" (any other number gives format 0; default\n"
-    "      the stored copy format).\n"
+    "      September 29, 2000\" .. 11 \"2000.9.29\", 12 \"29/09/2000\" .. 15 \"2000-09-29\",\n"
+    "      16 and 17 the locale's short and long forms (any other number gives format 0;\n"
+    "      default the stored copy format).\n"
     "      --batch: reads one date YYYY-MM-DD a line from standard input instead and writes\n"
     "      its text for each; a blank line answers with a blank line, a bad line with\n"
     "      \"error: <message>\" (the exit status is then 1).\n";
@@ -59,7 +60,7 @@ void formatLine(std::string_view line, int format, AnswerWriter& answers, BatchS
         return;
     }
     const bool oneField = !fields.malformed && fields.count == 1;
-    const TDate date = oneField ? parseIsoDate(fields.field[0]) : TDate();
+    const TDate date = oneField ? readDate(fields.field[0]) : TDate();
     if (!date.isValid()) {
         status = BatchStatus::SomeFailed;
         answers.error(oneField ? invalidDate(fields.field[0]) : std::string(OneDateText));
@@ -106,11 +107,11 @@ int runFormat(Args& args, CommandIo io) {
     if (formatText) {
         format = formatNumber(*formatText);
         if (!format)
-            return formatUsageError(io, "--format needs a whole number, 0 to 11");
+            return formatUsageError(io, "--format needs a whole number, 0 to 17");
     } else {
         Settings settings;
         std::string problem;
-        if (settings.check(problem) == StoreStatus::Damaged)
+        if (settings.check(problem) == SettingsStatus::Damaged)
             return refuse(io, problem + "\nNo answer: the settings store is damaged or not a "
                                         "settings store; it was left as it is");
         format = readCopy(settings).format;
@@ -119,9 +120,9 @@ int runFormat(Args& args, CommandIo io) {
     if (batch)
         return formatBatch(io.in, io.out, *format) == BatchStatus::AllAnswered ? ExitOk
                                                                                : ExitRefused;
-    const TDate date = parseIsoDate(*dateText);
-    if (!date.isValid())
-        return refuse(io, invalidDate(*dateText));
+    TDate date;
+    if (auto refusal = dateOption(nullptr, *dateText, date))
+        return refuse(io, *refusal);
     io.out << CopyFormats::text(date, *format) << '\n';
     return ExitOk;
 }

@@ -111,7 +111,7 @@ int importHolidaysFrom(Args& args, const std::string& dbDir, CommandIo io) {
             io.err))
         return ExitRefused;
     ical::ImportResult result;
-    if (!table.db()) {
+    if (!table.store()) {
         // No table yet: it is made only for a file that imports.
         const std::vector<HolidayRow> none;
         RowList noRows(none);
@@ -119,13 +119,14 @@ int importHolidaysFrom(Args& args, const std::string& dbDir, CommandIo io) {
         if (!result.refused() && !dryRun) {
             if (!table.open(dbDir, HolidayTable::Creation::IfMissing, io.err))
                 return ExitRefused;
-            result = ical::importHolidays(*table.db(), exchange->file, exchange->years,
+            result = ical::importHolidays(*table.store(), exchange->file, exchange->years,
                                           ical::DryRun::No);
         }
     } else {
-        result = ical::importHolidays(*table.db(), exchange->file, exchange->years,
+        result = ical::importHolidays(*table.store(), exchange->file, exchange->years,
                                       dryRun ? ical::DryRun::Yes : ical::DryRun::No);
     }
+    reportStoreError(result.error);
     (result.refused() ? io.err : io.out) << result.text();
     if (result.refused())
         return ExitRefused;

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/CommonOptions.h"
 #include "cli/HolidayExchange.h"
 #include "cli/HolidayLists.h"
 #include "cli/HolidayPresets.h"
@@ -31,10 +32,17 @@ const char* const HolidaysUsage =
     "               --json: defs, marked and conflicts as one JSON document\n"
     "  quorvel holidays add --date YYYY-MM-DD [--desc TEXT] [--recur RULE --from YYYY --thru "
     "YYYY]\n"
-    "               [--shift 1|2] [--last-week] [--yes] [--db-dir DIR]\n"
-    "               RULE: same-date, same-week-day, good-friday, easter, victoria-day;\n"
+    "               [--shift 1|2] [--last-week] [--days N] [--anchor MM-DD] [--substitute]\n"
+    "               [--yes] [--db-dir DIR]\n"
+    "               RULE: same-date, same-week-day, good-friday, easter, victoria-day,\n"
+    "               easter-days (--days N from Easter Sunday, -80..250), easter-monday,\n"
+    "               ascension, whit-monday, corpus-christi, shrove-tuesday,\n"
+    "               weekday-on-or-after, weekday-on-or-before (the date's weekday on or\n"
+    "               after/before --anchor MM-DD of each year);\n"
     "               --shift (same-date): 1 Sat->Fri, Sun->Mon; 2 Fri->Thu, Sat/Sun->Fri;\n"
     "               --last-week (same-week-day): always the last such weekday of the month;\n"
+    "               --substitute: a Saturday or Sunday is marked on the next weekday that is\n"
+    "               not already a holiday;\n"
     "               --yes answers Yes when the date is not the chosen feast\n"
     "  quorvel holidays remove --date YYYY-MM-DD [--yes] [--db-dir DIR]\n"
     "               unmarks the date; a recurring holiday needs --yes (all occurrences go)\n"
@@ -54,6 +62,27 @@ const char* const HolidaysUsage =
     "               marked is left out\n";
 
 namespace {
+
+// A change's questions, told on standard error and answered as ConsoleAnswers says.
+class ConsoleQuestions : public ChangeQuestions {
+public:
+    bool useFeastDate(RecurType feast) override {
+        return messageBoxById(notTheFeastMessage(feast), IdsCaution, MbYesNo | MbIconQuestion) ==
+               MessageBoxAnswer::Yes;
+    }
+    bool useRuleBase(const std::string& question) override {
+        return showMessage(question, stringById(IdsCaution), MbYesNo | MbIconQuestion) ==
+               MessageBoxAnswer::Yes;
+    }
+    bool unmarkEveryOccurrence() override {
+        return messageBoxById(IdsRecurringUnmark, IdsUnmarkHoliday, MbOkCancel) ==
+               MessageBoxAnswer::Ok;
+    }
+    bool retryLockedRow() override {
+        return showMessage(HolidayStore::TableName, "Record Locked", MbRetryCancel) ==
+               MessageBoxAnswer::Retry;
+    }
+};
 
 // Makes every question of one run answer Yes (--yes) or decline, on standard error.
 class ConsoleAnswers {
@@ -77,9 +106,9 @@ int usageError(CommandIo io, const std::string& message) {
 
 // The date of a required option, or the refusal already written.
 std::optional<TDate> requiredDate(const std::optional<std::string>& text, CommandIo io) {
-    const TDate date = parseIsoDate(*text);
-    if (!date.isValid()) {
-        io.err << stringById(IdsInvalidDate) << ": " << *text << "\n";
+    TDate date;
+    if (auto refusal = dateOption(nullptr, *text, date)) {
+        io.err << *refusal << "\n";
         return std::nullopt;
     }
     return date;
@@ -91,17 +120,36 @@ bool openForChange(InstanceGuard& instance, HolidayTable& table, HolidayCalendar
     return instance.admitted(io) && table.open(dbDir, creation, io.err) && table.load(calendar);
 }
 
-std::optional<RecurType> ruleNamed(const std::string& name) {
-    if (name == "same-date")
-        return RecurType::SameDate;
-    if (name == "same-week-day")
-        return RecurType::SameWeekDay;
-    if (name == "good-friday")
-        return RecurType::GoodFriday;
-    if (name == "easter")
-        return RecurType::Easter;
-    if (name == "victoria-day")
-        return RecurType::VictoriaDay;
+struct NamedRule {
+    RecurType rule;
+    const char* easterDays; // the feasts counted from Easter: their days
+};
+
+std::optional<NamedRule> ruleNamed(const std::string& name) {
+    struct Entry {
+        const char* name;
+        NamedRule rule;
+    };
+    // clang-format off
+    static constexpr Entry Rules[] = {
+        {"same-date", {RecurType::SameDate, nullptr}},
+        {"same-week-day", {RecurType::SameWeekDay, nullptr}},
+        {"good-friday", {RecurType::GoodFriday, nullptr}},
+        {"easter", {RecurType::Easter, nullptr}},
+        {"victoria-day", {RecurType::VictoriaDay, nullptr}},
+        {"easter-days", {RecurType::EasterOffset, nullptr}},
+        {"easter-monday", {RecurType::EasterOffset, "1"}},
+        {"ascension", {RecurType::EasterOffset, "39"}},
+        {"whit-monday", {RecurType::EasterOffset, "50"}},
+        {"corpus-christi", {RecurType::EasterOffset, "60"}},
+        {"shrove-tuesday", {RecurType::EasterOffset, "-47"}},
+        {"weekday-on-or-after", {RecurType::WeekdayOnOrAfter, nullptr}},
+        {"weekday-on-or-before", {RecurType::WeekdayOnOrBefore, nullptr}},
+    };
+    // clang-format on
+    for (const Entry& entry : Rules)
+        if (name == entry.name)
+            return entry.rule;
     return std::nullopt;
 }
 
@@ -117,13 +165,17 @@ int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
     const auto thru = args.value("--thru");
     const auto shift = args.value("--shift");
     const bool lastWeek = args.flag("--last-week");
+    const auto days = args.value("--days");
+    const auto anchor = args.value("--anchor");
+    const bool substitute = args.flag("--substitute");
     const bool yes = args.flag("--yes");
     if (const std::string error = args.error(); !error.empty())
         return usageError(io, error);
     if (!dateText)
         return usageError(io, "add needs --date");
-    if (!recur && (from || thru || shift || lastWeek))
-        return usageError(io, "--from, --thru, --shift and --last-week need --recur");
+    if (!recur && (from || thru || shift || lastWeek || days || anchor || substitute))
+        return usageError(io, "--from, --thru, --shift, --last-week, --days, --anchor and "
+                              "--substitute need --recur");
 
     const auto date = requiredDate(dateText, io);
     if (!date)
@@ -146,19 +198,35 @@ int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
         if (!rule)
             return usageError(io, "unknown --recur rule '" + *recur + "'");
         entry.recurring = true;
-        entry.rule = *rule;
+        entry.rule = rule->rule;
+        const bool countsDays = rule->rule == RecurType::EasterOffset && !rule->easterDays;
+        if (countsDays != days.has_value())
+            return usageError(io, "--days goes with --recur easter-days, which needs it");
+        if (rule->easterDays)
+            entry.easterDays = rule->easterDays;
+        else if (days)
+            entry.easterDays = *days;
+        const bool weekdayRule =
+            rule->rule == RecurType::WeekdayOnOrAfter || rule->rule == RecurType::WeekdayOnOrBefore;
+        if (weekdayRule != anchor.has_value())
+            return usageError(io, "--anchor goes with the weekday-on-or-* rules, which need it");
+        if (anchor)
+            entry.anchorDay = *anchor;
+        if (substitute && shift)
+            return usageError(io, "--substitute and --shift each move a weekend day: one of them");
+        entry.substitute = substitute;
         if ((from && !isYearText(*from)) || (thru && !isYearText(*thru)))
             return usageError(io, "--from and --thru take years of up to four digits");
         entry.fromYear = from.value_or("");
         entry.thruYear = thru.value_or("");
         if (shift) {
-            if (*rule != RecurType::SameDate || (*shift != "1" && *shift != "2"))
+            if (rule->rule != RecurType::SameDate || (*shift != "1" && *shift != "2"))
                 return usageError(io, "--shift takes 1 or 2, with --recur same-date");
             entry.satSunShift = *shift == "1";
             entry.friWeekendShift = *shift == "2";
         }
         if (lastWeek) {
-            if (*rule != RecurType::SameWeekDay)
+            if (rule->rule != RecurType::SameWeekDay)
                 return usageError(io, "--last-week goes with --recur same-week-day");
             if (!setup.lastWeekAllowed && !entry.lastWeek) {
                 io.err << isoDate(*date) << " is not the last such weekday of its month\n";
@@ -179,7 +247,11 @@ int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
         return ExitRefused;
 
     ConsoleAnswers answers(yes);
-    switch (markHoliday(*table.db(), calendar, entry, *date)) {
+    ConsoleQuestions questions;
+    const MarkResult marked = markHoliday(*table.store(), calendar, entry, *date, questions);
+    if (reportStoreError(marked.error))
+        return ExitRefused;
+    switch (marked.outcome) {
     case MarkOutcome::Marked:
         break;
     case MarkOutcome::Declined:
@@ -214,13 +286,17 @@ int removeHoliday(Args& args, const std::string& dbDir, CommandIo io) {
     HolidayCalendar calendar;
     if (!openForChange(instance, table, calendar, dbDir, HolidayTable::Creation::ExistingOnly, io))
         return ExitRefused;
-    if (!table.db() || !calendar.IsHoliday(*date)) {
+    if (!table.store() || !calendar.IsHoliday(*date)) {
         io.err << isoDate(*date) << " is not a marked holiday\n";
         return ExitRefused;
     }
 
     ConsoleAnswers answers(yes);
-    switch (unmarkHoliday(*table.db(), calendar, *date)) {
+    ConsoleQuestions questions;
+    const UnmarkResult unmarked = unmarkHoliday(*table.store(), calendar, *date, questions);
+    if (reportStoreError(unmarked.error))
+        return ExitRefused;
+    switch (unmarked.outcome) {
     case UnmarkOutcome::Unmarked:
         noteConflicts(calendar, io);
         return ExitOk;
@@ -290,7 +366,7 @@ int runHolidays(Args& args, CommandIo io) {
     if (!table.open(dbDir, HolidayTable::Creation::ReadOnly, io.err))
         return ExitRefused;
     if (*action == "defs")
-        return listDefinitions(table.db(), io, format);
+        return listDefinitions(table.store(), io, format);
 
     HolidayCalendar calendar;
     if (!table.load(calendar))

@@ -27,7 +27,7 @@ public:
     int remove(const GroupDef& group);
 
 private:
-    int refuse(StoreStatus status);
+    int refuse(SettingsStatus status);
     // The group's stored values; none for a group never written.
     bool groupValues(const GroupDef& group, std::vector<SettingsStore::Value>& values);
     void listGroup(const GroupDef& group, const std::vector<SettingsStore::Value>& values);
@@ -36,21 +36,21 @@ private:
     SettingsStore m_store;
 };
 
-int SettingsActions::refuse(StoreStatus status) {
+int SettingsActions::refuse(SettingsStatus status) {
     m_io.err << "quorvel settings: ";
     if (const std::string& reason = m_store.lastFailure(); !reason.empty())
         m_io.err << reason << "\n";
     const std::string file = m_store.file().string();
     switch (status) {
-    case StoreStatus::Damaged:
+    case SettingsStatus::Damaged:
         m_io.err << "the settings store " << file
                  << " is damaged or not a settings store; it was left as it is";
         break;
-    case StoreStatus::AccessDenied:
-    case StoreStatus::CannotOpen:
+    case SettingsStatus::AccessDenied:
+    case SettingsStatus::CannotOpen:
         m_io.err << "the settings store " << file << " cannot be written";
         break;
-    case StoreStatus::Busy:
+    case SettingsStatus::Busy:
         m_io.err << "the settings store " << file << " is held by another instance; try again";
         break;
     default:
@@ -63,10 +63,10 @@ int SettingsActions::refuse(StoreStatus status) {
 
 bool SettingsActions::groupValues(const GroupDef& group,
                                   std::vector<SettingsStore::Value>& values) {
-    const StoreStatus status = m_store.groupValues(group.path, values);
-    if (status == StoreStatus::NotFound)
+    const SettingsStatus status = m_store.groupValues(group.path, values);
+    if (status == SettingsStatus::NotFound)
         values.clear();
-    return status == StoreStatus::Ok || status == StoreStatus::NotFound;
+    return status == SettingsStatus::Ok || status == SettingsStatus::NotFound;
 }
 
 const SettingsStore::Value* storedValue(const SettingDef& def,
@@ -111,8 +111,8 @@ void SettingsActions::listGroup(const GroupDef& group,
 }
 
 int SettingsActions::list(const GroupDef* only) {
-    if (StoreStatus status = m_store.check();
-        status != StoreStatus::Ok && status != StoreStatus::NotFound)
+    if (SettingsStatus status = m_store.check();
+        status != SettingsStatus::Ok && status != SettingsStatus::NotFound)
         return refuse(status);
     for (const GroupDef& group : Groups) {
         if (only && only != &group)
@@ -126,8 +126,8 @@ int SettingsActions::list(const GroupDef* only) {
 }
 
 int SettingsActions::get(const SettingDef& def) {
-    if (StoreStatus status = m_store.check();
-        status != StoreStatus::Ok && status != StoreStatus::NotFound)
+    if (SettingsStatus status = m_store.check();
+        status != SettingsStatus::Ok && status != SettingsStatus::NotFound)
         return refuse(status);
     std::vector<SettingsStore::Value> values;
     if (!groupValues(groupDef(def.group), values))
@@ -150,20 +150,22 @@ int SettingsActions::set(const SettingDef& def, const std::string& text, bool fo
     const std::string_view path = groupDef(def.group).path;
     if (change->kind == SettingChange::Kind::Remove)
         return remove(def);
-    if (StoreStatus status = m_store.writeValues(path, {&change->value, 1});
-        status != StoreStatus::Ok)
+    if (SettingsStatus status = m_store.writeValues(path, {&change->value, 1});
+        status != SettingsStatus::Ok)
         return refuse(status);
     return ExitOk;
 }
 
 int SettingsActions::remove(const SettingDef& def) {
-    const StoreStatus status = m_store.deleteValue(groupDef(def.group).path, def.name);
-    return status == StoreStatus::Ok || status == StoreStatus::NotFound ? ExitOk : refuse(status);
+    const SettingsStatus status = m_store.deleteValue(groupDef(def.group).path, def.name);
+    return status == SettingsStatus::Ok || status == SettingsStatus::NotFound ? ExitOk
+                                                                              : refuse(status);
 }
 
 int SettingsActions::remove(const GroupDef& group) {
-    const StoreStatus status = m_store.deleteGroupValues(group.path);
-    return status == StoreStatus::Ok || status == StoreStatus::NotFound ? ExitOk : refuse(status);
+    const SettingsStatus status = m_store.deleteGroupValues(group.path);
+    return status == SettingsStatus::Ok || status == SettingsStatus::NotFound ? ExitOk
+                                                                              : refuse(status);
 }
 
 int unknownName(CommandIo io, const std::string& name, const char* what) {

@@ -8,8 +8,11 @@ namespace quorvel::cli {
 // recognises it.
 int runFormat(Args& args, CommandIo io);
 int runParse(Args& args, CommandIo io);
+// `quorvel week`: the Week# of a date.
+int runWeek(Args& args, CommandIo io);
 
 extern const char* const FormatUsage;
 extern const char* const ParseUsage;
+extern const char* const WeekUsage;
 
 } // namespace quorvel::cli

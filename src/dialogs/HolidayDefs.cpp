@@ -1,9 +1,10 @@
 #include "dialogs/HolidayDefs.h"
 
 #include "dialogs/SettingsWriteBox.h"
+#include "dialogs/StoreErrorBox.h"
 #include "dialogs/TemplateDialog.h"
 #include "holidays/rules/DefinitionColumns.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayRow.h"
 #include "platform/qt/ScreenMetrics.h"
 
 #include <QHeaderView>
@@ -47,15 +48,15 @@ QWidget* makeListView(const ControlSpec& spec, QWidget* parent) {
 
 } // namespace
 
-void HolidayDefs::showDefinitions(QWidget* parent, HolidayDB& db, Settings& reg) {
-    HolidayDefs dialog(parent, db, reg);
+void HolidayDefs::showDefinitions(QWidget* parent, HolidayRows& rows, Settings& reg) {
+    HolidayDefs dialog(parent, rows, reg);
     dialog.exec();
 }
 
-HolidayDefs::HolidayDefs(QWidget* parent, HolidayDB& db, Settings& reg)
+HolidayDefs::HolidayDefs(QWidget* parent, HolidayRows& rows, Settings& reg)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_store(reg) {
+      m_userSettings(reg) {
     setWindowTitle(QStringLiteral("View Holiday Definitions"));
     const auto controls = buildFromTemplate(*this, Layout, makeListView);
     m_list = controls->get<QTreeWidget>(IdDefinitions);
@@ -64,7 +65,7 @@ HolidayDefs::HolidayDefs(QWidget* parent, HolidayDB& db, Settings& reg)
     const HolDefsSettings saved = readHolDefs(reg, screenDpi());
     for (int column = 0; column < DefinitionColumnCount; ++column)
         m_list->header()->resizeSection(column, saved.widths[static_cast<std::size_t>(column)]);
-    readRows(db);
+    readRows(rows);
     place(saved);
 
     connect(m_list->header(), &QHeaderView::sectionResized, this, &HolidayDefs::updateWidthLimits);
@@ -72,20 +73,17 @@ HolidayDefs::HolidayDefs(QWidget* parent, HolidayDB& db, Settings& reg)
     m_close->setFocus();
 }
 
-void HolidayDefs::readRows(HolidayDB& db) {
+void HolidayDefs::readRows(HolidayRows& rows) {
     QList<QTreeWidgetItem*> items;
-    HolidayRow row;
-    DbStatus status = db.firstRow(row);
-    while (status == StatusOk) {
+    const StoreStatus error = rows.forEachRow([&items](const HolidayRow& row) {
         QStringList texts;
         for (const std::string& text : definitionColumns(row))
             texts << QString::fromStdString(text);
         items << new QTreeWidgetItem(texts);
-        status = db.nextRow(row);
-    }
+        return true;
+    });
     m_list->addTopLevelItems(items);
-    if (status != StatusEndOfTable)
-        ReportDbError(status); // the rows read so far stay listed
+    reportStoreError(error); // the rows read so far stay listed
 }
 
 // The template's size, except for a saved width; then centred, or at a saved corner.
@@ -127,7 +125,7 @@ HolDefsSettings HolidayDefs::currentLayout() const {
 }
 
 void HolidayDefs::saveAndClose() {
-    reportSettingsWrite(writeHolDefs(m_store, currentLayout(), screenDpi())); // then close anyway
+    reportSettingsWrite(writeHolDefs(m_userSettings, currentLayout(), screenDpi())); // then close
     done(Accepted);
 }
 

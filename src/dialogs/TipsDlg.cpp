@@ -39,8 +39,8 @@ const char* TipsDlg::promptText(int tip) {
 }
 
 TipsDlg::TipsDlg(QWidget* parent, int tip, Settings* reg, int captionId, Buttons buttons)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_store(reg),
-      m_tip(tip) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_userSettings(reg), m_tip(tip) {
     const auto built = buildFromTemplate(*this, Layout);
     const TemplateControls& controls = *built;
 
@@ -69,8 +69,9 @@ TipsDlg::TipsDlg(QWidget* parent, int tip, Settings* reg, int captionId, Buttons
 
 void TipsDlg::yes() {
     const bool known = m_tip >= 0 && m_tip < static_cast<int>(TipSettings.size());
-    if (m_dontShow->isChecked() && known && m_store)
-        reportSettingsWrite(switchTipOff(*m_store, TipSettings[static_cast<std::size_t>(m_tip)]));
+    if (m_dontShow->isChecked() && known && m_userSettings)
+        reportSettingsWrite(
+            switchTipOff(*m_userSettings, TipSettings[static_cast<std::size_t>(m_tip)]));
     accept();
 }
 

@@ -33,7 +33,7 @@ protected:
 private:
     void yes();
 
-    Settings* m_store;
+    Settings* m_userSettings;
     int m_tip;
     QCheckBox* m_dontShow = nullptr;
     QPushButton* m_yes = nullptr;

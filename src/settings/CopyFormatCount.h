@@ -4,6 +4,6 @@ namespace quorvel {
 
 // How many copy formats there are: the stored Copy `format` and `quorvel format --format`
 // take 0 to CopyFormatCount - 1.
-inline constexpr int CopyFormatCount = 12;
+inline constexpr int CopyFormatCount = 18;
 
 } // namespace quorvel

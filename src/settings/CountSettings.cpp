@@ -27,7 +27,7 @@ SettingsWrite writeCount(Settings& settings, const CountCriteria& criteria) {
 
 std::optional<CountCriteria> readStoredCountCriteria(std::string& problem) {
     Settings settings;
-    if (settings.check(problem) == StoreStatus::Damaged)
+    if (settings.check(problem) == SettingsStatus::Damaged)
         return std::nullopt;
     problem.clear();
     return readCount(settings);

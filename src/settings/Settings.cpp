@@ -58,23 +58,23 @@ GroupValues Settings::read(SettingGroup group) {
     if (m_setAside)
         return {};
     std::vector<SettingsStore::Value> values;
-    if (store().groupValues(groupDef(group).path, values) != StoreStatus::Ok)
+    if (store().groupValues(groupDef(group).path, values) != SettingsStatus::Ok)
         return {};
     return GroupValues(std::move(values), true);
 }
 
 SettingsWrite Settings::write(const GroupWrite& values) {
-    SettingsWrite outcome{values.group(), StoreStatus::NotSaving, {}};
+    SettingsWrite outcome{values.group(), SettingsStatus::NotSaving, {}};
     if (m_setAside)
         return outcome;
     outcome.status = store().writeValues(groupDef(values.group()).path, values.values());
-    if (outcome.status != StoreStatus::Ok)
+    if (outcome.status != SettingsStatus::Ok)
         outcome.reason = store().lastFailure();
     return outcome;
 }
 
-StoreStatus Settings::check(std::string& reason) {
-    const StoreStatus status = store().check();
+SettingsStatus Settings::check(std::string& reason) {
+    const SettingsStatus status = store().check();
     reason = store().lastFailure();
     return status;
 }

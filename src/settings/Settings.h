@@ -2,8 +2,8 @@
 
 #include "settings/SettingReading.h"
 #include "settings/SettingsSchema.h"
+#include "settings/SettingsStatus.h"
 #include "settings/SettingsStore.h"
-#include "settings/StoreStatus.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,11 +17,13 @@ namespace quorvel {
 // registry key" message, after the store's reason.
 struct SettingsWrite {
     SettingGroup group = SettingGroup::Count;
-    StoreStatus status = StoreStatus::Ok;
+    SettingsStatus status = SettingsStatus::Ok;
     std::string reason; // "<file>: <why>", or empty when nothing more is known
 
     // A store set aside for the run takes nothing and tells nothing.
-    bool failed() const { return status != StoreStatus::Ok && status != StoreStatus::NotSaving; }
+    bool failed() const {
+        return status != SettingsStatus::Ok && status != SettingsStatus::NotSaving;
+    }
 };
 
 // The message for a failed write: the reason, when known, on a line before the group's text.
@@ -85,7 +87,7 @@ public:
 
     // Opens and checks the store: Ok, NotFound (none yet) or why it cannot be used, with the
     // store's words in `reason`.
-    StoreStatus check(std::string& reason);
+    SettingsStatus check(std::string& reason);
     // For the rest of the run every setting reads its default and nothing is written.
     void setAside();
     bool isSetAside() const { return m_setAside; }

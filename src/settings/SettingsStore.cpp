@@ -37,41 +37,41 @@ constexpr SettingsStore::KeyId RootKey = 1;
 constexpr const char* NotAStoreText = "a database that is not a settings store";
 
 // The one place where SQLite result codes become the store's statuses.
-StoreStatus statusFromSqlite(int resultCode) {
+SettingsStatus statusFromSqlite(int resultCode) {
     switch (resultCode & 0xFF) {
     case SQLITE_OK:
     case SQLITE_ROW:
     case SQLITE_DONE:
-        return StoreStatus::Ok;
+        return SettingsStatus::Ok;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return StoreStatus::Busy;
+        return SettingsStatus::Busy;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_SCHEMA:
     case SQLITE_FORMAT:
-        return StoreStatus::Damaged;
+        return SettingsStatus::Damaged;
     case SQLITE_CANTOPEN:
-        return StoreStatus::CannotOpen;
+        return SettingsStatus::CannotOpen;
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        return StoreStatus::AccessDenied;
+        return SettingsStatus::AccessDenied;
     default:
-        return StoreStatus::WriteFailed; // full disk, I/O errors, out of memory
+        return SettingsStatus::WriteFailed; // full disk, I/O errors, out of memory
     }
 }
 
-StoreStatus statusOf(const SqlStatement& statement) {
+SettingsStatus statusOf(const SqlStatement& statement) {
     return statusFromSqlite(statement.resultCode());
 }
 
 // Steps to the statement's one row; NotFound when there is none.
-StoreStatus findRow(SqlStatement& statement) {
+SettingsStatus findRow(SqlStatement& statement) {
     const bool found = statement.step();
     if (!statement.ok())
         return statusOf(statement);
-    return found ? StoreStatus::Ok : StoreStatus::NotFound;
+    return found ? SettingsStatus::Ok : SettingsStatus::NotFound;
 }
 
 // The cumulative paths of a key and its parents ("a", "a\b", "a\b\c"); false for an empty
@@ -99,7 +99,7 @@ enum class FileKind { Store, Empty, Foreign };
 // The schema a store holds, one line per object: triggers left out, since no connection of ours
 // runs them, and runs of white space made one, so that a layout change of Schema's text keeps
 // reading the stores made before it.
-StoreStatus schemaObjects(SqlConnection& db, std::vector<std::string>& objects) {
+SettingsStatus schemaObjects(SqlConnection& db, std::vector<std::string>& objects) {
     objects.clear();
     SqlStatement list(db, "SELECT type || ' ' || name || ' ' || tbl_name || ' ' || "
                           "ifnull(sql, '') FROM main.sqlite_schema WHERE type <> 'trigger' "
@@ -125,7 +125,7 @@ const std::vector<std::string>& ourSchemaObjects() {
         SqlConnection memory;
         if (memory.open(":memory:", SqlConnection::Creation::CreateIfMissing,
                         std::chrono::milliseconds{0}) == SQLITE_OK &&
-            statusFromSqlite(memory.exec(Schema)) == StoreStatus::Ok)
+            statusFromSqlite(memory.exec(Schema)) == SettingsStatus::Ok)
             schemaObjects(memory, made);
         return made;
     }();
@@ -135,13 +135,13 @@ const std::vector<std::string>& ourSchemaObjects() {
 // A file marked as a store holds exactly our tables and indexes, or it is not ours to use:
 // a view or a virtual table in place of one would run what the file says, a changed table
 // would take our writes differently.
-StoreStatus checkStoreSchema(SqlConnection& db, FileKind& kind) {
+SettingsStatus checkStoreSchema(SqlConnection& db, FileKind& kind) {
     std::vector<std::string> objects;
-    if (StoreStatus status = schemaObjects(db, objects); status != StoreStatus::Ok)
+    if (SettingsStatus status = schemaObjects(db, objects); status != SettingsStatus::Ok)
         return status;
     if (objects.empty() || objects != ourSchemaObjects())
         kind = FileKind::Foreign;
-    return StoreStatus::Ok;
+    return SettingsStatus::Ok;
 }
 
 // Reads the header mark and the number of tables, indexes and the like in one statement, so
@@ -149,7 +149,7 @@ StoreStatus checkStoreSchema(SqlConnection& db, FileKind& kind) {
 // reads, and a mark of 0 beside its tables would look like a foreign database. The statement
 // ends here: one left stepping would hold a read lock, and SQLite refuses (without waiting)
 // to upgrade a held read lock while another instance waits to write.
-StoreStatus fileKind(SqlConnection& db, FileKind& kind) {
+SettingsStatus fileKind(SqlConnection& db, FileKind& kind) {
     {
         SqlStatement mark(db, "SELECT (SELECT application_id FROM pragma_application_id),"
                               " (SELECT count(*) FROM main.sqlite_schema)");
@@ -159,8 +159,8 @@ StoreStatus fileKind(SqlConnection& db, FileKind& kind) {
         kind = id == ApplicationId       ? FileKind::Store
                : id == 0 && objects == 0 ? FileKind::Empty
                                          : FileKind::Foreign;
-        if (StoreStatus status = statusOf(mark);
-            status != StoreStatus::Ok || kind != FileKind::Store)
+        if (SettingsStatus status = statusOf(mark);
+            status != SettingsStatus::Ok || kind != FileKind::Store)
             return status;
     }
     // The mark and the tables are made in one transaction, so a marked store is complete.
@@ -178,22 +178,22 @@ bool hasDatabaseHeader(const std::filesystem::path& file) {
     return length == 0 || start == Magic; // an empty file is a store not yet made
 }
 
-StoreStatus statusOfDirectoryError(const std::error_code& error) {
+SettingsStatus statusOfDirectoryError(const std::error_code& error) {
     return error == std::errc::permission_denied || error == std::errc::read_only_file_system
-               ? StoreStatus::AccessDenied
-               : StoreStatus::CannotOpen;
+               ? SettingsStatus::AccessDenied
+               : SettingsStatus::CannotOpen;
 }
 
 // Every page and index of the store, and the order of its rows: a damaged store is refused
 // at its first use instead of being read in part or written into. The first finding is the
 // reason told.
-StoreStatus checkIntegrity(SqlConnection& db, std::string& finding) {
+SettingsStatus checkIntegrity(SqlConnection& db, std::string& finding) {
     SqlStatement check(db, "PRAGMA integrity_check");
     const bool found = check.step();
     if (!check.ok())
         return statusOf(check);
     finding = found ? check.text(0) : std::string("no result");
-    return finding == "ok" ? StoreStatus::Ok : StoreStatus::Damaged;
+    return finding == "ok" ? SettingsStatus::Ok : SettingsStatus::Damaged;
 }
 
 } // namespace
@@ -216,28 +216,28 @@ void SettingsStore::closeConnection() {
     m_db.close();
 }
 
-StoreStatus SettingsStore::open(Intent intent) {
+SettingsStatus SettingsStore::open(Intent intent) {
     m_failure.clear(); // every call opens first: what is told is the call's own failure
     if (m_db.isOpen())
-        return StoreStatus::Ok;
-    const StoreStatus status = openConnection(intent);
-    if (status != StoreStatus::Ok)
+        return SettingsStatus::Ok;
+    const SettingsStatus status = openConnection(intent);
+    if (status != SettingsStatus::Ok)
         closeConnection(); // tried again at the next call: the user may repair the file
     return status;
 }
 
-StoreStatus SettingsStore::openConnection(Intent intent) {
+SettingsStatus SettingsStore::openConnection(Intent intent) {
     std::error_code error;
     const bool exists = std::filesystem::exists(m_file, error);
     if (!exists && std::filesystem::is_symlink(m_file, error)) {
         // A dotfile manager's link to a file it has not made yet: making it would write where
         // the link points, outside the folder.
         m_failure = m_file.string() + ": a symbolic link to a file that does not exist";
-        return intent == Intent::Read ? StoreStatus::NotFound : StoreStatus::CannotOpen;
+        return intent == Intent::Read ? SettingsStatus::NotFound : SettingsStatus::CannotOpen;
     }
     if (intent == Intent::Read) {
         if (!exists)
-            return StoreStatus::NotFound;
+            return SettingsStatus::NotFound;
     } else {
         std::filesystem::create_directories(m_file.parent_path(), error);
         if (error) {
@@ -248,86 +248,87 @@ StoreStatus SettingsStore::openConnection(Intent intent) {
 
     if (exists && !hasDatabaseHeader(m_file)) {
         m_failure = m_file.string() + ": file is not a database";
-        return StoreStatus::Damaged;
+        return SettingsStatus::Damaged;
     }
 
     const auto creation = intent == Intent::Write ? SqlConnection::Creation::CreateIfMissing
                                                   : SqlConnection::Creation::OpenExisting;
-    if (StoreStatus status = statusFromSqlite(m_db.open(m_file.string(), creation, BusyTimeout));
-        status != StoreStatus::Ok)
+    if (SettingsStatus status = statusFromSqlite(m_db.open(m_file.string(), creation, BusyTimeout));
+        status != SettingsStatus::Ok)
         return status;
     // Cascading deletes and the refusal of values for deleted keys rest on foreign keys; with
     // WAL, NORMAL syncing keeps the file consistent and spares a disk flush per setting.
-    if (StoreStatus status =
+    if (SettingsStatus status =
             statusFromSqlite(m_db.exec("PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL"));
-        status != StoreStatus::Ok)
+        status != SettingsStatus::Ok)
         return status;
 
     // The first read of the file: garbage answers "not a database" here.
     FileKind kind = FileKind::Empty;
-    if (StoreStatus status = fileKind(m_db, kind); status != StoreStatus::Ok)
+    if (SettingsStatus status = fileKind(m_db, kind); status != SettingsStatus::Ok)
         return status;
     if (kind == FileKind::Store) {
         std::string finding;
-        const StoreStatus status = checkIntegrity(m_db, finding);
-        if (status == StoreStatus::Damaged && !finding.empty())
+        const SettingsStatus status = checkIntegrity(m_db, finding);
+        if (status == SettingsStatus::Damaged && !finding.empty())
             m_failure = m_file.string() + ": " + finding;
         return status;
     }
     if (kind == FileKind::Foreign) {
         m_failure = m_file.string() + ": " + NotAStoreText;
-        return StoreStatus::Damaged; // not ours to change
+        return SettingsStatus::Damaged; // not ours to change
     }
     // An empty file holds no settings yet; only a write makes it a store.
     if (intent == Intent::Read)
-        return StoreStatus::NotFound;
+        return SettingsStatus::NotFound;
     return initialise();
 }
 
-StoreStatus SettingsStore::initialise() {
+SettingsStatus SettingsStore::initialise() {
     // Only for a file known to be empty: the switch rewrites the header. WAL lets readers go on
     // while another instance writes; a failure here (another process switching at the same
     // moment) still leaves a correct, if slower, rollback journal.
     m_db.exec("PRAGMA journal_mode = WAL");
 
     SqlTransaction transaction(m_db);
-    if (StoreStatus status = statusFromSqlite(transaction.resultCode()); status != StoreStatus::Ok)
+    if (SettingsStatus status = statusFromSqlite(transaction.resultCode());
+        status != SettingsStatus::Ok)
         return status;
     // Another instance may have made the store while this one waited for the lock.
     FileKind kind = FileKind::Empty;
-    if (StoreStatus status = fileKind(m_db, kind); status != StoreStatus::Ok)
+    if (SettingsStatus status = fileKind(m_db, kind); status != SettingsStatus::Ok)
         return status;
     if (kind == FileKind::Foreign) {
         m_failure = m_file.string() + ": " + NotAStoreText;
-        return StoreStatus::Damaged;
+        return SettingsStatus::Damaged;
     }
     if (kind != FileKind::Empty)
-        return StoreStatus::Ok;
+        return SettingsStatus::Ok;
 
-    if (StoreStatus status = statusFromSqlite(m_db.exec(Schema)); status != StoreStatus::Ok)
+    if (SettingsStatus status = statusFromSqlite(m_db.exec(Schema)); status != SettingsStatus::Ok)
         return status;
     return statusFromSqlite(transaction.commit());
 }
 
-StoreStatus SettingsStore::check() {
+SettingsStatus SettingsStore::check() {
     return open(Intent::Read);
 }
 
-StoreStatus SettingsStore::findKey(std::string_view path, KeyId& id) {
+SettingsStatus SettingsStore::findKey(std::string_view path, KeyId& id) {
     std::vector<std::string> prefixes;
     if (!prefixesOf(path, prefixes))
-        return StoreStatus::BadName;
-    if (StoreStatus status = open(Intent::Read); status != StoreStatus::Ok)
+        return SettingsStatus::BadName;
+    if (SettingsStatus status = open(Intent::Read); status != SettingsStatus::Ok)
         return status;
     SqlStatement find(m_db, "SELECT id FROM keys WHERE path = ?");
     find.bind(1, path);
-    if (StoreStatus status = findRow(find); status != StoreStatus::Ok)
+    if (SettingsStatus status = findRow(find); status != SettingsStatus::Ok)
         return status;
     id = find.integer(0);
-    return StoreStatus::Ok;
+    return SettingsStatus::Ok;
 }
 
-StoreStatus SettingsStore::makeKey(const std::vector<std::string>& prefixes, KeyId& id) {
+SettingsStatus SettingsStore::makeKey(const std::vector<std::string>& prefixes, KeyId& id) {
     SqlStatement find(m_db, "SELECT id FROM keys WHERE path = ?");
     SqlStatement insert(m_db, "INSERT INTO keys(parent, path) VALUES(?, ?)");
     KeyId current = RootKey;
@@ -342,18 +343,18 @@ StoreStatus SettingsStore::makeKey(const std::vector<std::string>& prefixes, Key
             return statusOf(find);
         insert.reset();
         insert.bind(1, current).bind(2, prefix);
-        if (StoreStatus status = statusFromSqlite(insert.run()); status != StoreStatus::Ok)
+        if (SettingsStatus status = statusFromSqlite(insert.run()); status != SettingsStatus::Ok)
             return status;
         current = m_db.lastInsertRowId();
     }
     id = current;
-    return StoreStatus::Ok;
+    return SettingsStatus::Ok;
 }
 
-StoreStatus SettingsStore::groupValues(std::string_view path, std::vector<Value>& found) {
+SettingsStatus SettingsStore::groupValues(std::string_view path, std::vector<Value>& found) {
     found.clear();
     KeyId key = 0;
-    if (StoreStatus status = findKey(path, key); status != StoreStatus::Ok)
+    if (SettingsStatus status = findKey(path, key); status != SettingsStatus::Ok)
         return status;
     SqlStatement list(m_db, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY name");
     list.bind(1, key);
@@ -362,32 +363,34 @@ StoreStatus SettingsStore::groupValues(std::string_view path, std::vector<Value>
     return statusOf(list);
 }
 
-StoreStatus SettingsStore::readValue(std::string_view path, std::string_view name, Value& value) {
+SettingsStatus SettingsStore::readValue(std::string_view path, std::string_view name,
+                                        Value& value) {
     KeyId key = 0;
-    if (StoreStatus status = findKey(path, key); status != StoreStatus::Ok)
+    if (SettingsStatus status = findKey(path, key); status != SettingsStatus::Ok)
         return status;
     SqlStatement find(m_db, "SELECT name, type, data FROM vals WHERE key = ? AND name = ?");
     find.bind(1, key).bind(2, name);
-    if (StoreStatus status = findRow(find); status != StoreStatus::Ok)
+    if (SettingsStatus status = findRow(find); status != SettingsStatus::Ok)
         return status;
     value.name = find.text(0);
     value.type = static_cast<Type>(find.integer(1));
     value.data = find.blob(2);
-    return StoreStatus::Ok;
+    return SettingsStatus::Ok;
 }
 
-StoreStatus SettingsStore::writeValues(std::string_view path, std::span<const Value> values) {
+SettingsStatus SettingsStore::writeValues(std::string_view path, std::span<const Value> values) {
     std::vector<std::string> prefixes;
     if (!prefixesOf(path, prefixes))
-        return StoreStatus::BadName;
-    if (StoreStatus status = open(Intent::Write); status != StoreStatus::Ok)
+        return SettingsStatus::BadName;
+    if (SettingsStatus status = open(Intent::Write); status != SettingsStatus::Ok)
         return status;
 
     SqlTransaction transaction(m_db);
-    if (StoreStatus status = statusFromSqlite(transaction.resultCode()); status != StoreStatus::Ok)
+    if (SettingsStatus status = statusFromSqlite(transaction.resultCode());
+        status != SettingsStatus::Ok)
         return status;
     KeyId key = 0;
-    if (StoreStatus status = makeKey(prefixes, key); status != StoreStatus::Ok)
+    if (SettingsStatus status = makeKey(prefixes, key); status != SettingsStatus::Ok)
         return status;
     {
         SqlStatement write(m_db, "INSERT INTO vals(key, name, type, data) VALUES(?, ?, ?, ?) "
@@ -399,36 +402,36 @@ StoreStatus SettingsStore::writeValues(std::string_view path, std::span<const Va
                 .bind(2, value.name)
                 .bind(3, static_cast<std::int64_t>(value.type))
                 .bindBlob(4, value.data);
-            if (StoreStatus status = statusFromSqlite(write.run()); status != StoreStatus::Ok)
+            if (SettingsStatus status = statusFromSqlite(write.run()); status != SettingsStatus::Ok)
                 return status;
         }
     }
     return statusFromSqlite(transaction.commit());
 }
 
-StoreStatus SettingsStore::deleteValue(std::string_view path, std::string_view name) {
+SettingsStatus SettingsStore::deleteValue(std::string_view path, std::string_view name) {
     KeyId key = 0;
-    if (StoreStatus status = findKey(path, key); status != StoreStatus::Ok)
+    if (SettingsStatus status = findKey(path, key); status != SettingsStatus::Ok)
         return status;
     SqlStatement remove(m_db, "DELETE FROM vals WHERE key = ? AND name = ?");
     remove.bind(1, key).bind(2, name);
-    if (StoreStatus status = statusFromSqlite(remove.run()); status != StoreStatus::Ok)
+    if (SettingsStatus status = statusFromSqlite(remove.run()); status != SettingsStatus::Ok)
         return status;
-    return m_db.changes() > 0 ? StoreStatus::Ok : StoreStatus::NotFound;
+    return m_db.changes() > 0 ? SettingsStatus::Ok : SettingsStatus::NotFound;
 }
 
-StoreStatus SettingsStore::deleteGroupValues(std::string_view path) {
+SettingsStatus SettingsStore::deleteGroupValues(std::string_view path) {
     KeyId key = 0;
-    if (StoreStatus status = findKey(path, key); status != StoreStatus::Ok)
+    if (SettingsStatus status = findKey(path, key); status != SettingsStatus::Ok)
         return status;
     SqlStatement remove(m_db, "DELETE FROM vals WHERE key = ?");
     remove.bind(1, key);
     return statusFromSqlite(remove.run());
 }
 
-StoreStatus SettingsStore::groupPaths(std::vector<std::string>& paths) {
+SettingsStatus SettingsStore::groupPaths(std::vector<std::string>& paths) {
     paths.clear();
-    if (StoreStatus status = open(Intent::Read); status != StoreStatus::Ok)
+    if (SettingsStatus status = open(Intent::Read); status != SettingsStatus::Ok)
         return status;
     SqlStatement list(m_db, "SELECT path FROM keys WHERE id IN (SELECT key FROM vals) "
                             "ORDER BY path");

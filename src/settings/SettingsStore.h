@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/StoreStatus.h"
+#include "settings/SettingsStatus.h"
 #include "sqlite/SqlConnection.h"
 
 #include <cstdint>
@@ -44,19 +44,19 @@ public:
     const std::filesystem::path& file() const { return m_file; }
 
     // Opens the file and checks it; NotFound when there is none yet.
-    StoreStatus check();
+    SettingsStatus check();
 
     // The values of the group at `path`, by name; NotFound for a group never written.
-    StoreStatus groupValues(std::string_view path, std::vector<Value>& values);
-    StoreStatus readValue(std::string_view path, std::string_view name, Value& value);
+    SettingsStatus groupValues(std::string_view path, std::vector<Value>& values);
+    SettingsStatus readValue(std::string_view path, std::string_view name, Value& value);
     // Stores every value in the group at `path` in one transaction, making the group and any
     // missing parents; each replaces the type and data of a value of its name.
-    StoreStatus writeValues(std::string_view path, std::span<const Value> values);
-    StoreStatus deleteValue(std::string_view path, std::string_view name);
+    SettingsStatus writeValues(std::string_view path, std::span<const Value> values);
+    SettingsStatus deleteValue(std::string_view path, std::string_view name);
     // Deletes every value of the group at `path`; the groups below it keep theirs.
-    StoreStatus deleteGroupValues(std::string_view path);
+    SettingsStatus deleteGroupValues(std::string_view path);
     // The full paths of every group that holds values, in order.
-    StoreStatus groupPaths(std::vector<std::string>& paths);
+    SettingsStatus groupPaths(std::vector<std::string>& paths);
 
     // Why the last call failed, as "<file>: <reason>" in SQLite's or the system's words
     // ("file is not a database", "database or disk is full"); empty when it did not fail or
@@ -65,12 +65,12 @@ public:
 
 private:
     enum class Intent { Read, Write };
-    StoreStatus open(Intent intent);
-    StoreStatus openConnection(Intent intent);
-    StoreStatus initialise();
-    StoreStatus findKey(std::string_view path, KeyId& id);
+    SettingsStatus open(Intent intent);
+    SettingsStatus openConnection(Intent intent);
+    SettingsStatus initialise();
+    SettingsStatus findKey(std::string_view path, KeyId& id);
     // Within a transaction: the key at `path`, made with its parents where missing.
-    StoreStatus makeKey(const std::vector<std::string>& prefixes, KeyId& id);
+    SettingsStatus makeKey(const std::vector<std::string>& prefixes, KeyId& id);
     void closeConnection();
 
     std::filesystem::path m_file;

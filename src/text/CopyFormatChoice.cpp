@@ -6,7 +6,7 @@ namespace quorvel {
 
 SettingsWrite storeCopyFormatIfChanged(Settings& settings, int previous, int chosen) {
     if (chosen == previous)
-        return {SettingGroup::Copy, StoreStatus::Ok, {}};
+        return {SettingGroup::Copy, SettingsStatus::Ok, {}};
     return writeCopy(settings, CopySettings{chosen});
 }
 

@@ -107,7 +107,7 @@ TEST_F(DamagedSettings, GoingOnWithDefaultsSavesNothingAndSaysNothingMore) {
     m_boxes.answer(MessageBoxAnswer::No);
     EXPECT_EQ(offerFreshSettings(settings), DamagedSettingsChoice::DefaultsWithoutSaving);
     EXPECT_EQ(m_boxes.shown().size(), 1u);
-    EXPECT_EQ(writeCalc(settings, CalcSettings{2}).status, StoreStatus::NotSaving);
+    EXPECT_EQ(writeCalc(settings, CalcSettings{2}).status, SettingsStatus::NotSaving);
     EXPECT_TRUE(slurp(storeFile()) == "SQLite format 3");
 
     // A sound store, or none, asks nothing.
@@ -161,7 +161,7 @@ TEST_F(DamagedSettingsWindow, NoBoxAtExitRepeatsIt) {
     ScriptedMessageBox boxes;
     {
         std::string failure;
-        auto dialog = QuorvelDlg::create(nullptr, m_env, failure);
+        auto dialog = QuorvelDlg::create(nullptr, m_dbDir, failure);
         ASSERT_TRUE(dialog) << failure;
         auto frame = std::make_unique<QuorvelFrame>(std::move(dialog));
         boxes.answer(MessageBoxAnswer::No);

@@ -66,7 +66,7 @@ TEST_F(SettingsCliTest, StoredSettingsAreReadBackAndTakenAsCountCriteria) {
     SettingsStore store(storeFile());
     SettingsStore::Value days;
     ASSERT_EQ(store.readValue("Software\\Quorvel\\Version 2.5\\Count", "days", days),
-              StoreStatus::Ok);
+              SettingsStatus::Ok);
     EXPECT_EQ(days.type, SettingsStore::Type::Text);
     EXPECT_EQ(std::string(days.data.begin(), days.data.end()), std::string("1111100\0", 8));
 }
@@ -81,7 +81,7 @@ TEST_F(SettingsCliTest, ListShowsWhatTheProgramReadsAndMarksHowItCameAbout) {
         const SettingsStore::Value odd{"odd", SettingsStore::Type::Binary, {0x01, 0xff}};
         ASSERT_EQ(
             store.writeValues("Software\\Quorvel\\Version 2.5\\Options\\WindowSels", {&odd, 1}),
-            StoreStatus::Ok);
+            SettingsStatus::Ok);
     }
 
     const Outcome list = settings({"list", "selections"});
@@ -122,7 +122,7 @@ TEST_F(SettingsCliTest, SetRefusesWhatTheProgramWouldMisread) {
         {"count.skip",            "3",          "a number from 0 to 2"},
         {"count.roll",            "forward",    "none, following, preceding, modified-following or modified-preceding"},
         {"calc.unit",             "-1",         "a number from 0 to 3"},
-        {"copy.format",           "12",         "a number from 0 to 11, or none"},
+        {"copy.format",           "18",         "a number from 0 to 17, or none"},
         {"selections.date-left",  "1752-09-13", "a date from 1752-09-14 to 3999-12-31, or none"},
         {"selections.amount",     "1000000",    "a number from 0 to 999999"},
         {"location.width",        "-1",         "a number from 0 to 2147483647"},

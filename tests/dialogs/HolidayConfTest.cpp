@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 #include "dialogs/HolidayDefs.h"
 #include "holidays/expansion/HolidayCalendar.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 #include "settings/Settings.h"
 
 #include <QListView>
@@ -26,9 +26,10 @@ class HolidayConfTest : public testing::WindowFixture {
 protected:
     // 25 December of `year`; recurring on the same date when `from` is given.
     void add(int year, std::string description, int from = 0, int thru = 0) {
-        m_db.setCurrentRow(
-            {"1", year, 12, 25, std::move(description), from, thru, from != 0 ? "1" : "", ""});
-        ASSERT_EQ(m_db.AddRecord(), StatusOk);
+        ASSERT_EQ(m_db.insert({"1", year, 12, 25, std::move(description), from, thru,
+                               from != 0 ? "1" : "", ""})
+                      .outcome,
+                  HolidayStore::Insert::Stored);
     }
     // Christmas 2024 and 2025 stored on their own and by a recurring Xmas: two conflicts.
     const ConflictList& twoConflicts() {
@@ -38,20 +39,21 @@ protected:
         return load();
     }
     const ConflictList& load() {
-        m_calendar.LoadHolidays(m_db, {});
+        EXPECT_FALSE(m_calendar.LoadHolidays(m_db));
         return m_calendar.conflicts();
     }
 
     ScriptedMessageBox m_boxes;
-    HolidayDB m_db{m_env};
-    Settings m_store;
+    std::unique_ptr<HolidayStore> m_store = openTable();
+    HolidayStore& m_db = *m_store;
+    Settings m_userSettings;
     HolidayCalendar m_calendar;
 };
 
 TEST_F(HolidayConfTest, ListsTheConflictsInOrderAcrossAnExtentOf800Pixels) {
     const ConflictList& conflicts = twoConflicts();
     ASSERT_EQ(conflicts.count(), 2u);
-    HolidayConf dialog(nullptr, conflicts, m_db, m_store);
+    HolidayConf dialog(nullptr, conflicts, m_db, m_userSettings);
     dialog.show();
     settle();
     EXPECT_EQ(dialog.windowTitle(), "Holiday Conflicts");
@@ -71,7 +73,7 @@ TEST_F(HolidayConfTest, AHugeListOpensWithEveryRowReachable) {
         add(base, "Same", 1753, 3999);
     const ConflictList& conflicts = load();
     ASSERT_GT(conflicts.count(), 220000u);
-    HolidayConf dialog(nullptr, conflicts, m_db, m_store);
+    HolidayConf dialog(nullptr, conflicts, m_db, m_userSettings);
     dialog.show();
     settle();
     QListView* list = dialog.list();
@@ -108,7 +110,7 @@ TEST_F(HolidayConfTest, EachPressOpensOneMoreDefinitionsWindowAndAllCloseWithThe
         EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
         dialog.closeButton()->click();
     });
-    HolidayConf::showConflicts(nullptr, conflicts, m_db, m_store);
+    HolidayConf::showConflicts(nullptr, conflicts, m_db, m_userSettings);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_TRUE(opened[1].isNull());
 }
@@ -117,7 +119,7 @@ TEST_F(HolidayConfTest, HelpAsksForTheConflictsTopic) {
     int asked = 0;
     DialogHelp help;
     help.topic = [&](int context) { asked = context; };
-    HolidayConf dialog(nullptr, twoConflicts(), m_db, m_store, help);
+    HolidayConf dialog(nullptr, twoConflicts(), m_db, m_userSettings, help);
     dialog.show();
     QTest::mouseClick(dialog.helpButton(), Qt::LeftButton);
     EXPECT_EQ(asked, 259);

@@ -3,7 +3,7 @@
 #include "ScriptedMessageBox.h"
 #include "WhenShown.h"
 #include "WindowFixture.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "settings/Settings.h"
 
@@ -25,11 +25,10 @@ protected:
     ~HolidayDefsTest() override { setScreenDpi(96); }
 
     void add(const HolidayRow& row) {
-        m_db.setCurrentRow(row);
-        ASSERT_EQ(m_db.AddRecord(), StatusOk);
+        ASSERT_EQ(m_db.insert(row).outcome, HolidayStore::Insert::Stored);
     }
     std::unique_ptr<HolidayDefs> open() {
-        auto dialog = std::make_unique<HolidayDefs>(nullptr, m_db, m_store);
+        auto dialog = std::make_unique<HolidayDefs>(nullptr, m_db, m_userSettings);
         dialog->show();
         settle();
         return dialog;
@@ -56,8 +55,9 @@ protected:
     }
 
     ScriptedMessageBox m_boxes;
-    HolidayDB m_db{m_env};
-    Settings m_store;
+    std::unique_ptr<HolidayStore> m_store = openTable();
+    HolidayStore& m_db = *m_store;
+    Settings m_userSettings;
 };
 
 TEST_F(HolidayDefsTest, ListsEveryDefinitionInTableOrderUnderTheSevenHeadings) {
@@ -181,7 +181,7 @@ TEST_F(HolidayDefsTest, TheViewCommandShowsTheListModally) {
         modal = dialog.isModal();
         dialog.closeButton()->click();
     });
-    HolidayDefs::showDefinitions(nullptr, m_db, m_store);
+    HolidayDefs::showDefinitions(nullptr, m_db, m_userSettings);
     EXPECT_TRUE(modal);
 }
 

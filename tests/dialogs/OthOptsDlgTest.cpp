@@ -3,6 +3,7 @@
 #include "ScriptedMessageBox.h"
 #include "WindowFixture.h"
 #include "platform/InstanceSemaphore.h"
+#include "res/CommandIds.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -21,7 +22,7 @@ constexpr std::size_t at(O option) {
 }
 
 OtherOptionFlags everythingOn() {
-    return {true, true, true, true, true, true, true, true};
+    return {true, true, true, true, true, true, true, true, true, true};
 }
 
 TEST(OtherOptionsChanges, PostsOnlyTheBoxesThatDifferInVisitingOrder) {
@@ -39,15 +40,22 @@ TEST(OtherOptionsChanges, PostsOnlyTheBoxesThatDifferInVisitingOrder) {
     // clang-format off
     const Case cases[] = {
         {"no change", defaults, none, {}, none, {}},
-        {"place in systray", defaults, none, {O::PlaceInSystray}, none, {627}},
-        {"disabled return-to-systray keeps its tick", everythingOn(), none, {O::PlaceInSystray}, none, {627}},
-        {"startup shortcut deleted meanwhile", defaults, {true, false}, {}, none, {629}},
-        {"desktop shortcut made meanwhile", defaults, none, {}, {false, true}, {630}},
+        {"place in systray", defaults, none, {O::PlaceInSystray}, none, {CmdPlaceInSystray}},
+        {"disabled return-to-systray keeps its tick", everythingOn(), none, {O::PlaceInSystray}, none, {CmdPlaceInSystray}},
+        {"startup shortcut deleted meanwhile", defaults, {true, false}, {}, none, {CmdRunAtStartup}},
+        {"desktop shortcut made meanwhile", defaults, none, {}, {false, true}, {CmdDesktopShortcut}},
         {"everything flipped", defaults, none,
          {O::AlwaysOnTop, O::RunAtStartup, O::DesktopShortcut, O::PlaceInSystray, O::ReturnToSystray,
           O::RetainWindowSelections, O::CurrentDateLeft, O::CurrentDateRight, O::PromptBeforeClosing},
-         none, {625, 629, 630, 627, 642, 637, 638, 639, 640}},
+         none,
+         {CmdAlwaysOnTop, CmdRunAtStartup, CmdDesktopShortcut, CmdPlaceInSystray,
+          CmdReturnToSystrayOnMinimise, CmdRetainWindowSelections, CmdCurrentDateLeft,
+          CmdCurrentDateRight, CmdPromptBeforeClosing}},
         {"clicked twice is no change", defaults, both, {O::DesktopShortcut, O::DesktopShortcut}, both, {}},
+        {"weeks from Monday, ISO numbers", defaults, none, {O::WeekStartsMonday, O::IsoWeekNumbers}, none,
+         {CmdWeekStartsMonday, CmdIsoWeekNumbers}},
+        {"back to the US weeks", everythingOn(), none, {O::WeekStartsMonday, O::IsoWeekNumbers}, none,
+         {CmdWeekStartsMonday, CmdIsoWeekNumbers}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -99,11 +107,15 @@ TEST_F(OthOptsDlgTest, SetUpShowsTheOwnersStatesAndTheirEnabling) {
     flags.retSystrayMin = true; // shown ticked though its box is disabled
     flags.curDateLeft = false;
     flags.splashMin = true;
+    flags.isoWeekNumbers = true;
     OthOptsDlg dialog(nullptr, owners(flags), &m_ours);
     EXPECT_EQ(dialog.windowTitle(), "Other Options");
 
-    const bool ticked[] = {true, true, false, false, true, false, false, true, true, false};
-    const bool enabled[] = {true, true, true, true, false, true, false, false, true, false};
+    const bool ticked[] = {true,  true, false, false, true,  false,
+                           false, true, true,  false, false, true};
+    const bool enabled[] = {true,  true,  true, true,  false, true,
+                            false, false, true, false, true,  true};
+    static_assert(std::size(ticked) == OtherOptionCount);
     for (std::size_t i = 0; i < OtherOptionCount; ++i) {
         EXPECT_EQ(dialog.box(static_cast<O>(i))->isChecked(), ticked[i]) << i;
         EXPECT_EQ(dialog.box(static_cast<O>(i))->isEnabled(), enabled[i]) << i;
@@ -129,11 +141,12 @@ TEST_F(OthOptsDlgTest, ApplyThenOkPostsOnce) {
     EXPECT_TRUE(dialog.box(O::ReturnToSystray)->isEnabled());
     QTest::mouseClick(dialog.button(258), Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(m_postedToOwners, Cmds{627}); // reaches the owner at Apply, not at the end
+    EXPECT_EQ(m_postedToOwners,
+              Cmds{CmdPlaceInSystray}); // reaches the owner at Apply, not at the end
     QTest::mouseClick(dialog.button(1), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.posted(), Cmds{627});
-    EXPECT_EQ(m_postedToOwners, Cmds{627});
+    EXPECT_EQ(dialog.posted(), Cmds{CmdPlaceInSystray});
+    EXPECT_EQ(m_postedToOwners, Cmds{CmdPlaceInSystray});
 }
 
 TEST_F(OthOptsDlgTest, DisabledBoxesStillTakePartWithTheirTicks) {
@@ -147,7 +160,7 @@ TEST_F(OthOptsDlgTest, DisabledBoxesStillTakePartWithTheirTicks) {
     EXPECT_FALSE(dialog.box(O::CurrentDateLeft)->isChecked());
     EXPECT_TRUE(dialog.box(O::CurrentDateRight)->isChecked());
     QTest::mouseClick(dialog.button(1), Qt::LeftButton);
-    EXPECT_EQ(dialog.posted(), (Cmds{637, 638}));
+    EXPECT_EQ(dialog.posted(), (Cmds{CmdRetainWindowSelections, CmdCurrentDateLeft}));
 }
 
 TEST_F(OthOptsDlgTest, TheShortcutsAreAskedAgainAtApply) {
@@ -155,7 +168,7 @@ TEST_F(OthOptsDlgTest, TheShortcutsAreAskedAgainAtApply) {
     OthOptsDlg dialog(nullptr, owners(), &m_ours);
     m_shortcuts.startup = false; // deleted by hand while the dialog is open
     QTest::mouseClick(dialog.button(258), Qt::LeftButton);
-    EXPECT_EQ(dialog.posted(), Cmds{629});
+    EXPECT_EQ(dialog.posted(), Cmds{CmdRunAtStartup});
 }
 
 TEST_F(OthOptsDlgTest, ASecondInstanceRefusesOkAndCancelThenChangesNothing) {

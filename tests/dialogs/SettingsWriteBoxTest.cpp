@@ -13,10 +13,10 @@ namespace {
 TEST(SettingsWriteBox, FailedWritesShowTheirGroupsMessageInOrder) {
     testing::ScriptedMessageBox boxes;
     const std::array writes = {
-        SettingsWrite{SettingGroup::Actual, StoreStatus::Ok, {}},
-        SettingsWrite{SettingGroup::Calc, StoreStatus::WriteFailed, "/c/settings.db: disk full"},
-        SettingsWrite{SettingGroup::WindowSels, StoreStatus::NotSaving, {}},
-        SettingsWrite{SettingGroup::HolDefs, StoreStatus::AccessDenied, {}},
+        SettingsWrite{SettingGroup::Actual, SettingsStatus::Ok, {}},
+        SettingsWrite{SettingGroup::Calc, SettingsStatus::WriteFailed, "/c/settings.db: disk full"},
+        SettingsWrite{SettingGroup::WindowSels, SettingsStatus::NotSaving, {}},
+        SettingsWrite{SettingGroup::HolDefs, SettingsStatus::AccessDenied, {}},
     };
     reportSettingsWrites(writes);
     using Shown = testing::ScriptedMessageBox::Shown;

@@ -107,7 +107,7 @@ TEST(SettingsSchema, EachStoredValueChangesItsOwnReadingAndNoOther) {
         {
             SettingsStore store(dir.file("settings.db"));
             const SettingsStore::Value value = anotherValue(def);
-            ASSERT_EQ(store.writeValues(groupDef(def.group).path, {&value, 1}), StoreStatus::Ok);
+            ASSERT_EQ(store.writeValues(groupDef(def.group).path, {&value, 1}), SettingsStatus::Ok);
         }
         Settings one(dir.file("settings.db"));
         const std::map<Setting, std::string> read = readEverySetting(one);

@@ -66,8 +66,8 @@ int runWriter(const char* assignment) {
             SettingsStore::Type::Number,
             {static_cast<std::uint8_t>(data), static_cast<std::uint8_t>(data >> 8),
              static_cast<std::uint8_t>(data >> 16), static_cast<std::uint8_t>(data >> 24)}};
-        if (const StoreStatus status = store.writeValues(keyOf(i), {&value, 1});
-            status != StoreStatus::Ok) {
+        if (const SettingsStatus status = store.writeValues(keyOf(i), {&value, 1});
+            status != SettingsStatus::Ok) {
             std::printf("write %d failed: %d %s\n", i, static_cast<int>(status),
                         store.lastFailure().c_str());
             return 1;
@@ -135,14 +135,14 @@ TEST(StoreConcurrency, ThreeInstancesLoseNoValue) {
     for (int writer = 0; writer < Writers; ++writer) {
         for (int i = 0; i < ValuesPerWriter; ++i) {
             SettingsStore::Value value;
-            EXPECT_EQ(store.readValue(keyOf(i), valueName(writer, i), value), StoreStatus::Ok)
+            EXPECT_EQ(store.readValue(keyOf(i), valueName(writer, i), value), SettingsStatus::Ok)
                 << valueName(writer, i);
             EXPECT_EQ(numberOf(value.data), valueData(writer, i));
         }
     }
     // Five sub-groups, each made once although all writers created them at the same time.
     std::vector<std::string> paths;
-    ASSERT_EQ(store.groupPaths(paths), StoreStatus::Ok);
+    ASSERT_EQ(store.groupPaths(paths), SettingsStatus::Ok);
     std::vector<std::string> expected = {SharedKey};
     for (const char* sub : {"Sub1", "Sub3", "Sub5", "Sub7", "Sub9"})
         expected.push_back(std::string(SharedKey) + "\\" + sub);

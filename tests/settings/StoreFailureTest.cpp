@@ -72,7 +72,7 @@ TEST_F(StoreFailureTest, ADamagedStoreIsKeptByteForByte) {
         writeFile(garbage);
         Settings fresh(storeFile());
         std::string reason;
-        EXPECT_EQ(fresh.check(reason), StoreStatus::Damaged);
+        EXPECT_EQ(fresh.check(reason), SettingsStatus::Damaged);
         EXPECT_EQ(reason.rfind(storeFile() + ": ", 0), 0u) << reason;
         expectEveryGroupRefused(fresh);
         EXPECT_TRUE(readFileBytes(storeFile()) == garbage) << "the damaged file was changed";
@@ -97,7 +97,7 @@ TEST_F(StoreFailureTest, AStoreWithRowsOutOfOrderIsRefusedWithItsFinding) {
 
     Settings damaged(storeFile());
     std::string reason;
-    EXPECT_EQ(damaged.check(reason), StoreStatus::Damaged);
+    EXPECT_EQ(damaged.check(reason), SettingsStatus::Damaged);
     // The check's first finding, after the file: "row 1 missing from index ...".
     EXPECT_EQ(reason.rfind(storeFile() + ": ", 0), 0u) << reason;
     EXPECT_NE(reason.find("index"), std::string::npos) << reason;
@@ -197,7 +197,7 @@ TEST_F(StoreFailureTest, AStoreSetAsideReadsDefaultsAndTakesNothing) {
     for (const auto& writer : everyWriter()) {
         const SettingsWrite write = writer.write(settings);
         EXPECT_FALSE(write.failed()) << writer.name;
-        EXPECT_EQ(write.status, StoreStatus::NotSaving) << writer.name;
+        EXPECT_EQ(write.status, SettingsStatus::NotSaving) << writer.name;
     }
     Settings later(storeFile());
     EXPECT_EQ(readCalc(later).sel, 2);

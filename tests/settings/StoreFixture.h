@@ -27,7 +27,7 @@ protected:
                 std::string_view bytes) {
         SettingsStore store(storeFile());
         const SettingsStore::Value value{name, type, {bytes.begin(), bytes.end()}};
-        ASSERT_EQ(store.writeValues(path, {&value, 1}), StoreStatus::Ok) << store.lastFailure();
+        ASSERT_EQ(store.writeValues(path, {&value, 1}), SettingsStatus::Ok) << store.lastFailure();
     }
     void putString(SettingGroup group, const char* name, std::string_view bytes) {
         putRaw(groupDef(group).path, name, SettingsStore::Type::Text, bytes);
@@ -45,7 +45,7 @@ protected:
     SettingsStore::Value stored(SettingGroup group, const char* name) {
         SettingsStore store(storeFile());
         SettingsStore::Value value;
-        if (store.readValue(groupDef(group).path, name, value) != StoreStatus::Ok)
+        if (store.readValue(groupDef(group).path, name, value) != SettingsStatus::Ok)
             return {};
         return value;
     }

@@ -14,7 +14,7 @@ constexpr const char* Key = "Software\\Quorvel\\Version 2.5\\Count";
 // A value's number as stored, 99 when it is not.
 std::int32_t numberIn(SettingsStore& store, const char* name) {
     SettingsStore::Value value;
-    if (store.readValue(Key, name, value) != StoreStatus::Ok)
+    if (store.readValue(Key, name, value) != SettingsStatus::Ok)
         return 99;
     return static_cast<std::int32_t>(numberOf(value.data));
 }
@@ -44,13 +44,13 @@ TEST_F(UntrustedStore, TriggersInTheStoreNeverRunOnWritesAndDeletes) {
                   "");
         SettingsStore store(storeFile());
         const SettingsStore::Value first[] = {number("hol", 0), number("late", 0)};
-        ASSERT_EQ(store.writeValues(Key, first), StoreStatus::Ok) << trigger;
+        ASSERT_EQ(store.writeValues(Key, first), SettingsStatus::Ok) << trigger;
         const SettingsStore::Value over[] = {number("hol", 1)}; // over the stored value
-        ASSERT_EQ(store.writeValues(Key, over), StoreStatus::Ok) << trigger;
-        EXPECT_EQ(store.deleteValue(Key, "late"), StoreStatus::Ok) << trigger;
+        ASSERT_EQ(store.writeValues(Key, over), SettingsStatus::Ok) << trigger;
+        EXPECT_EQ(store.deleteValue(Key, "late"), SettingsStatus::Ok) << trigger;
         const std::string gone = std::string(Key) + "\\Gone";
-        ASSERT_EQ(store.writeValues(gone, over), StoreStatus::Ok) << trigger;
-        EXPECT_EQ(store.deleteGroupValues(gone), StoreStatus::Ok) << trigger;
+        ASSERT_EQ(store.writeValues(gone, over), SettingsStatus::Ok) << trigger;
+        EXPECT_EQ(store.deleteGroupValues(gone), SettingsStatus::Ok) << trigger;
 
         SettingsStore fresh(storeFile());
         EXPECT_EQ(numberIn(fresh, "hol"), 1) << trigger;
@@ -58,7 +58,7 @@ TEST_F(UntrustedStore, TriggersInTheStoreNeverRunOnWritesAndDeletes) {
         EXPECT_EQ(numberIn(fresh, "planted"), 99) << trigger;
         SettingsStore::Value made;
         EXPECT_EQ(fresh.readValue(groupDef(SettingGroup::Display).path, "made", made),
-                  StoreStatus::Ok)
+                  SettingsStatus::Ok)
             << trigger;
     }
 }
@@ -79,16 +79,16 @@ TEST_F(UntrustedStore, AStoreWhoseTablesAreNotOursIsRefusedAndLeftAsItIs) {
         {
             SettingsStore maker(file);
             const SettingsStore::Value hol[] = {number("hol", 0)};
-            ASSERT_EQ(maker.writeValues(Key, hol), StoreStatus::Ok);
+            ASSERT_EQ(maker.writeValues(Key, hol), SettingsStatus::Ok);
         }
         ASSERT_EQ(runForeignSql(file, change), "");
         const std::string before = readFileBytes(file);
 
         SettingsStore fresh(file);
         SettingsStore::Value value;
-        EXPECT_EQ(fresh.readValue(Key, "hol", value), StoreStatus::Damaged) << change;
+        EXPECT_EQ(fresh.readValue(Key, "hol", value), SettingsStatus::Damaged) << change;
         const SettingsStore::Value late[] = {number("late", 0)};
-        EXPECT_EQ(fresh.writeValues(Key, late), StoreStatus::Damaged) << change;
+        EXPECT_EQ(fresh.writeValues(Key, late), SettingsStatus::Damaged) << change;
         EXPECT_TRUE(readFileBytes(file) == before) << change << ": the store was changed";
     }
 }

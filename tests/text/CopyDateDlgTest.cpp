@@ -19,15 +19,17 @@ namespace {
 
 const TDate Friday(29, 9, 2000);
 
-TEST(CopyDateDlg, ListsTheDateInTheTwelveFormatsWithTheCurrentOneSelected) {
+TEST(CopyDateDlg, ListsTheDateInEveryFormatWithTheCurrentOneSelected) {
     CopyDateDlg dialog(nullptr, Friday, 6);
     EXPECT_EQ(dialog.windowTitle(), "Copy Date");
     QListWidget* list = dialog.formats();
     EXPECT_EQ(list->accessibleName(), "Available Formats");
-    ASSERT_EQ(list->count(), 12);
+    ASSERT_EQ(list->count(), 18);
     EXPECT_EQ(list->item(0)->text(), "Friday, September 29, 2000");
     EXPECT_EQ(list->item(6)->text(), "9/29/2000");
     EXPECT_EQ(list->item(11)->text(), "2000.9.29");
+    EXPECT_EQ(list->item(13)->text(), "29.09.2000");
+    EXPECT_EQ(list->item(15)->text(), "2000-09-29");
     EXPECT_EQ(dialog.selectedFormat(), 6);
 
     list->setCurrentRow(9);
@@ -35,7 +37,7 @@ TEST(CopyDateDlg, ListsTheDateInTheTwelveFormatsWithTheCurrentOneSelected) {
 }
 
 TEST(CopyDateDlg, AFormatOutsideTheListSelectsNothingAndOkThenGivesMinusOne) {
-    for (int current : {12, -1}) {
+    for (int current : {18, -1}) {
         whenShown<CopyDateDlg>([](CopyDateDlg& dialog) {
             EXPECT_EQ(dialog.formats()->selectedItems().size(), 0);
             QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
@@ -57,7 +59,7 @@ TEST(CopyDateDlg, CancelAndEscapeGiveNothing) {
 class CopyDateSpecialTest : public ::testing::Test {
 protected:
     TempDir m_dir;
-    Settings m_store{m_dir.path() / "settings.db"};
+    Settings m_userSettings{m_dir.path() / "settings.db"};
     ScriptedMessageBox m_boxes;
 };
 
@@ -67,10 +69,10 @@ TEST_F(CopyDateSpecialTest, OkCopiesInTheChosenFormatWhichBecomesCurrentAndIsSto
         dialog.formats()->setCurrentRow(3);
         QTest::keyClick(dialog.formats(), Qt::Key_Return); // the default button
     });
-    EXPECT_TRUE(copyDateSpecial(nullptr, Friday, format, m_store));
+    EXPECT_TRUE(copyDateSpecial(nullptr, Friday, format, m_userSettings));
     EXPECT_EQ(format, 3);
     EXPECT_EQ(QApplication::clipboard()->text(), "29 September, 2000");
-    EXPECT_EQ(readCopy(m_store).format, 3);
+    EXPECT_EQ(readCopy(m_userSettings).format, 3);
     EXPECT_TRUE(m_boxes.shown().empty());
 }
 
@@ -79,16 +81,16 @@ TEST_F(CopyDateSpecialTest, OkWithTheSameFormatCopiesButStoresNothingAndCancelDo
     int format = 5;
     whenShown<CopyDateDlg>(
         [](CopyDateDlg& dialog) { QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton); });
-    EXPECT_FALSE(copyDateSpecial(nullptr, Friday, format, m_store));
+    EXPECT_FALSE(copyDateSpecial(nullptr, Friday, format, m_userSettings));
     EXPECT_EQ(format, 5);
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
 
     whenShown<CopyDateDlg>(
         [](CopyDateDlg& dialog) { QTest::mouseClick(dialog.okButton(), Qt::LeftButton); });
-    EXPECT_TRUE(copyDateSpecial(nullptr, Friday, format, m_store));
+    EXPECT_TRUE(copyDateSpecial(nullptr, Friday, format, m_userSettings));
     EXPECT_EQ(format, 5);
     EXPECT_EQ(QApplication::clipboard()->text(), "29-Sep-2000");
-    EXPECT_EQ(readCopy(m_store).format, 0); // nothing stored
+    EXPECT_EQ(readCopy(m_userSettings).format, 0); // nothing stored
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "ScriptedMessageBox.h"
 #include "WindowFixture.h"
 #include "dialogs/TipsDlg.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 #include "settings/Settings.h"
 #include "ui/QuorvelDlg.h"
 
@@ -52,21 +52,19 @@ private:
 class DialogFixture : public WindowFixture {
 protected:
     void addHoliday(int year, int month, int day, const std::string& description) {
-        HolidayDB db(m_env);
         HolidayRow row;
         row.year = year;
         row.month = month;
         row.day = day;
         row.description = description;
-        db.setCurrentRow(row);
-        ASSERT_EQ(db.AddRecord(), StatusOk);
+        ASSERT_EQ(openTable()->insert(row).outcome, HolidayStore::Insert::Stored);
     }
 
     void open() {
         std::string failure;
-        m_dlg = QuorvelDlg::create(nullptr, m_env, failure);
+        m_dlg = QuorvelDlg::create(nullptr, m_dbDir, failure);
         ASSERT_TRUE(m_dlg) << failure;
-        m_dlg->setSettingsStore(&m_store);
+        m_dlg->setSettingsStore(&m_userSettings);
         m_dlg->setUp();
         m_dlg->initialHolidayLoad({});
         m_dlg->show();
@@ -110,7 +108,7 @@ protected:
     }
 
     ScriptedMessageBox m_boxes;
-    Settings m_store{m_dir.path() / "config" / "settings.db"};
+    Settings m_userSettings{m_dir.path() / "config" / "settings.db"};
     std::unique_ptr<QuorvelDlg> m_dlg;
 };
 
