@@ -9,6 +9,7 @@
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
 #include "settings/OptionsSettings.h"
+#include "ui/CalendarView.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QAction>
@@ -81,6 +82,8 @@ void QuorvelFrame::createMenus() {
     }
     connect(m_dialog.get(), &QuorvelDlg::contextMenuRequested, this,
             &QuorvelFrame::showContextMenu);
+    for (Side side : {Side::Left, Side::Right})
+        m_dialog->calendarView(side)->setContextMenu(m_menu->contextMenu(static_cast<int>(side)));
     createAccelerators();
 }
 
@@ -280,7 +283,7 @@ void QuorvelFrame::setUp() {
     move(frame::restoredPosition(m_normal.x, m_normal.y, frameGeometry().size(), area));
     rememberNormalPlacement();
     applyOnTop();
-    ShowCountCriteria(m_dialog->countCriteria());
+    ShowCountCriteria(m_dialog->countCriteria(), m_dialog->windowRoll());
 }
 
 void QuorvelFrame::applyOnTop() {
@@ -320,8 +323,9 @@ void QuorvelFrame::BlinkStatusText(bool show, int mode, bool startingUp) {
                             : QStringLiteral(" "));
 }
 
-void QuorvelFrame::ShowCountCriteria(const CountCriteria& criteria) {
-    m_bar->showCriteria(criteria);
+void QuorvelFrame::ShowCountCriteria(const CountCriteria& criteria,
+                                     std::optional<RollConvention> roll) {
+    m_bar->showCriteria(criteria, roll);
 }
 
 void QuorvelFrame::ShortenMenuTitles(bool shortForm) {

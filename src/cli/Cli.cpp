@@ -14,8 +14,9 @@ void printUsage(std::ostream& out) {
     out << "Quorvel v2.5 - calendar and date arithmetic\n\n"
            "Usage:\n"
         << "  quorvel [--db-dir DIR] [--config-dir DIR]\n"
-           "      Opens the window: two month calendars on the holiday table of DIR (the\n"
-           "      current directory by default). A fourth running window is refused (exit 18).\n"
+           "      Opens the window: two month calendars on the holiday table of DIR (default:\n"
+           "      $QUORVEL_DB_DIR, else ~/.local/share/Quorvel). A fourth running window on the\n"
+           "      same table is refused (exit 18).\n"
         << CalcUsage << CountUsage << ReportUsage << HolidaysUsage << SettingsUsage << FormatUsage
         << ParseUsage << WeekUsage << "  quorvel --help          this text\n\n"
         << ConventionHelp
@@ -23,7 +24,9 @@ void printUsage(std::ostream& out) {
            "  QUORVEL_SPLASH_MS=N     the start-up picture's minimum time in ms (default 5000)\n"
            "  QUORVEL_TODAY=YYYY-MM-DD  the date the program takes as today\n"
            "  QUORVEL_MESSAGES=console  messages on standard error, answered Cancel or No\n"
-           "  QUORVEL_CONFIG_DIR=DIR  where the settings are kept\n\n"
+           "  QUORVEL_CONFIG_DIR=DIR  where the settings are kept\n"
+           "  QUORVEL_DB_DIR=DIR      where the holiday table is kept, unless --db-dir is given\n"
+           "                          (default: $XDG_DATA_HOME/Quorvel, ~/.local/share/Quorvel)\n\n"
            "Exit status: 0 done, 1 refused (the message is on standard error), 2 usage error,\n"
            "18 the window could not start.\n";
 }

@@ -101,7 +101,7 @@ int importHolidaysFrom(Args& args, const std::string& dbDir, CommandIo io) {
     if (!exchange)
         return status;
 
-    InstanceGuard instance;
+    InstanceGuard instance(dbDir);
     // A dry run changes nothing, so it needs no sole instance.
     if (!dryRun && !instance.admitted(io))
         return ExitRefused;

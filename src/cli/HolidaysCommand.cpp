@@ -5,12 +5,14 @@
 #include "cli/HolidayPresets.h"
 #include "cli/HolidayTable.h"
 #include "cli/InstanceGuard.h"
+#include "cli/TableWhere.h"
 #include "date/DecimalDigits.h"
 #include "date/IsoDate.h"
 #include "holidays/marking/HolidayMarking.h"
 #include "holidays/rules/DefinitionColumns.h"
 #include "holidays/rules/HolidayEntry.h"
 #include "holidays/storage/ControlCharacters.h"
+#include "holidays/storage/ValidUtf8.h"
 #include "platform/MessageBox.h"
 #include "res/StringTable.h"
 
@@ -54,9 +56,14 @@ const char* const HolidaysUsage =
     "               n-th or last weekday of a month becomes a recurring definition for the\n"
     "               rule's own years, any other event single holidays on its dates in the\n"
     "               years given (default as for export); all or nothing; --dry-run only tells\n"
+    "  quorvel holidays where [--db-dir DIR]\n"
+    "               the holiday table's file: HOLIDAY.db in --db-dir, else in $QUORVEL_DB_DIR,\n"
+    "               else in $XDG_DATA_HOME/Quorvel (~/.local/share/Quorvel)\n"
     "  quorvel holidays presets\n"
-    "               the ready-made holiday sets and their holidays\n"
+    "               the ready-made holiday sets: each set's country and subdivision, the\n"
+    "               years it covers and its holidays\n"
     "  quorvel holidays preset NAME [--from YYYY --thru YYYY] [--dry-run] [--db-dir DIR]\n"
+    "               NAME: COUNTRY or COUNTRY-SUBDIVISION as listed, such as de-by (Bavaria)\n"
     "               adds the set's holidays observed in those calendar years (default as for\n"
     "               export), all or nothing; a definition whose base date is stored or\n"
     "               marked is left out\n";
@@ -191,6 +198,10 @@ int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
             io.err << "A description holds no control characters\n";
             return ExitRefused;
         }
+        if (validUtf8(*description) != *description) {
+            io.err << "A description holds only valid UTF-8 text\n";
+            return ExitRefused;
+        }
         entry.description = *description;
     }
     if (recur) {
@@ -240,7 +251,7 @@ int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
         return ExitRefused;
     }
 
-    InstanceGuard instance;
+    InstanceGuard instance(dbDir);
     HolidayTable table;
     HolidayCalendar calendar;
     if (!openForChange(instance, table, calendar, dbDir, HolidayTable::Creation::IfMissing, io))
@@ -281,7 +292,7 @@ int removeHoliday(Args& args, const std::string& dbDir, CommandIo io) {
     if (!date)
         return ExitRefused;
 
-    InstanceGuard instance;
+    InstanceGuard instance(dbDir);
     HolidayTable table;
     HolidayCalendar calendar;
     if (!openForChange(instance, table, calendar, dbDir, HolidayTable::Creation::ExistingOnly, io))
@@ -323,10 +334,10 @@ void noteHolidayConflicts(const HolidayCalendar& calendar, CommandIo io) {
 
 int runHolidays(Args& args, CommandIo io) {
     const auto action = args.positional();
-    const std::string dbDir = args.value("--db-dir").value_or(".");
+    const std::string dbDir = args.value("--db-dir").value_or("");
     if (!action)
         return usageError(io, "say defs, marked, conflicts, add, remove, export, import, "
-                              "presets or preset");
+                              "presets, preset or where");
     if (*action == "add")
         return addHoliday(args, dbDir, io);
     if (*action == "remove")
@@ -337,6 +348,8 @@ int runHolidays(Args& args, CommandIo io) {
         return importHolidaysFrom(args, dbDir, io);
     if (*action == "presets")
         return listHolidayPresets(args, io);
+    if (*action == "where")
+        return tellTableWhere(dbDir, io);
     if (*action == "preset")
         return addHolidayPreset(args, dbDir, io);
 

@@ -49,8 +49,13 @@ int listHolidayPresets(Args& args, CommandIo io) {
             status = ExitRefused;
             continue;
         }
-        io.out << name << "  " << parse.preset->title << '\n';
-        for (const HolidayPreset::Holiday& holiday : parse.preset->holidays())
+        const HolidayPreset& preset = *parse.preset;
+        const YearRange covered = preset.years();
+        io.out << name << "  " << preset.title << '\n';
+        io.out << "  " << preset.country
+               << (preset.subdivision.empty() ? std::string() : ", " + preset.subdivision) << ": "
+               << covered.first << '-' << covered.last << '\n';
+        for (const HolidayPreset::Holiday& holiday : preset.holidays())
             io.out << "    " << holiday.years.first << '-' << holiday.years.last << "  "
                    << holiday.description << '\n';
     }
@@ -75,7 +80,7 @@ int addHolidayPreset(Args& args, const std::string& dbDir, CommandIo io) {
     }
     const HolidayPreset& preset = *parse.preset;
 
-    InstanceGuard instance;
+    InstanceGuard instance(dbDir);
     HolidayTable table;
     HolidayCalendar calendar;
     PresetResult result;

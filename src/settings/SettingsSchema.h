@@ -274,8 +274,9 @@ inline constexpr std::array Table = {
     number(S::PlusMinus, G::WindowSels, "plusMinus", "plus-minus", 0, ChoiceCodes, AsDefault, "main dialog"),
     number(S::CalcAmt,   G::WindowSels, "calcAmt",   "amount",     0, Amounts,     AsStored,  "main dialog"),
 
-    number(S::CalcSel,   G::Calc,   "sel", "unit", 0, UnitIndexes, AsDefault, "main dialog"),
-    number(S::ActualSel, G::Actual, "sel", "unit", 0, UnitIndexes, AsDefault, "main dialog"),
+    // Passed on as stored: the list decides what an index it does not hold means (no selection).
+    number(S::CalcSel,   G::Calc,   "sel", "unit", 0, UnitIndexes, AsStored,  "main dialog"),
+    number(S::ActualSel, G::Actual, "sel", "unit", 0, UnitIndexes, AsStored,  "main dialog"),
     // Outside the range it still copies in format 0; the program itself writes -1 when Copy
     // Date Special closes with OK and no line selected.
     SettingDef{.setting = S::CopyFormat, .group = G::Copy, .name = "format", .cliName = "format", .type = Number,

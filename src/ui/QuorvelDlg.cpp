@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/qt/DialogUnits.h"
 #include "res/StringTable.h"
+#include "settings/RollSettings.h"
 #include "settings/WindowSelsSettings.h"
 #include "ui/EscapeEdit.h"
 #include "ui/MyHint.h"
@@ -32,6 +33,12 @@ namespace {
 TDate clockToday() {
     const clock::LocalDate d = clock::today();
     return TDate(d.day, d.month, d.year);
+}
+
+// A stored index the list does not hold (a damaged setting) selects nothing: Calculate then
+// refuses and the Actual field says "Invalid ComboBox Selection", as the list's own -1 does.
+void selectStoredIndex(QComboBox* list, int stored) {
+    list->setCurrentIndex(stored >= 0 && stored < list->count() ? stored : -1);
 }
 
 } // namespace
@@ -74,6 +81,7 @@ QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayStor
         window.today = [this] { return m_today; };
         window.selectionChanged = [this](Side changed) { selectionChanged(changed); };
         window.todayPressed = [this](Side pressed) { todayPressed(pressed); };
+        window.busy = [this] { return m_busy.isBusy(); };
         m_sides[index(which)] = std::make_unique<SidePanel>(which, std::move(window));
     }
     buildControls();
@@ -179,16 +187,18 @@ void QuorvelDlg::setUp() {
         m_settings = readMainDialogSettings(*m_userSettings);
     m_criteria = m_settings.count;
     m_criteria.refresh();
+    if (m_userSettings)
+        m_windowRoll = readWindowRoll(*m_userSettings);
 
     // The lists first: a refresh of a side reads the Actual choice.
     m_unit->clear();
     for (const char* name : CalcUnitNames)
         m_unit->addItem(QString::fromLatin1(name));
-    m_unit->setCurrentIndex(m_settings.calc.sel);
+    selectStoredIndex(m_unit, m_settings.calc.sel);
     m_actualUnit->clear();
     for (const char* name : ActualUnitNames)
         m_actualUnit->addItem(QString::fromLatin1(name));
-    m_actualUnit->setCurrentIndex(m_settings.actual.sel);
+    selectStoredIndex(m_actualUnit, m_settings.actual.sel);
 
     const TDate left = restoredLeftDate(m_settings.options, m_settings.windowSels);
     const TDate right = restoredRightDate(m_settings.options, m_settings.windowSels);
@@ -208,7 +218,7 @@ void QuorvelDlg::setUp() {
 
     if (m_status) {
         m_status->SetStatusText(TodayText());
-        m_status->ShowCountCriteria(m_criteria);
+        m_status->ShowCountCriteria(m_criteria, m_windowRoll);
     }
     m_lastAction.kind = LastAction::Kind::SelectedDates;
 }

@@ -36,6 +36,7 @@ class QScrollBar;
 
 namespace quorvel {
 
+class CalendarView;
 class CountingSemaphore;
 class EscapeEdit;
 class HolidayStore;
@@ -70,6 +71,8 @@ public:
     QRect compactRect() const { return m_compactRect; }
     QRect viewRect(Side side) const { return panel(side).rect(); }
     CountCriteria& countCriteria() { return m_criteria; }
+    // Where a calculation's result that is no working day moves, or none (the skip rule holds).
+    std::optional<RollConvention> windowRoll() const { return m_windowRoll; }
     std::string TodayText() const;
     bool isBusy() const { return m_busy.isBusy(); }
 
@@ -100,6 +103,8 @@ public:
     QWidget* control(int id) const;
     // The accessible description of a view: "July 2024, selected Monday 1 July 2024, 2024-07-01".
     QString viewDescription(Side side) const { return panel(side).description(); }
+    // The focusable face of a side's view, which speaks for it to assistive tools.
+    CalendarView* calendarView(Side side) const { return panel(side).calendarView(); }
 
 signals:
     // A right click on a view asks for its context menu at `globalPos`.
@@ -177,6 +182,7 @@ private:
     CalendarPalette m_palette;
     TDate m_today;
     CountCriteria m_criteria;
+    std::optional<RollConvention> m_windowRoll; // chosen in the Count dialog, none by default
     MainDialogSettings m_settings;
     LastAction m_lastAction;
     bool m_toggleStartWith = false;

@@ -14,6 +14,7 @@
 #include "settings/ConventionSettings.h"
 #include "settings/CountSettings.h"
 #include "settings/OptionCommands.h"
+#include "settings/RollSettings.h"
 #include "text/Clipboard.h"
 #include "text/CopyInChosenFormat.h"
 #include "ui/QuorvelDlg.h"
@@ -171,14 +172,18 @@ void QuorvelDlg::printLastAction(PrintMode mode) {
 }
 
 void QuorvelDlg::countCriteriaDialog() {
-    if (!CountDlg::run(this, m_criteria, m_dialogHelp))
+    if (!CountDlg::run(this, m_criteria, m_windowRoll, m_dialogHelp))
         return;
     m_criteria.refresh();
     UpdateCounts();
-    if (m_userSettings)
-        reportSettingsWrite(writeCount(*m_userSettings, m_criteria));
+    if (m_userSettings) {
+        // One group: a store that refused the criteria is not asked (and told) twice.
+        const SettingsWrite count = writeCount(*m_userSettings, m_criteria);
+        if (!reportSettingsWrite(count))
+            reportSettingsWrite(writeWindowRoll(*m_userSettings, m_windowRoll));
+    }
     if (m_status)
-        m_status->ShowCountCriteria(m_criteria);
+        m_status->ShowCountCriteria(m_criteria, m_windowRoll);
     m_lastAction.kind = LastAction::Kind::SelectedDates;
 }
 

@@ -171,7 +171,7 @@ TEST(SettingsSchema, StoredDataIsReadByItsSizeNotItsType) {
         {Setting::Days,        raw(Type::Text,   "11\0"sv),       Source::OtherForm,       0,      "11"},
         {Setting::Days,        raw(Type::Text,   "11111111\0"sv), Source::StoredAsDefault, 0,      "1111111"},
         {Setting::Skip,        raw(Type::Number, "\3\0\0\0"sv),   Source::StoredAsDefault, 0,      ""},
-        {Setting::CalcSel,     raw(Type::Number, "\4\0\0\0"sv),   Source::StoredAsDefault, 0,      ""},
+        {Setting::CalcSel,     raw(Type::Number, "\4\0\0\0"sv),   Source::OtherForm,       4,      ""},
         {Setting::CopyFormat,  raw(Type::Number, "\xff\xff\xff\xff"sv), Source::Stored,    -1,     ""},
         {Setting::CopyFormat,  raw(Type::Number, "\x63\0\0\0"sv), Source::OtherForm,       99,     ""}, // copies in format 0
         {Setting::CalDateLeft, raw(Type::Number, "\x40\x42\x0f\0"sv), Source::Stored,      1000000, ""},

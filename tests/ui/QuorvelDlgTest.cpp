@@ -6,7 +6,9 @@
 #include "platform/qt/QtMessageBox.h"
 #include "res/CommandIds.h"
 #include "settings/CountSettings.h"
+#include "settings/MainDialogSettings.h"
 #include "settings/OptionsSettings.h"
+#include "settings/RollSettings.h"
 #include "settings/TipsSettings.h"
 #include "settings/WindowSelsSettings.h"
 #include "ui/CommandEnabling.h"
@@ -113,6 +115,37 @@ TEST_F(QuorvelDlgTest, EnterPressesCalculateOnlyWithAnAmount) {
     QTest::keyClick(get<QLineEdit>(IdAmount), Qt::Key_Return);
     EXPECT_EQ(messages(),
               std::vector<std::string>{"Please select '<--' or '-->'\nunder 'Start With' option"});
+}
+
+// The roll chosen in the Count dialog, as stored: a calculation's result that is no working
+// day moves to one, and the calculation recorded for the report says how.
+TEST_F(QuorvelDlgTest, TheStoredRollMovesTheResultAndIsRecordedForTheReport) {
+    CountCriteria weekdays;
+    weekdays.setDaysText("1111100");
+    weekdays.refresh();
+    writeCount(m_userSettings, weekdays);
+    writeWindowRoll(m_userSettings, RollConvention::Following);
+    open();
+    EXPECT_EQ(m_dlg->windowRoll(), RollConvention::Following);
+    get<QRadioButton>(IdStartLeft)->setChecked(true);
+    get<QRadioButton>(IdPlus)->setChecked(true);
+    get<QComboBox>(IdUnit)->setCurrentIndex(2);
+    type(IdAmount, "1");
+    click(IdCalculate);
+    // Thursday 4 July 2024 + 1 month is Sunday 4 August, rolled to Monday; no weeks/months
+    // caution, as the roll makes the criteria count.
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(5, 8, 2024));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(m_dlg->lastAction().roll, RollConvention::Following);
+    // Under criteria where every day works, nothing is rolled.
+    weekdays.setDaysText("1111111");
+    m_dlg->countCriteria() = weekdays;
+    m_dlg->countCriteria().refresh();
+    get<QComboBox>(IdUnit)->setCurrentIndex(0);
+    type(IdAmount, "9");
+    click(IdCalculate);
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(13, 7, 2024));
+    EXPECT_EQ(m_dlg->lastAction().roll, RollConvention::Following);
 }
 
 TEST_F(QuorvelDlgTest, CalculateChecksInOrderThenShowsTheResultOnTheOtherSide) {
@@ -261,6 +294,31 @@ TEST_F(QuorvelDlgTest, RetainedSelectionsReopenWhereTheyWere) {
     EXPECT_TRUE(get<QRadioButton>(IdMinus)->isChecked());
     EXPECT_EQ(text(IdAmount), "7");
     EXPECT_TRUE(get<QPushButton>(IdCalculate)->isEnabled());
+}
+
+TEST_F(QuorvelDlgTest, StoredListIndexesOutsideTheirListsSelectNothing) {
+    for (const SettingsWrite& write :
+         writeMainDialogClose(m_userSettings, ActualSettings{9}, CalcSettings{7}, {}))
+        ASSERT_FALSE(write.failed());
+    open();
+    EXPECT_EQ(get<QComboBox>(IdActualUnit)->currentIndex(), -1);
+    EXPECT_EQ(get<QComboBox>(IdUnit)->currentIndex(), -1);
+    EXPECT_EQ(text(IdActual), "Invalid ComboBox Selection");
+    EXPECT_EQ(text(IdCountable), "0");
+    // Calculate, ready in every other respect, only moves the focus.
+    get<QRadioButton>(IdStartLeft)->setChecked(true);
+    get<QRadioButton>(IdPlus)->setChecked(true);
+    type(IdAmount, "5");
+    get<QRadioButton>(IdPlus)->setFocus();
+    click(IdCalculate);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(get<QLineEdit>(IdAmount)->hasFocus());
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(4, 7, 2024));
+    EXPECT_EQ(m_dlg->lastAction().kind, LastAction::Kind::SelectedDates);
+    // Choosing a unit again calculates.
+    get<QComboBox>(IdUnit)->setCurrentIndex(0);
+    click(IdCalculate);
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(9, 7, 2024));
 }
 
 TEST_F(QuorvelDlgTest, TheYearSpinsArrowsStepTheYear) {
@@ -511,9 +569,9 @@ TEST_F(HolidayFilesTest, AHolidaySetAddsItsHolidaysForTheYearsChosen) {
     open();
     whenShown<HolidaySetDlg>([](HolidaySetDlg& dialog) {
         const auto found =
-            dialog.sets()->findItems(QStringLiteral("United States"), Qt::MatchContains);
+            dialog.countries()->findItems(QStringLiteral("United States"), Qt::MatchContains);
         ASSERT_FALSE(found.isEmpty());
-        dialog.sets()->setCurrentItem(found.front());
+        dialog.countries()->setCurrentItem(found.front());
         dialog.fromYear()->setValue(2024);
         dialog.thruYear()->setValue(2024);
         dialog.accept();
