@@ -38,8 +38,8 @@ TEST_F(GroupSettingsTest, FirstRunWithoutAStoreGivesEveryDefault) {
     EXPECT_EQ(read.windowSels.startWith, 0);
     EXPECT_EQ(read.windowSels.plusMinus, 0);
     EXPECT_EQ(read.windowSels.calcAmt, 0);
-    EXPECT_EQ(read.calc.sel, 4); // a list index is the list's to judge
-    EXPECT_EQ(read.actual.sel, -1);
+    EXPECT_EQ(read.calc.sel, 0);
+    EXPECT_EQ(read.actual.sel, 0);
     EXPECT_EQ(read.copy.format, 0);
 
     EXPECT_EQ(readDisplay(settings).dpi, 96);
@@ -197,8 +197,8 @@ TEST_F(GroupSettingsTest, ValuesTheProgramNeverWritesReadAsDefaults) {
     putNumber(SettingGroup::Options, "promptClose", 0);
     putNumber(SettingGroup::Options, "sysTray", 7); // any non-zero is on
     const auto read = readMainDialogSettings(settings);
-    EXPECT_EQ(read.calc.sel, 0);
-    EXPECT_EQ(read.actual.sel, 0);
+    EXPECT_EQ(read.calc.sel, 4); // a list index is the list's to judge
+    EXPECT_EQ(read.actual.sel, -1);
     EXPECT_EQ(read.copy.format, 12);
     EXPECT_EQ(read.windowSels.startWith, 0);
     EXPECT_FALSE(read.options.promptClose);
