@@ -4,6 +4,7 @@
 #include "app/MainMenu.h"
 #include "app/StatusBar.h"
 #include "dialogs/OthOptsDlg.h"
+#include "dialogs/SettingsWriteBox.h"
 #include "locale/UserConventions.h"
 #include "platform/qt/SavedPlace.h"
 #include "platform/qt/ScreenMetrics.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <array>
 
 namespace quorvel {
 
@@ -58,7 +60,7 @@ QuorvelFrame::QuorvelFrame(std::unique_ptr<QuorvelDlg> dialog) : m_dialog(std::m
     createMenus();
 
     m_dialog->setStatusSink(this);
-    m_dialog->setRegistry(&m_reg);
+    m_dialog->setSettingsStore(&m_userSettings);
     SetStatusText(m_dialog->TodayText());
     move(20, 20);
 }
@@ -177,7 +179,7 @@ void QuorvelFrame::command(int id) {
         {
             OptionsSettings options;
             options.onTop = m_onTop;
-            writeOption(m_reg, OptionId::OnTop, options);
+            reportSettingsWrite(writeOption(m_userSettings, OptionId::OnTop, options));
         }
         return;
     case CmdPlaceInSystray: {
@@ -186,13 +188,15 @@ void QuorvelFrame::command(int id) {
         showTrayIcon(m_sysTray);
         OptionsSettings options;
         options.sysTray = m_sysTray;
-        writeOption(m_reg, OptionId::SysTray, options);
+        reportSettingsWrite(writeOption(m_userSettings, OptionId::SysTray, options));
         return;
     }
     case CmdReturnToSystrayOnMinimise: {
         OptionsSettings options;
         options.retSystrayMin = m_retSystrayMin;
-        if (toggleOption(m_reg, OptionId::RetSystrayMin, options))
+        const OptionToggle toggle = toggleOption(m_userSettings, OptionId::RetSystrayMin, options);
+        reportSettingsWrite(toggle.write);
+        if (toggle.flipped)
             m_retSystrayMin = options.retSystrayMin;
         return;
     }
@@ -301,7 +305,7 @@ void QuorvelFrame::applyZoom(Zoom level) {
         return;
     }
     m_zoom = level;
-    writeZoom(m_reg, level);
+    reportSettingsWrite(writeZoom(m_userSettings, level));
     const double factor = zoom::factorOf(level, QApplication::font().pointSizeF());
     if (factor == zoomFactor())
         return;
@@ -338,7 +342,7 @@ bool QuorvelFrame::event(QEvent* event) {
 }
 
 void QuorvelFrame::setUp() {
-    m_zoom = readZoom(m_reg);
+    m_zoom = readZoom(m_userSettings);
     const double factor = zoom::factorOf(m_zoom, QApplication::font().pointSizeF());
     if (factor != zoomFactor()) {
         setZoomFactor(factor);
@@ -346,8 +350,8 @@ void QuorvelFrame::setUp() {
     }
     const QSize full = defaultSize();
     applySizeLimits();
-    m_normal = readLocation(m_reg, screenDpi(), full.width(), full.height());
-    const OptionsSettings options = readOptions(m_reg);
+    m_normal = readLocation(m_userSettings, screenDpi(), full.width(), full.height());
+    const OptionsSettings options = readOptions(m_userSettings);
     m_onTop = options.onTop;
     m_sysTray = options.sysTray;
     m_retSystrayMin = options.retSystrayMin;
@@ -391,7 +395,8 @@ void QuorvelFrame::rememberNormalPlacement() {
 }
 
 void QuorvelFrame::SaveWindowPlacement() {
-    saveFramePlacement(m_reg, m_normal, screenDpi());
+    const FramePlacementWrites writes = saveFramePlacement(m_userSettings, m_normal, screenDpi());
+    reportSettingsWrites(std::array{writes.location, writes.display});
 }
 
 void QuorvelFrame::SetStatusText(const std::string& text) {

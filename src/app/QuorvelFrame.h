@@ -3,7 +3,7 @@
 #include "platform/ShellShortcuts.h"
 #include "res/Product.h"
 #include "settings/FrameSettings.h"
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 #include "settings/ZoomSettings.h"
 #include "ui/CalendarSide.h"
 #include "ui/StatusSink.h"
@@ -30,7 +30,7 @@ public:
     explicit QuorvelFrame(std::unique_ptr<QuorvelDlg> dialog);
     ~QuorvelFrame() override;
 
-    RegCtl& registry() { return m_reg; }
+    Settings& settings() { return m_userSettings; }
     QuorvelDlg& dialog() { return *m_dialog; }
     StatusBar& bar() { return *m_bar; }
     MainMenu& menu() { return *m_menu; }
@@ -99,7 +99,7 @@ private:
     void relayout();
     void zoomStep(int id);
 
-    RegCtl m_reg;
+    Settings m_userSettings;
     ShellShortcuts m_shortcuts;
     std::unique_ptr<QuorvelDlg> m_dialog;
     StatusBar* m_bar = nullptr;

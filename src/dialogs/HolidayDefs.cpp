@@ -1,5 +1,6 @@
 #include "dialogs/HolidayDefs.h"
 
+#include "dialogs/SettingsWriteBox.h"
 #include "dialogs/StoreErrorBox.h"
 #include "dialogs/TemplateDialog.h"
 #include "holidays/rules/DefinitionColumns.h"
@@ -48,15 +49,15 @@ QWidget* makeListView(const ControlSpec& spec, QWidget* parent) {
 
 } // namespace
 
-void HolidayDefs::showDefinitions(QWidget* parent, HolidayRows& rows, RegCtl& reg) {
+void HolidayDefs::showDefinitions(QWidget* parent, HolidayRows& rows, Settings& reg) {
     HolidayDefs dialog(parent, rows, reg);
     dialog.exec();
 }
 
-HolidayDefs::HolidayDefs(QWidget* parent, HolidayRows& rows, RegCtl& reg)
+HolidayDefs::HolidayDefs(QWidget* parent, HolidayRows& rows, Settings& reg)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_reg(reg) {
+      m_userSettings(reg) {
     setWindowTitle(QStringLiteral("View Holiday Definitions"));
     const auto controls = buildFromTemplate(*this, Layout, makeListView);
     m_list = controls->get<QTreeWidget>(IdDefinitions);
@@ -125,7 +126,7 @@ HolDefsSettings HolidayDefs::currentLayout() const {
 }
 
 void HolidayDefs::saveAndClose() {
-    writeHolDefs(m_reg, currentLayout(), zoomedDpi()); // a failure has been shown; close anyway
+    reportSettingsWrite(writeHolDefs(m_userSettings, currentLayout(), zoomedDpi())); // then close
     done(Accepted);
 }
 

@@ -69,7 +69,7 @@ TEST_F(ZoomTest, TheKeysStepTheZoomWhichIsStoredAndComesBackAtTheNextStart) {
         EXPECT_GT(GoToDlg(nullptr, Side::Left).width(), 19 * ownGoTo.width() / 10);
         press(*frame, Qt::Key_Minus);
         EXPECT_EQ(frame->zoom(), Zoom::Percent150);
-        EXPECT_EQ(readZoom(frame->registry()), Zoom::Percent150);
+        EXPECT_EQ(readZoom(frame->settings()), Zoom::Percent150);
     }
     setZoomFactor(1.0); // as a new process starts
     {

@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 #include "holidays/storage/HolidayStore.h"
 #include "platform/qt/ScreenMetrics.h"
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -29,7 +29,7 @@ protected:
         ASSERT_EQ(m_db.insert(row).outcome, HolidayStore::Insert::Stored);
     }
     std::unique_ptr<HolidayDefs> open() {
-        auto dialog = std::make_unique<HolidayDefs>(nullptr, m_db, m_reg);
+        auto dialog = std::make_unique<HolidayDefs>(nullptr, m_db, m_userSettings);
         dialog->show();
         settle();
         return dialog;
@@ -58,7 +58,7 @@ protected:
     ScriptedMessageBox m_boxes;
     std::unique_ptr<HolidayStore> m_store = openTable();
     HolidayStore& m_db = *m_store;
-    RegCtl m_reg;
+    Settings m_userSettings;
 };
 
 TEST_F(HolidayDefsTest, ListsEveryDefinitionInTableOrderUnderTheSevenHeadings) {
@@ -148,7 +148,7 @@ TEST_F(HolidayDefsTest, APlaceSavedLowOnALargerScreenIsCentredOnASmallerOne) {
     HolDefsSettings saved;
     saved.x = 100;
     saved.y = screen.bottom() - 4; // on screen, but the title bar is not
-    ASSERT_TRUE(writeHolDefs(m_reg, saved, 96));
+    ASSERT_FALSE(writeHolDefs(m_userSettings, saved, 96).failed());
     auto dialog = open();
     EXPECT_EQ(dialog->pos(), QPoint((screen.width() - dialog->width()) / 2,
                                     (screen.height() - dialog->height()) / 2));
@@ -174,7 +174,7 @@ TEST_F(HolidayDefsTest, SizesHorizontallyBetweenItsColumnsAndItsList) {
 TEST_F(HolidayDefsTest, ASettingsFailureOnCloseIsShownAndTheWindowStillCloses) {
     const std::filesystem::path broken = m_dir.path() / "broken.db";
     std::ofstream(broken, std::ios::binary) << std::string(4096, 'x');
-    RegCtl reg(broken);
+    Settings reg(broken);
     HolidayDefs dialog(nullptr, m_db, reg);
     dialog.show();
     QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
@@ -193,7 +193,7 @@ TEST_F(HolidayDefsTest, TheViewCommandShowsTheListModally) {
         modal = dialog.isModal();
         dialog.closeButton()->click();
     });
-    HolidayDefs::showDefinitions(nullptr, m_db, m_reg);
+    HolidayDefs::showDefinitions(nullptr, m_db, m_userSettings);
     EXPECT_TRUE(modal);
 }
 
