@@ -8,6 +8,7 @@
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
 #include "settings/OptionsSettings.h"
+#include "ui/CalendarView.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QAction>
@@ -79,6 +80,8 @@ void QuorvelFrame::createMenus() {
     }
     connect(m_dialog.get(), &QuorvelDlg::contextMenuRequested, this,
             &QuorvelFrame::showContextMenu);
+    for (Side side : {Side::Left, Side::Right})
+        m_dialog->calendarView(side)->setContextMenu(m_menu->contextMenu(static_cast<int>(side)));
     createAccelerators();
 }
 

@@ -6,11 +6,10 @@
 namespace quorvel {
 namespace {
 
-std::int32_t readIndex(RegCtl& reg, const SettingsGroup& key, const char* name,
-                       NumberRange indexes) {
+// Passed on as stored: the list decides what an index it does not hold means (no selection).
+std::int32_t readIndex(RegCtl& reg, const SettingsGroup& key, const char* name) {
     GroupReader group(reg, key);
-    const std::int32_t stored = group.number(name, 0);
-    return indexes.contains(stored) ? stored : 0;
+    return group.number(name, 0);
 }
 
 bool writeIndex(RegCtl& reg, const SettingsGroup& key, const char* name, std::int32_t index) {
@@ -22,11 +21,11 @@ bool writeIndex(RegCtl& reg, const SettingsGroup& key, const char* name, std::in
 } // namespace
 
 CalcSettings readCalc(RegCtl& reg) {
-    return {readIndex(reg, CalcGroup, "sel", UnitIndexes)};
+    return {readIndex(reg, CalcGroup, "sel")};
 }
 
 ActualSettings readActual(RegCtl& reg) {
-    return {readIndex(reg, ActualGroup, "sel", UnitIndexes)};
+    return {readIndex(reg, ActualGroup, "sel")};
 }
 
 CopySettings readCopy(RegCtl& reg) {

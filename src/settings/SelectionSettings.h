@@ -20,7 +20,8 @@ struct CopySettings {
     std::int32_t format = 0;
 };
 
-// An index outside its list reads as the default, since the program never writes one.
+// The index as stored, even outside its list: the list then shows no selection (and the
+// Actual field "Invalid ComboBox Selection"), and -1 is written back at close.
 CalcSettings readCalc(RegCtl& reg);
 ActualSettings readActual(RegCtl& reg);
 // The copy format as stored: outside the known formats it still copies in format 0, but Copy Date

@@ -34,6 +34,12 @@ TDate clockToday() {
     return TDate(d.day, d.month, d.year);
 }
 
+// A stored index the list does not hold (a damaged setting) selects nothing: Calculate then
+// refuses and the Actual field says "Invalid ComboBox Selection", as the list's own -1 does.
+void selectStoredIndex(QComboBox* list, int stored) {
+    list->setCurrentIndex(stored >= 0 && stored < list->count() ? stored : -1);
+}
+
 } // namespace
 
 std::unique_ptr<QuorvelDlg> QuorvelDlg::create(CountingSemaphore* semaphore,
@@ -74,6 +80,7 @@ QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayStor
         window.today = [this] { return m_today; };
         window.selectionChanged = [this](Side changed) { selectionChanged(changed); };
         window.todayPressed = [this](Side pressed) { todayPressed(pressed); };
+        window.busy = [this] { return m_busy.isBusy(); };
         m_sides[index(which)] = std::make_unique<SidePanel>(which, std::move(window));
     }
     buildControls();
@@ -186,11 +193,11 @@ void QuorvelDlg::setUp() {
     m_unit->clear();
     for (const char* name : CalcUnitNames)
         m_unit->addItem(QString::fromLatin1(name));
-    m_unit->setCurrentIndex(m_settings.calc.sel);
+    selectStoredIndex(m_unit, m_settings.calc.sel);
     m_actualUnit->clear();
     for (const char* name : ActualUnitNames)
         m_actualUnit->addItem(QString::fromLatin1(name));
-    m_actualUnit->setCurrentIndex(m_settings.actual.sel);
+    selectStoredIndex(m_actualUnit, m_settings.actual.sel);
 
     const TDate left = restoredLeftDate(m_settings.options, m_settings.windowSels);
     const TDate right = restoredRightDate(m_settings.options, m_settings.windowSels);

@@ -36,6 +36,7 @@ class QScrollBar;
 
 namespace quorvel {
 
+class CalendarView;
 class CountingSemaphore;
 class EscapeEdit;
 class HolidayStore;
@@ -102,6 +103,8 @@ public:
     QWidget* control(int id) const;
     // The accessible description of a view: "July 2024, selected Monday 1 July 2024, 2024-07-01".
     QString viewDescription(Side side) const { return panel(side).description(); }
+    // The focusable face of a side's view, which speaks for it to assistive tools.
+    CalendarView* calendarView(Side side) const { return panel(side).calendarView(); }
 
 signals:
     // A right click on a view asks for its context menu at `globalPos`.

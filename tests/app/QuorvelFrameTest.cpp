@@ -19,8 +19,10 @@
 #include "settings/FrameSettings.h"
 #include "settings/OptionsSettings.h"
 #include "settings/RollSettings.h"
+#include "ui/CalendarView.h"
 #include "ui/QuorvelDlg.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -215,6 +217,24 @@ TEST_F(FrameCommandsTest, MenusTakeTheirRulesWhenTheyOpen) {
         ids.push_back(action->data().toInt());
     EXPECT_EQ(ids, (std::vector<int>{CmdMarkRight, CmdUnmarkRight, CmdCopyRight,
                                      CmdCopySpecialRight, CmdPasteRight, CmdGoToRight}));
+}
+
+TEST_F(FrameCommandsTest, ARightClickMenuIsItsCalendarsChildWhileItShows) {
+    auto frame = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    QuorvelDlg& dialog = frame->dialog();
+    QAccessibleInterface* left =
+        QAccessible::queryAccessibleInterface(dialog.calendarView(Side::Left));
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->childCount(), 0);
+    QTest::mouseClick(&dialog, Qt::RightButton, {}, dialog.viewRect(Side::Left).center());
+    QMenu* menu = frame->menu().contextMenu(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_EQ(left->childCount(), 1);
+    EXPECT_EQ(left->child(0)->object(), menu);
+    EXPECT_EQ(left->child(0)->text(QAccessible::Name), "Left calendar menu");
+    menu->hide();
+    EXPECT_EQ(left->childCount(), 0);
 }
 
 TEST_F(FrameCommandsTest, RightCommandsAskWhileTheRightCalendarIsCutOff) {

@@ -198,8 +198,8 @@ TEST_F(GroupSettingsTest, ValuesTheProgramNeverWritesReadAsDefaults) {
     putDword(OptionsGroup.key, "promptClose", 0);
     putDword(OptionsGroup.key, "sysTray", 7); // any non-zero is on
     const auto settings = readMainDialogSettings(reg);
-    EXPECT_EQ(settings.calc.sel, 0);
-    EXPECT_EQ(settings.actual.sel, 0);
+    EXPECT_EQ(settings.calc.sel, 4); // a list index is the list's to judge
+    EXPECT_EQ(settings.actual.sel, -1);
     EXPECT_EQ(settings.copy.format, 12);
     EXPECT_EQ(settings.windowSels.startWith, 0);
     EXPECT_FALSE(settings.options.promptClose);

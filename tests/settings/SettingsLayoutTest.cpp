@@ -36,9 +36,9 @@ TEST_F(SettingsLayoutTest, TheLayoutKnowsWhichNumbersReadAsTheDefault) {
     const Row rows[] = {
         {CountGroup,      "skip",        3,       true,  [](RegCtl& r) { return readCount(r).skipCode(); }},
         {CountGroup,      "hol",         0,       false, [](RegCtl& r) { return readCount(r).hol; }},
-        {CalcGroup,       "sel",         4,       true,  [](RegCtl& r) { return readCalc(r).sel; }},
+        {CalcGroup,       "sel",         4,       false, [](RegCtl& r) { return readCalc(r).sel; }},
         {CalcGroup,       "sel",         2,       false, [](RegCtl& r) { return readCalc(r).sel; }},
-        {ActualGroup,     "sel",         -1,      true,  [](RegCtl& r) { return readActual(r).sel; }},
+        {ActualGroup,     "sel",         -1,      false, [](RegCtl& r) { return readActual(r).sel; }},
         {CopyGroup,       "format",      12,      false, [](RegCtl& r) { return readCopy(r).format; }},
         {CopyGroup,       "format",      -1,      false, [](RegCtl& r) { return readCopy(r).format; }},
         {WindowSelsGroup, "startWith",   3,       true,  [](RegCtl& r) { return readWindowSels(r).startWith; }},

@@ -6,6 +6,7 @@
 #include "platform/qt/QtMessageBox.h"
 #include "res/CommandIds.h"
 #include "settings/CountSettings.h"
+#include "settings/MainDialogSettings.h"
 #include "settings/OptionsSettings.h"
 #include "settings/RollSettings.h"
 #include "settings/TipsSettings.h"
@@ -292,6 +293,29 @@ TEST_F(QuorvelDlgTest, RetainedSelectionsReopenWhereTheyWere) {
     EXPECT_TRUE(get<QRadioButton>(IdMinus)->isChecked());
     EXPECT_EQ(text(IdAmount), "7");
     EXPECT_TRUE(get<QPushButton>(IdCalculate)->isEnabled());
+}
+
+TEST_F(QuorvelDlgTest, StoredListIndexesOutsideTheirListsSelectNothing) {
+    ASSERT_TRUE(writeMainDialogClose(m_reg, ActualSettings{9}, CalcSettings{7}, {}));
+    open();
+    EXPECT_EQ(get<QComboBox>(IdActualUnit)->currentIndex(), -1);
+    EXPECT_EQ(get<QComboBox>(IdUnit)->currentIndex(), -1);
+    EXPECT_EQ(text(IdActual), "Invalid ComboBox Selection");
+    EXPECT_EQ(text(IdCountable), "0");
+    // Calculate, ready in every other respect, only moves the focus.
+    get<QRadioButton>(IdStartLeft)->setChecked(true);
+    get<QRadioButton>(IdPlus)->setChecked(true);
+    type(IdAmount, "5");
+    get<QRadioButton>(IdPlus)->setFocus();
+    click(IdCalculate);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(get<QLineEdit>(IdAmount)->hasFocus());
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(4, 7, 2024));
+    EXPECT_EQ(m_dlg->lastAction().kind, LastAction::Kind::SelectedDates);
+    // Choosing a unit again calculates.
+    get<QComboBox>(IdUnit)->setCurrentIndex(0);
+    click(IdCalculate);
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(9, 7, 2024));
 }
 
 TEST_F(QuorvelDlgTest, TheYearSpinsArrowsStepTheYear) {
