@@ -35,29 +35,33 @@ def reads(window, node, expected):
 
 
 class Announcements:
-    """Text changes the window announces on the accessibility bus, by the object's name."""
+    """What the window announces on the accessibility bus: (event, object's name, its data)."""
+
+    EVENTS = ("object:text-changed:insert", "object:property-change:accessible-description")
 
     def __init__(self, atspi):
         self.heard = []
         self._listener = atspi.EventListener.new(self._hear)
-        self._listener.register("object:text-changed:insert")
+        for event in self.EVENTS:
+            self._listener.register(event)
 
     def _hear(self, event):
         try:
-            self.heard.append((event.source.get_name(), event.any_data))
+            self.heard.append((event.type, event.source.get_name(), event.any_data))
         except Exception:  # the source left the bus
             pass
 
-    def wait_for(self, name, text, timeout=10):
+    def wait_for(self, event, name, data=None, timeout=10):
+        """Waits for `event` from `name`, carrying `data` unless that is None."""
         deadline = time.monotonic() + timeout
         context = GLib.MainContext.default()
         while time.monotonic() < deadline:
             while context.iteration(False):
                 pass
-            if (name, text) in self.heard:
+            if any((e, n) == (event, name) and data in (None, d) for e, n, d in self.heard):
                 return
             time.sleep(0.05)
-        raise AssertionError(f"{name!r} never announced {text!r}; heard {self.heard}")
+        raise AssertionError(f"{name!r} never announced {data!r}; heard {self.heard}")
 
 
 def test_calculation_and_count_by_keyboard(session):
@@ -68,7 +72,9 @@ def test_calculation_and_count_by_keyboard(session):
     assert spoken(left) == "Monday 1 July 2024"
     session.key("Right", "Right", "Right")  # Thursday 4 July
     reads(window, left, "Thursday 4 July 2024")
-    heard.wait_for("Left calendar", "Thursday 4 July 2024")
+    heard.wait_for("object:text-changed:insert", "Left calendar", "Thursday 4 July 2024")
+    heard.wait_for("object:property-change:accessible-description", "Left calendar")
+    assert left.get_description() == "July 2024, selected Thursday 4 July 2024, 2024-07-04"
 
     tab_to(window, "<--", RADIO)
     session.key("space")

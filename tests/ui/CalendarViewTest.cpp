@@ -4,6 +4,7 @@
 #include "ui/QuorvelTemplate.h"
 
 #include <QAccessible>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 #include <utility>
@@ -73,7 +74,7 @@ TEST_F(CalendarViewTest, KeysMoveTheSelectionAndRefreshTheSide) {
     // clang-format on
     for (const Step& step : steps) {
         press(Side::Right, step.key);
-        SCOPED_TRACE(QTest::toString(step.key));
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
         EXPECT_EQ(text(IdRightTitle), step.title);
         EXPECT_EQ(text(IdRightDay), step.day);
         EXPECT_EQ(text(IdRightDayOfYear), step.dayOfYear);
@@ -94,7 +95,7 @@ TEST_F(CalendarViewTest, TheRangeEndsTellOncePerPress) {
     };
     // clang-format on
     for (const auto& [from, key] : refused) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         showLeft(from);
         press(Side::Left, key);
         EXPECT_EQ(messages().size(), 1u);
