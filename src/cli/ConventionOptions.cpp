@@ -1,6 +1,6 @@
 #include "cli/ConventionOptions.h"
 
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 
 #include <string_view>
 
@@ -77,7 +77,7 @@ const ConventionChoices& commandLineChoices() {
 }
 
 UserConventions runConventions() {
-    RegCtl reg;
+    Settings reg;
     return withChoices(environmentConventions(), storedChoices(reg), commandLineChoices());
 }
 

@@ -1,6 +1,7 @@
 #include "ui/QuorvelDlg.h"
 
 #include "date/UnitNames.h"
+#include "dialogs/SettingsWriteBox.h"
 #include "dialogs/StoreErrorBox.h"
 #include "holidays/storage/HolidayStore.h"
 #include "platform/Clock.h"
@@ -106,10 +107,10 @@ void QuorvelDlg::setStatusSink(StatusSink* sink) {
     m_busy.setStatusSink(sink);
 }
 
-void QuorvelDlg::setRegistry(RegCtl* reg) {
-    m_reg = reg;
-    m_cautions.setRegistry(reg);
-    m_holidayActions->setRegistry(reg);
+void QuorvelDlg::setSettingsStore(Settings* reg) {
+    m_userSettings = reg;
+    m_cautions.setSettingsStore(reg);
+    m_holidayActions->setSettingsStore(reg);
 }
 
 void QuorvelDlg::buildControls() {
@@ -182,12 +183,12 @@ QWidget* QuorvelDlg::control(int id) const {
 }
 
 void QuorvelDlg::setUp() {
-    if (m_reg)
-        m_settings = readMainDialogSettings(*m_reg);
+    if (m_userSettings)
+        m_settings = readMainDialogSettings(*m_userSettings);
     m_criteria = m_settings.count;
     m_criteria.refresh();
-    if (m_reg)
-        m_windowRoll = readWindowRoll(*m_reg);
+    if (m_userSettings)
+        m_windowRoll = readWindowRoll(*m_userSettings);
 
     // The lists first: a refresh of a side reads the Actual choice.
     m_unit->clear();
@@ -312,7 +313,7 @@ bool QuorvelDlg::closeRequest(bool sessionEnding) {
 }
 
 void QuorvelDlg::saveWindowSelections() {
-    if (!m_reg)
+    if (!m_userSettings)
         return;
     WindowSelsSettings sels = m_settings.windowSels;
     sels.startWith = m_startLeft->isChecked() ? 1 : m_startRight->isChecked() ? 2 : 0;
@@ -324,7 +325,7 @@ void QuorvelDlg::saveWindowSelections() {
     calc.sel = m_unit->currentIndex();
     ActualSettings actual;
     actual.sel = m_actualUnit->currentIndex();
-    writeMainDialogClose(*m_reg, actual, calc, sels);
+    reportSettingsWrites(writeMainDialogClose(*m_userSettings, actual, calc, sels));
 }
 
 } // namespace quorvel

@@ -40,7 +40,7 @@ class CalendarView;
 class CountingSemaphore;
 class EscapeEdit;
 class HolidayStore;
-class RegCtl;
+class Settings;
 class StatusSink;
 class TemplateControls;
 
@@ -57,7 +57,7 @@ public:
     ~QuorvelDlg() override;
 
     void setStatusSink(StatusSink* sink);
-    void setRegistry(RegCtl* reg);
+    void setSettingsStore(Settings* reg);
     // Reads the settings and shows both sides; the result fields stay empty until the holidays
     // are loaded.
     void setUp();
@@ -162,7 +162,7 @@ private:
     std::unique_ptr<HolidayStore> m_store;
     HolidayCalendar m_holidays;
     StatusSink* m_status = nullptr;
-    RegCtl* m_reg = nullptr;
+    Settings* m_userSettings = nullptr;
     std::unique_ptr<TemplateControls> m_controls;
     std::array<std::unique_ptr<SidePanel>, 2> m_sides;
     QSize m_templateSize;

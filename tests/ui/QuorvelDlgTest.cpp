@@ -123,8 +123,8 @@ TEST_F(QuorvelDlgTest, TheStoredRollMovesTheResultAndIsRecordedForTheReport) {
     CountCriteria weekdays;
     weekdays.setDaysText("1111100");
     weekdays.refresh();
-    writeCount(m_reg, weekdays);
-    writeWindowRoll(m_reg, RollConvention::Following);
+    writeCount(m_userSettings, weekdays);
+    writeWindowRoll(m_userSettings, RollConvention::Following);
     open();
     EXPECT_EQ(m_dlg->windowRoll(), RollConvention::Following);
     get<QRadioButton>(IdStartLeft)->setChecked(true);
@@ -206,7 +206,7 @@ TEST_F(QuorvelDlgTest, BothCautionsForOneCalculationAndDontShowAgain) {
         CountCriteria both;
         both.early = 1; // both ends count: not the Actual criteria
         both.refresh();
-        writeCount(m_reg, both);
+        writeCount(m_userSettings, both);
     }
     open();
     type(IdLeftYear, "2001");
@@ -226,7 +226,7 @@ TEST_F(QuorvelDlgTest, BothCautionsForOneCalculationAndDontShowAgain) {
                       "closest date chosen"}));
     }
     EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(28, 2, 2001));
-    EXPECT_TRUE(isTipSwitchedOff(m_reg, "calc1"));
+    EXPECT_TRUE(isTipSwitchedOff(m_userSettings, Setting::TipCalc1));
     PromptAnswerer again;
     click(IdCalculate);
     EXPECT_TRUE(again.texts().empty());
@@ -269,7 +269,7 @@ TEST_F(QuorvelDlgTest, CloseAsksFirstAndSavesTheSelections) {
     EXPECT_TRUE(m_dlg->closeRequest(false));
     EXPECT_TRUE(m_dlg->closeRequest(true)); // a session ending never asks
     EXPECT_EQ(m_boxes.shown().size(), 2u);
-    const WindowSelsSettings sels = readWindowSels(m_reg);
+    const WindowSelsSettings sels = readWindowSels(m_userSettings);
     EXPECT_EQ(sels.startWith, 2);
     EXPECT_EQ(sels.calcAmt, 42);
     EXPECT_EQ(savedDate(sels.calDateLeft), TDate(9, 4, 2024));
@@ -278,14 +278,15 @@ TEST_F(QuorvelDlgTest, CloseAsksFirstAndSavesTheSelections) {
 
 TEST_F(QuorvelDlgTest, RetainedSelectionsReopenWhereTheyWere) {
     OptionsSettings options;
-    toggleOption(m_reg, OptionId::RetWinSels, options);
+    toggleOption(m_userSettings, OptionId::RetWinSels, options);
     WindowSelsSettings sels;
-    toggleOption(m_reg, WindowSelOption::CurDateLeft, sels); // the left view keeps its date
+    toggleOption(m_userSettings, WindowSelOption::CurDateLeft,
+                 sels); // the left view keeps its date
     sels.calDateLeft = 100;
     sels.startWith = 1;
     sels.plusMinus = 2;
     sels.calcAmt = 7;
-    writeWindowSelsOnClose(m_reg, sels);
+    writeWindowSelsOnClose(m_userSettings, sels);
     open();
     EXPECT_EQ(m_dlg->side(Side::Left).selectedDate(), TDate(23, 12, 1752));
     EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(4, 7, 2024));
@@ -296,7 +297,9 @@ TEST_F(QuorvelDlgTest, RetainedSelectionsReopenWhereTheyWere) {
 }
 
 TEST_F(QuorvelDlgTest, StoredListIndexesOutsideTheirListsSelectNothing) {
-    ASSERT_TRUE(writeMainDialogClose(m_reg, ActualSettings{9}, CalcSettings{7}, {}));
+    for (const SettingsWrite& write :
+         writeMainDialogClose(m_userSettings, ActualSettings{9}, CalcSettings{7}, {}))
+        ASSERT_FALSE(write.failed());
     open();
     EXPECT_EQ(get<QComboBox>(IdActualUnit)->currentIndex(), -1);
     EXPECT_EQ(get<QComboBox>(IdUnit)->currentIndex(), -1);
