@@ -22,9 +22,10 @@ std::string spokenSelectedDay(TDate selected, const std::optional<std::string>& 
     return text;
 }
 
-std::string spokenViewDescription(TDate month, TDate selected,
+std::string spokenViewDescription(const CalendarSide& side,
                                   const std::optional<std::string>& holiday) {
-    const std::string shown = monthAndYear(month);
+    const TDate selected = side.selectedDate();
+    const std::string shown = monthAndYear(side.month());
     if (!selected.isValid())
         return shown + ", no date selected";
     char iso[32];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "date/TDate.h"
+#include "ui/CalendarSide.h"
 
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@ std::string spokenSelectedDay(TDate selected, const std::optional<std::string>& 
 // The shown month, then the selected day and its ISO date, which scripts read from the end:
 // "March 2027, selected Wednesday 17 March 2027, holiday: St Patrick's Day, 2027-03-17", or
 // "March 2027, no date selected".
-std::string spokenViewDescription(TDate month, TDate selected,
+std::string spokenViewDescription(const CalendarSide& side,
                                   const std::optional<std::string>& holiday);
 
 } // namespace quorvel

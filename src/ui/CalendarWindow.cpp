@@ -17,7 +17,7 @@ CalendarWindow::CalendarWindow(HintOwner* owner, const Layout& layout, const Mon
             const QPoint topLeft(layout.origin.x() + c * cellWidth,
                                  layout.origin.y() + r * cellHeight);
             m_cells.push_back(std::make_unique<Rect>(
-                topLeft, cellWidth, cellHeight, day, day == month.todayMarkerDay,
+                QRect(topLeft, QSize(cellWidth, cellHeight)), day, day == month.todayMarkerDay,
                 day < month.firstSelectableDay, day == month.selectedDay));
         }
     }

@@ -18,17 +18,18 @@ bool CountsPresenter::show(const CalendarSide& left, const CalendarSide& right, 
     if (!m_ready || !left.hasSelectedDay() || !right.hasSelectedDay())
         return false;
     const ActualText actual(left.selectedDate(), right.selectedDate(), actualIndex);
-    setResultText(m_actual, QString::fromLatin1(actual.view().data(),
-                                                static_cast<qsizetype>(actual.view().size())));
+    setResultText(
+        m_fields.actual,
+        QString::fromLatin1(actual.view().data(), static_cast<qsizetype>(actual.view().size())));
     const std::int64_t countable =
         countableDays(left.selectedDate(), right.selectedDate(), criteria, holidays);
-    setResultText(m_countable, QString::number(countable));
+    setResultText(m_fields.countable, QString::number(countable));
     return true;
 }
 
 void CountsPresenter::clear() {
-    setResultText(m_countable, QString());
-    setResultText(m_actual, QString());
+    setResultText(m_fields.countable, QString());
+    setResultText(m_fields.actual, QString());
 }
 
 } // namespace quorvel

@@ -18,22 +18,23 @@ void setResultText(QLabel* label, const QString& text);
 // has finished, since a count without the holidays would be wrong.
 class CountsPresenter {
 public:
-    CountsPresenter(QLabel* countable, QLabel* actual) : m_countable(countable), m_actual(actual) {}
+    struct Fields {
+        QLabel* countable = nullptr;
+        QLabel* actual = nullptr;
+    };
+
+    explicit CountsPresenter(Fields fields) : m_fields(fields) {}
 
     void setReady() { m_ready = true; }
     // The fields of a template laid out anew.
-    void setLabels(QLabel* countable, QLabel* actual) {
-        m_countable = countable;
-        m_actual = actual;
-    }
+    void setFields(Fields fields) { m_fields = fields; }
     // False, leaving the fields as they are, while not ready or a side has no selected day.
     bool show(const CalendarSide& left, const CalendarSide& right, int actualIndex,
               const CountCriteria& criteria, const HolidaySet& holidays);
     void clear();
 
 private:
-    QLabel* m_countable;
-    QLabel* m_actual;
+    Fields m_fields;
     bool m_ready = false;
 };
 

@@ -6,9 +6,8 @@
 
 namespace quorvel {
 
-Rect::Rect(QPoint topLeft, int width, int height, int day_, bool today_, bool unavailable_,
-           bool selected_) {
-    bounds = {topLeft.x(), topLeft.y(), topLeft.x() + width, topLeft.y() + height};
+Rect::Rect(QRect area, int day_, bool today_, bool unavailable_, bool selected_) {
+    bounds = {area.x(), area.y(), area.x() + area.width(), area.y() + area.height()};
     day = day_;
     today = today_;
     unavailable = unavailable_;

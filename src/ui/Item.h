@@ -33,8 +33,7 @@ public:
 // The rectangular cell every view uses.
 class Rect : public Item {
 public:
-    Rect(QPoint topLeft, int width, int height, int day, bool today, bool unavailable,
-         bool selected);
+    Rect(QRect area, int day, bool today, bool unavailable, bool selected);
 
     bool Contains(QPoint point) const override;
     void Draw(QPainter& painter, const CalendarPalette& palette) const override;

@@ -87,7 +87,7 @@ QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayStor
         m_sides[index(which)] = std::make_unique<SidePanel>(which, std::move(window));
     }
     buildControls();
-    m_counts = std::make_unique<CountsPresenter>(m_countable, m_actual);
+    m_counts = std::make_unique<CountsPresenter>(CountsPresenter::Fields{m_countable, m_actual});
     HolidayActions::Parts parts;
     parts.window = this;
     parts.store = m_store.get();
@@ -224,7 +224,7 @@ void QuorvelDlg::rebuildTemplate() {
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
             child->show();
-    m_counts->setLabels(m_countable, m_actual);
+    m_counts->setFields({m_countable, m_actual});
 
     fillUnitLists(unitIndex, actualIndex);
     m_startLeft->setChecked(radios[0]);

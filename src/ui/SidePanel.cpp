@@ -234,8 +234,7 @@ void SidePanel::refresh(unsigned keep) {
 }
 
 QString SidePanel::description() const {
-    return QString::fromStdString(
-        spokenViewDescription(m_model.month(), m_model.selectedDate(), selectedHoliday()));
+    return QString::fromStdString(spokenViewDescription(m_model, selectedHoliday()));
 }
 
 std::optional<std::string> SidePanel::selectedHoliday() const {

@@ -141,7 +141,7 @@ TEST(CalendarWindowTest, CellColoursFollowTheFirstMatchingState) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        Rect cell(QPoint(20, 20), 20, 20, 17, c.today, false, c.selected);
+        Rect cell(QRect(20, 20, 20, 20), 17, c.today, false, c.selected);
         cell.holiday = c.holiday;
         const Drawn drawn = drawCell(cell, face);
         EXPECT_EQ(drawn.fill, c.fill) << c.selected << c.holiday << c.today;
@@ -152,7 +152,7 @@ TEST(CalendarWindowTest, CellColoursFollowTheFirstMatchingState) {
 
 TEST(CalendarWindowTest, OnALightGreyFaceTodayDiffersOnlyByItsWhiteNumber) {
     const QColor grey(192, 192, 192);
-    Rect today(QPoint(20, 20), 20, 20, 9, true, false, false);
+    Rect today(QRect(20, 20, 20, 20), 9, true, false, false);
     const Drawn drawn = drawCell(today, grey);
     EXPECT_EQ(drawn.fill, grey.rgb());
     EXPECT_TRUE(drawn.hasWhite);
