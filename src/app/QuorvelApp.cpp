@@ -78,20 +78,6 @@ bool consoleMessagesWanted() {
 
 } // namespace
 
-std::optional<WindowOptions> windowOptions(int argc, char** argv) {
-    WindowOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view word = argv[i];
-        std::string* target = word == "--db-dir"       ? &options.dbDir
-                              : word == "--config-dir" ? &options.configDir
-                                                       : nullptr;
-        if (!target || i + 1 >= argc || *argv[i + 1] == '\0')
-            return std::nullopt;
-        *target = argv[++i];
-    }
-    return options;
-}
-
 QuorvelApp::QuorvelApp(int& argc, char** argv, const WindowOptions& options)
     : m_startTick(clock::tickCount()), m_app(argc, argv), m_limit(takeInstanceCount(m_semaphore)) {
     QApplication::setApplicationName(QStringLiteral("Quorvel"));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cli/Args.h"
 #include "cli/Commands.h"
 #include "date/CountCriteria.h"
 #include "date/TDate.h"
@@ -9,9 +8,13 @@
 #include <string>
 #include <vector>
 
+namespace CLI {
+class App;
+}
+
 namespace quorvel::cli {
 
-// The options calc and count share, taken out of the words before the usage check.
+// The options calc and count share.
 struct CommonOptions {
     std::optional<std::string> days, hol, early, late, skip;
     std::vector<std::string> holidays; // the --holiday words, unread
@@ -21,7 +24,8 @@ struct CommonOptions {
     bool json = false;    // one JSON document; JSON Lines with --batch
     bool explain = false; // why the count is what it is, after the answer
 
-    explicit CommonOptions(Args& args);
+    // Binds the options to these fields; --config-dir with them.
+    void addTo(CLI::App& app);
 
     // Puts the command line's criteria over `criteria` and refreshes it; the refusal text when
     // one is malformed.
@@ -35,10 +39,6 @@ std::optional<std::string> csvOptionsProblem(const CommonOptions& options, bool 
 // The help both commands share: the criteria, --holiday, the range and the batch rules.
 extern const char* const SharedHelp;
 
-// "quorvel COMMAND: PROBLEM", the command's usage and SharedHelp on standard error.
-int usageError(CommandIo io, const char* command, const std::string& problem, const char* usage);
-// The message on standard error, refused.
-int refuse(CommandIo io, const std::string& message);
 // The date an option names; the refusal text when it is no date in range.
 std::optional<std::string> dateOption(const char* option, const std::string& value, TDate& date);
 

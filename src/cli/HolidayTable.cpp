@@ -1,5 +1,6 @@
 #include "cli/HolidayTable.h"
 
+#include "cli/Messages.h"
 #include "holidays/storage/DbEngine.h"
 #include "holidays/storage/DbError.h"
 
@@ -13,7 +14,7 @@ bool HolidayTable::open(const std::string& directory, Creation creation, std::os
     m_env = DbEnvironment{};
     m_env.directory = directory.empty() ? "." : directory;
     if (DbEngine::openStandardDatabase(m_env) != StatusOk) {
-        err << "The database directory '" << m_env.directory << "' cannot be used\n";
+        complain(err) << "The database directory '" << m_env.directory << "' cannot be used\n";
         return false;
     }
     std::error_code ignored;
@@ -28,7 +29,7 @@ bool HolidayTable::open(const std::string& directory, Creation creation, std::os
     } catch (const PXException& e) {
         if (access == TableAccess::Read && lastDbError().status == StatusNoSuchTable)
             return true;
-        err << e.text << "\nUnable to open HolidayDB\n";
+        complain(err) << e.text << "\nUnable to open HolidayDB\n";
         return false;
     }
     return true;

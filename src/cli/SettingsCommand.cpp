@@ -1,6 +1,8 @@
 #include "cli/SettingsCommand.h"
 
-#include "cli/Commands.h"
+#include "cli/HelpFormatter.h"
+#include "cli/Messages.h"
+#include "cli/OptionChecks.h"
 #include "platform/XdgPaths.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsLayout.h"
@@ -33,22 +35,6 @@ const std::string Usage =
     ", for example Count or\n"
     "               Options/WindowSels; [--config-dir DIR] moves the settings store (also for\n"
     "               calc and count)\n";
-
-} // namespace
-
-const char* const SettingsUsage = Usage.c_str();
-
-bool applyConfigDirOption(Args& args) {
-    const auto dir = args.value("--config-dir");
-    if (!dir)
-        return true;
-    if (dir->empty())
-        return false;
-    xdg::setConfigDirOverride(*dir);
-    return true;
-}
-
-namespace {
 
 struct Failure {
     int status;
@@ -92,7 +78,7 @@ std::string SettingsCli::fullPath(const std::string& key) {
 }
 
 int SettingsCli::refuse(LONG status, const std::string& what) {
-    m_io.err << "quorvel settings: ";
+    complain(m_io.err);
     if (const std::string& reason = m_store.lastFailure(); !reason.empty())
         m_io.err << reason << "\n";
     switch (status) {
@@ -214,9 +200,9 @@ int SettingsCli::set(const std::string& key, const std::string& name, DWORD type
     const std::string path = fullPath(key);
     if (const ValueLayout* layout = findValueLayout(path, name);
         layout && !force && !readingOf(*layout, type, data).expectedForm) {
-        m_io.err << "quorvel settings: " << path.substr(sizeof ProductKey) << " " << layout->name
-                 << " takes " << expectedFormText(*layout)
-                 << "; nothing was stored (--force stores it anyway)\n";
+        complain(m_io.err) << path.substr(sizeof ProductKey) << " " << layout->name << " takes "
+                           << expectedFormText(*layout)
+                           << "; nothing was stored (--force stores it anyway)\n";
         return ExitRefused;
     }
     SettingsStore::KeyId id = 0;
@@ -265,61 +251,77 @@ std::optional<std::uint32_t> parseDword(const std::string& text) {
     return negative ? static_cast<std::uint32_t>(0u - low) : low;
 }
 
-int usageError(CommandIo io, const std::string& problem) {
-    io.err << "quorvel settings: " << problem << "\n\nUsage:\n" << SettingsUsage;
-    return ExitUsage;
+// `settings list|get|set|delete`: one action on the store, with KEY and VALUE as its words.
+class SettingsAction final : public Command {
+public:
+    enum class Action { List, Get, Set, Delete };
+    SettingsAction(CLI::App& settings, Action action, const char* name, const char* description)
+        : Command(settings.add_subcommand(name, description)), m_action(action) {
+        CLI::App& command = app();
+        command.add_option("KEY", m_key, "a key below the product's, for example Count");
+        if (action != Action::List)
+            command.add_option("VALUE", m_value, "a value's name in KEY");
+        if (action == Action::Set) {
+            command.add_option("--dword", m_dword, "a REG_DWORD, decimal or 0x hex")
+                ->type_name("N");
+            command.add_option("--string", m_text, "a REG_SZ")->type_name("TEXT");
+            command.add_flag("--force", m_force, "stores a value the program would not read");
+        }
+        addConfigDirOption(command);
+    }
+    int run(CommandIo io) override;
+
+private:
+    Action m_action;
+    std::optional<std::string> m_key, m_value, m_dword, m_text;
+    bool m_force = false;
+};
+
+int SettingsAction::run(CommandIo io) {
+    SettingsCli cli(io);
+    switch (m_action) {
+    case Action::List:
+        return cli.list(m_key.value_or(""));
+    case Action::Get:
+        if (!m_key || !m_value)
+            return usageError(io, "get needs KEY and VALUE");
+        return cli.get(*m_key, *m_value);
+    case Action::Delete:
+        if (!m_key)
+            return usageError(io, "delete needs KEY");
+        return cli.remove(*m_key, m_value);
+    case Action::Set:
+        break;
+    }
+    if (!m_key || !m_value)
+        return usageError(io, "set needs KEY and VALUE");
+    if (m_dword.has_value() == m_text.has_value())
+        return usageError(io, "set needs exactly one of --dword N and --string TEXT");
+    if (m_text) {
+        // Stored as the program stores text: its bytes and the terminator.
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(m_text->c_str());
+        return cli.set(*m_key, *m_value, REG_SZ, {bytes, m_text->size() + 1}, m_force);
+    }
+    const auto number = parseDword(*m_dword);
+    if (!number)
+        return usageError(io, "--dword needs a number from -2147483648 to 4294967295");
+    return cli.set(*m_key, *m_value, REG_DWORD, dwordBytes(*number), m_force);
 }
 
 } // namespace
 
-int runSettings(Args& args, CommandIo io) {
-    if (!applyConfigDirOption(args))
-        return usageError(io, "--config-dir needs a folder");
-    const auto dword = args.value("--dword");
-    const auto text = args.value("--string");
-    const bool force = args.flag("--force");
-    const auto action = args.positional();
-    if (!action)
-        return usageError(io, "missing action (list, get, set or delete)");
-    const auto key = args.positional();
-    const auto value = args.positional();
-    if (const std::string problem = args.error(); !problem.empty())
-        return usageError(io, problem);
-    if (*action != "set" && (dword || text || force))
-        return usageError(io, "--dword, --string and --force belong to set");
-
-    SettingsCli cli(io);
-    if (*action == "list") {
-        if (value)
-            return usageError(io, "list takes at most one KEY");
-        return cli.list(key.value_or(""));
-    }
-    if (*action == "get") {
-        if (!key || !value)
-            return usageError(io, "get needs KEY and VALUE");
-        return cli.get(*key, *value);
-    }
-    if (*action == "set") {
-        if (!key || !value)
-            return usageError(io, "set needs KEY and VALUE");
-        if (dword.has_value() == text.has_value())
-            return usageError(io, "set needs exactly one of --dword N and --string TEXT");
-        if (text) {
-            // Stored as the program stores text: its bytes and the terminator.
-            const auto* bytes = reinterpret_cast<const std::uint8_t*>(text->c_str());
-            return cli.set(*key, *value, REG_SZ, {bytes, text->size() + 1}, force);
-        }
-        const auto number = parseDword(*dword);
-        if (!number)
-            return usageError(io, "--dword needs a number from -2147483648 to 4294967295");
-        return cli.set(*key, *value, REG_DWORD, dwordBytes(*number), force);
-    }
-    if (*action == "delete") {
-        if (!key)
-            return usageError(io, "delete needs KEY");
-        return cli.remove(*key, value);
-    }
-    return usageError(io, "unknown action '" + *action + "'");
+void addSettingsCommands(CLI::App& parent, CommandSet& commands) {
+    CLI::App& settings = *parent.add_subcommand("settings", "looks into and repairs the settings");
+    setUsage(settings, Usage);
+    settings.require_subcommand(1);
+    addConfigDirOption(settings);
+    using Action = SettingsAction::Action;
+    commands.add<SettingsAction>(settings, Action::List, "list",
+                                 "a key's values and subkeys, marking values read otherwise");
+    commands.add<SettingsAction>(settings, Action::Get, "get", "one value's data");
+    commands.add<SettingsAction>(settings, Action::Set, "set", "stores one value");
+    commands.add<SettingsAction>(settings, Action::Delete, "delete",
+                                 "a value, or the key with all below it");
 }
 
 } // namespace quorvel::cli

@@ -66,7 +66,7 @@ TEST_F(CsvBatchCli, RefusalsAndOverlongRows) {
     ProcessOutcome r = run({"count", "--batch", "--csv"}, "start,end\n2000-01-01,2000-01-02\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "The CSV header row has no column 'from'\n");
+    EXPECT_EQ(r.err, "quorvel: The CSV header row has no column 'from'\n");
 
     for (const std::vector<std::string>& args : {std::vector<std::string>{"count", "--csv"},
                                                  {"count", "--batch", "--csv", "--json"},

@@ -198,7 +198,7 @@ TEST_F(SettingsCliTest, UsageErrors) {
         for (const auto& arg : args)
             line += arg + " ";
         EXPECT_EQ(run.status, 2) << line;
-        EXPECT_NE(run.err.find("Usage:"), std::string::npos) << line;
+        EXPECT_NE(run.err.find("\nTry 'quorvel settings"), std::string::npos) << line << run.err;
     }
     EXPECT_FALSE(std::filesystem::exists(configDir()));
 }
