@@ -71,8 +71,8 @@ void QuorvelFrame::createMenus() {
         }
         // Every menu, as it opens, takes the rules afresh; a menu withdraws the hover hint.
         connect(menu, &QMenu::aboutToShow, this, [this] {
-            if (m_dialog->hintTimerRunning())
-                m_dialog->KillHint();
+            if (m_dialog->hoverHint().timerRunning())
+                m_dialog->hoverHint().KillHint();
             updateCommandStates();
         });
     }
@@ -140,8 +140,8 @@ void QuorvelFrame::showTrayIcon(bool shown) {
 void QuorvelFrame::ReturnToSystray() {
     if (!m_sysTray || !trayAvailable())
         return; // a hidden window could not be brought back
-    if (m_dialog->hintTimerRunning()) {
-        m_dialog->KillHint();
+    if (m_dialog->hoverHint().timerRunning()) {
+        m_dialog->hoverHint().KillHint();
         m_dialog->resetHover();
     }
     hide();
@@ -168,7 +168,7 @@ void QuorvelFrame::command(int id) {
         }
         return;
     case CmdPlaceInSystray: {
-        m_dialog->KillHint();
+        m_dialog->hoverHint().KillHint();
         m_sysTray = !m_sysTray;
         showTrayIcon(m_sysTray);
         OptionsSettings options;
@@ -205,7 +205,7 @@ void QuorvelFrame::command(int id) {
 }
 
 void QuorvelFrame::otherOptions() {
-    m_dialog->KillHint();
+    m_dialog->hoverHint().KillHint();
     const MainDialogSettings& settings = m_dialog->settings();
     OtherOptionsOwners owners;
     owners.flags.onTop = m_onTop;

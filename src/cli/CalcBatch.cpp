@@ -1,5 +1,6 @@
 #include "cli/CalcBatch.h"
 
+#include "cli/CommonOptions.h"
 #include "cli/Messages.h"
 #include "date/CalcEngine.h"
 #include "date/DecimalDigits.h"
@@ -13,38 +14,51 @@ namespace quorvel::cli {
 
 CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_view amountText,
                       const CountCriteria& criteria, const HolidaySet& holidays,
-                      std::optional<RollConvention> roll) {
+                      const CalcOptions& options) {
     CalcAnswer answer;
     if (amountText.size() > 6 || !isAllDigits(amountText)) {
         answer.error = AmountDigitsText;
         return answer;
     }
-    const CalcRequest request{StartWith::Left, direction, unit, amountText, start.isValid()};
-    const CalcCheck check = validateCalculation(request, criteria);
-    if (!check.passed()) {
-        answer.error = check.messageId != 0 ? textById(check.messageId) : UnknownUnitText;
-        return answer;
+    const std::optional<RollRequest>& roll = options.roll;
+    // As numpy's busday_offset(date, 0, roll): the date itself, or the working day it rolls to.
+    const bool rollOnly = roll && !amountText.empty() && amountValue(amountText) == 0;
+    std::int32_t amount = 0;
+    if (!rollOnly) {
+        const CalcRequest request{StartWith::Left, direction, unit, amountText, start.isValid()};
+        const CalcCheck check = validateCalculation(request, criteria);
+        if (!check.passed()) {
+            answer.error = check.messageId != 0 ? textById(check.messageId) : UnknownUnitText;
+            return answer;
+        }
+        // A roll onto the counting criteria's days uses them, whatever the unit.
+        answer.calc1Caution = check.calc1Caution && !(roll && roll->usesCountingDays());
+        amount = check.amount;
     }
-    answer.calc1Caution = check.calc1Caution;
-    if (roll && criteria.includedDays == 0) {
+    const CountCriteria working = roll ? roll->workingDays(criteria) : criteria;
+    if (roll && working.includedDays == 0) {
         // No day is a working day, so there is nowhere to roll to.
         answer.error = textById(IdsNoDayIncluded);
         return answer;
     }
-    const CalcResult result =
-        runCalcEngine(start, check.amount, direction, unit, criteria, holidays);
-    answer.calc2Caution = result.calc2Pending;
-    if (!result.ok()) {
-        answer.error =
-            result.messageId != 0 ? textById(result.messageId) : result.programControlText();
-        return answer;
+    TDate moved = start;
+    if (!rollOnly) {
+        const CalcResult result =
+            runCalcEngine(start, amount, direction, unit, criteria, holidays, options.monthEnd);
+        answer.calc2Caution = result.calc2Pending;
+        if (!result.ok()) {
+            answer.error =
+                result.messageId != 0 ? textById(result.messageId) : result.programControlText();
+            return answer;
+        }
+        moved = result.date;
     }
     if (!roll) {
-        answer.date = result.date;
+        answer.date = moved;
         return answer;
     }
-    answer.beforeRoll = result.date;
-    const RollResult rolled = rollToWorkingDay(result.date, *roll, criteria, holidays);
+    answer.beforeRoll = moved;
+    const RollResult rolled = rollToWorkingDay(moved, roll->convention, working, holidays);
     if (!rolled.ok()) {
         answer.error = textById(rolled.messageId);
         return answer;
@@ -55,8 +69,8 @@ CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_vi
 }
 
 CalcBatch::CalcBatch(const CountCriteria& criteria, const HolidaySet& holidays, CautionNotes wanted,
-                     BatchFormat format, std::optional<RollConvention> roll)
-    : m_criteria(criteria), m_holidays(holidays), m_wanted(wanted), m_roll(roll),
+                     BatchFormat format, CalcOptions options)
+    : m_criteria(criteria), m_holidays(holidays), m_wanted(wanted), m_options(options),
       m_json(format == BatchFormat::JsonLines ? std::make_unique<JsonLines>() : nullptr) {}
 
 void CalcBatch::fail(AnswerWriter& writer, std::string_view message) {
@@ -102,7 +116,7 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
         fail(writer, CalcLineText);
         return;
     }
-    const TDate start = parseIsoDate(fields.field[0]);
+    const TDate start = readDate(fields.field[0]);
     const int unit = unitFromWord(fields.field[2]);
     if (!start.isValid() || unit < 0) {
         fail(writer, !start.isValid() ? textById(IdsInvalidDate) : UnknownUnitText);
@@ -110,7 +124,7 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
     }
     const PlusMinus direction = amount[0] == '+' ? PlusMinus::Plus : PlusMinus::Minus;
     const CalcAnswer answer =
-        answerCalc(start, direction, unit, amount.substr(1), m_criteria, m_holidays, m_roll);
+        answerCalc(start, direction, unit, amount.substr(1), m_criteria, m_holidays, m_options);
     if (m_wanted.calc1 && answer.calc1Caution && !m_calc1Noted) {
         m_calc1Noted = true;
         complain(notes) << "note: " << textById(IdsCalc1Caution) << '\n';
@@ -121,11 +135,12 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
         std::array<char, 10> from, to, before;
         writeIsoDate(from.data(), start);
         writeIsoDate(to.data(), answer.date);
-        if (m_roll) {
+        if (m_options.roll) {
             writeIsoDate(before.data(), answer.beforeRoll);
-            writer.write(m_json->calc(
-                {from.data(), from.size()}, amount, unitWord(unit), {to.data(), to.size()},
-                JsonLines::Roll{{before.data(), before.size()}, rollWord(*m_roll)}));
+            writer.write(m_json->calc({from.data(), from.size()}, amount, unitWord(unit),
+                                      {to.data(), to.size()},
+                                      JsonLines::Roll{{before.data(), before.size()},
+                                                      rollWord(m_options.roll->convention)}));
         } else {
             writer.write(m_json->calc({from.data(), from.size()}, amount, unitWord(unit),
                                       {to.data(), to.size()}));

@@ -2,6 +2,7 @@
 
 #include "cli/BatchLines.h"
 #include "cli/JsonLines.h"
+#include "date/CalcOptions.h"
 #include "date/CalcValidation.h"
 #include "date/CountCriteria.h"
 #include "date/HolidaySet.h"
@@ -31,11 +32,12 @@ struct CalcAnswer {
 // One calculation as Calculate runs it in the window: the same checks in the same order, then
 // the engine. `amountText` is refused unless it is at most six digits (the window's amount
 // field accepts nothing else); an empty one gets the window's "Please enter number ..." text.
-// With `roll`, a result that is no working day then moves to one (the criteria's skip rule
-// is the caller's to set aside: both would move the same result).
+// With a roll, a result that is no working day then moves to one (the criteria's skip rule
+// is the caller's to set aside: both would move the same result), and an amount of 0 asks
+// for the start itself or the working day it rolls to.
 CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_view amountText,
                       const CountCriteria& criteria, const HolidaySet& holidays,
-                      std::optional<RollConvention> roll = std::nullopt);
+                      const CalcOptions& options = {});
 
 // The cautions the user still wants; one switched off in the settings is never noted.
 struct CautionNotes {
@@ -51,8 +53,7 @@ struct CautionNotes {
 class CalcBatch {
 public:
     CalcBatch(const CountCriteria& criteria, const HolidaySet& holidays, CautionNotes wanted,
-              BatchFormat format = BatchFormat::Plain,
-              std::optional<RollConvention> roll = std::nullopt);
+              BatchFormat format = BatchFormat::Plain, CalcOptions options = {});
 
     // Everything on `in`, answered on `out` block by block as it is read, so the first
     // answers go out before the input ends and memory stays small whatever its size.
@@ -65,7 +66,7 @@ private:
     const CountCriteria m_criteria; // a copy: callers pass temporaries
     const HolidaySet& m_holidays;
     CautionNotes m_wanted;
-    std::optional<RollConvention> m_roll;
+    CalcOptions m_options;
     std::unique_ptr<JsonLines> m_json; // JSON Lines only
     long m_lineNumber = 0;             // of the line being answered, from 1
     bool m_calc1Noted = false;

@@ -13,6 +13,7 @@
 #include "cli/RollExplanation.h"
 #include "cli/SettingsCommand.h"
 #include "cli/Sources.h"
+#include "cli/WorkdayOptions.h"
 #include "date/CountExplanation.h"
 #include "date/IsoDate.h"
 #include "res/MessageIds.h"
@@ -30,10 +31,11 @@ namespace quorvel::cli {
 
 namespace {
 
-constexpr const char* CalcUsage =
+constexpr const char* CalcHelpHead =
     "  quorvel calc --start YYYY-MM-DD (--plus N | --minus N) --unit days|weeks|months|years\n"
-    "               [criteria] [--roll CONVENTION] [--holiday YYYY-MM-DD]... [--db-dir DIR]\n"
-    "               [--config-dir DIR] [--batch [--csv]] [--explain] [--json]\n"
+    "               [criteria] [--roll CONVENTION [--roll-days XXXXXXX | --roll-weekend CODE]\n"
+    "               [--roll-hol 0|1]] [--month-end keep|clamp] [--holiday YYYY-MM-DD]...\n"
+    "               [--db-dir DIR] [--config-dir DIR] [--batch [--csv]] [--explain] [--json]\n"
     "      Prints the date N days, weeks, months or years from the start (N at most six\n"
     "      digits), reckoned as the window's Calculate does.\n"
     "      --roll following|preceding|modified-following|modified-preceding: after the\n"
@@ -41,9 +43,11 @@ constexpr const char* CalcUsage =
     "      count, or it is a holiday and holidays do not count) moves to the first working day\n"
     "      after it (following) or before it (preceding); the modified conventions take the\n"
     "      other way when the first would leave the month, as numpy's busday_offset rolls.\n"
-    "      The roll takes the place of the stored skip rule; --skip with --roll is refused.\n"
+    "      The roll takes the place of the stored skip rule; --skip with --roll is refused.\n";
+constexpr const char* CalcHelpTail =
     "      --batch: reads lines \"START +N UNIT\" or \"START -N UNIT\" from standard input\n"
     "      instead and writes the result date for each.\n";
+const std::string CalcHelp = std::string(CalcHelpHead) + RollDaysHelp + MonthEndHelp + CalcHelpTail;
 
 void writeNote(CommandIo io, int id) {
     complain(io.err) << "note: " << textById(id) << '\n';
@@ -59,8 +63,9 @@ struct CalcExplanation {
 // The answered calculation as one JSON document; the cautions due are its notes.
 void writeCalcJson(std::ostream& out, TDate start, PlusMinus direction, int unit,
                    std::string_view amount, const CalcAnswer& answer, const std::vector<int>& notes,
-                   const CountCriteria& criteria, const HolidayCalendar& calendar,
-                   const CalcExplanation& explanation, bool explain) {
+                   const CountCriteria& criteria, const CountCriteria& rollCriteria,
+                   const HolidayCalendar& calendar, const CalcExplanation& explanation,
+                   bool explain) {
     JsonDocument json(out);
     json.beginObject();
     json.field("start", isoDate(start));
@@ -71,7 +76,7 @@ void writeCalcJson(std::ostream& out, TDate start, PlusMinus direction, int unit
     if (explanation.roll) {
         json.field("before_roll", isoDate(explanation.roll->before));
         json.key("roll");
-        writeRollJson(json, *explanation.roll, criteria, calendar);
+        writeRollJson(json, *explanation.roll, rollCriteria, calendar);
     }
     json.field("answer", isoDate(answer.date));
     json.key("notes");
@@ -88,13 +93,13 @@ void writeCalcJson(std::ostream& out, TDate start, PlusMinus direction, int unit
 
 // The explanation as --explain prints it, line by line.
 std::vector<std::string> explanationLines(const CalcExplanation& explanation,
-                                          const CountCriteria& criteria,
+                                          const CountCriteria& rollCriteria,
                                           const HolidayCalendar& calendar) {
     std::ostringstream text;
     if (explanation.count)
         writeExplanation(text, *explanation.count, calendar);
     if (explanation.roll)
-        writeRollExplanation(text, *explanation.roll, criteria, calendar);
+        writeRollExplanation(text, *explanation.roll, rollCriteria, calendar);
     std::vector<std::string> lines;
     std::istringstream in(text.str());
     for (std::string line; std::getline(in, line);)
@@ -105,8 +110,8 @@ std::vector<std::string> explanationLines(const CalcExplanation& explanation,
 // One row of a CSV batch: START, AMOUNT (+N, -N or N) and UNIT (any case).
 std::optional<std::string> answerCalcRow(const std::vector<std::string_view>& query,
                                          const CountCriteria& criteria, const HolidaySet& holidays,
-                                         std::optional<RollConvention> roll, CalcAnswer& answer) {
-    const TDate start = parseIsoDate(query[0]);
+                                         const CalcOptions& calcOptions, CalcAnswer& answer) {
+    const TDate start = readDate(query[0]);
     if (!start.isValid())
         return textById(IdsInvalidDate);
     std::string_view amount = query[1];
@@ -121,7 +126,7 @@ std::optional<std::string> answerCalcRow(const std::vector<std::string_view>& qu
     const int unit = unitFromWord(unitText);
     if (unit < 0)
         return UnknownUnitText;
-    answer = answerCalc(start, direction, unit, amount, criteria, holidays, roll);
+    answer = answerCalc(start, direction, unit, amount, criteria, holidays, calcOptions);
     if (!answer.answered())
         return answer.error;
     return std::nullopt;
@@ -129,14 +134,14 @@ std::optional<std::string> answerCalcRow(const std::vector<std::string_view>& qu
 
 int answerCalcCsv(CommandIo io, const CsvLayout& layout, const CountCriteria& criteria,
                   const HolidaySet& holidays, CautionNotes cautions,
-                  std::optional<RollConvention> roll) {
+                  const CalcOptions& calcOptions) {
     bool calc1Noted = false;
     const CsvOutcome outcome =
         answerCsv(io.in, io.out, layout,
                   [&](const std::vector<std::string_view>& query, long row,
                       std::vector<std::string>& columns) -> std::optional<std::string> {
                       CalcAnswer answer;
-                      auto error = answerCalcRow(query, criteria, holidays, roll, answer);
+                      auto error = answerCalcRow(query, criteria, holidays, calcOptions, answer);
                       if (cautions.calc1 && answer.calc1Caution && !calc1Noted) {
                           calc1Noted = true;
                           writeNote(io, IdsCalc1Caution);
@@ -159,7 +164,7 @@ CalcCommand::CalcCommand(CLI::App& parent)
     : Command(
           parent.add_subcommand("calc", "the date N days, weeks, months or years from a start")) {
     CLI::App& calc = app();
-    setUsage(calc, CalcUsage);
+    setUsage(calc, CalcHelp);
     calc.footer(SharedHelp);
     calc.add_option("--start", m_start, "the date to start from")->type_name("YYYY-MM-DD");
     calc.add_option("--plus", m_plus, "the amount to add, at most six digits")->type_name("N");
@@ -169,6 +174,16 @@ CalcCommand::CalcCommand(CLI::App& parent)
                     "following, preceding, modified-following or modified-preceding: where a "
                     "result that is no working day moves")
         ->type_name("CONVENTION");
+    calc.add_option("--roll-days", m_rollWords.days,
+                    "the days a roll lands on, seven flags, 1 works (default: the criteria's)")
+        ->type_name("XXXXXXX");
+    calc.add_option("--roll-weekend", m_rollWords.weekend, "or their days off, as --weekend")
+        ->type_name("CODE");
+    calc.add_option("--roll-hol", m_rollWords.hol, "1: a roll may land on a marked holiday")
+        ->type_name("0|1");
+    calc.add_option("--month-end", m_monthEnd,
+                    "keep: from a month's last day to the result month's last; clamp (default)")
+        ->type_name("keep|clamp");
     m_common.addTo(calc);
     calc.add_option("--start-column", m_startColumn, "with --csv: the start dates' column")
         ->type_name("NAME");
@@ -191,6 +206,20 @@ int CalcCommand::answer(CommandIo io, ReportInput* report) {
             return usageError(io, "--skip and --roll are two rules for the same move of the "
                                   "result; give one of them");
     }
+    if (auto problem = m_common.criteriaUsageProblem())
+        return usageError(io, *problem);
+    const RollDaysRead rollDays = readRollDays(m_rollWords, m_roll.has_value());
+    if (!rollDays.problem.usage.empty())
+        return usageError(io, rollDays.problem.usage);
+    CalcOptions calcOptions;
+    if (m_monthEnd) {
+        const std::optional<MonthEnd> monthEnd = monthEndFromWord(*m_monthEnd);
+        if (!monthEnd)
+            return usageError(io, "--month-end needs keep or clamp");
+        calcOptions.monthEnd = *monthEnd;
+    }
+    if (roll)
+        calcOptions.roll = RollRequest{*roll, rollDays.days, rollDays.hol};
     if (m_common.batch && m_common.explain)
         return usageError(io, "--explain answers one query, not a --batch");
     if (m_common.batch && (m_start || m_plus || m_minus || m_unit))
@@ -206,6 +235,8 @@ int CalcCommand::answer(CommandIo io, ReportInput* report) {
             return usageError(io, "--unit is required");
     }
 
+    if (!rollDays.problem.refusal.empty())
+        return refuse(io, rollDays.problem.refusal);
     EngineSetup setup;
     if (auto problem = setup.prepare(m_common, io.err))
         return refuse(io, *problem);
@@ -220,12 +251,14 @@ int CalcCommand::answer(CommandIo io, ReportInput* report) {
     if (m_common.batch && m_common.csv) {
         const CsvLayout layout{{m_startColumn.value_or("start"), m_amountColumn.value_or("amount"),
                                 m_unitColumn.value_or("unit")},
-                               {"answer"}};
-        return answerCalcCsv(io, layout, criteria, setup.holidays(), cautions, roll);
+                               {"answer"},
+                               m_common.delimiter ? csvDelimiter(*m_common.delimiter)
+                                                  : std::nullopt};
+        return answerCalcCsv(io, layout, criteria, setup.holidays(), cautions, calcOptions);
     }
     if (m_common.batch) {
         CalcBatch batch(criteria, setup.holidays(), cautions,
-                        m_common.json ? BatchFormat::JsonLines : BatchFormat::Plain, roll);
+                        m_common.json ? BatchFormat::JsonLines : BatchFormat::Plain, calcOptions);
         return batch.answer(io.in, io.out, io.err) == BatchStatus::AllAnswered ? ExitOk
                                                                                : ExitRefused;
     }
@@ -241,8 +274,10 @@ int CalcCommand::answer(CommandIo io, ReportInput* report) {
 
     const PlusMinus direction = m_plus ? PlusMinus::Plus : PlusMinus::Minus;
     const std::string& amount = m_plus ? *m_plus : *m_minus;
-    const CalcAnswer answer =
-        answerCalc(startDate, direction, unitIndex, amount, criteria, setup.holidays(), roll);
+    const CalcAnswer answer = answerCalc(startDate, direction, unitIndex, amount, criteria,
+                                         setup.holidays(), calcOptions);
+    const CountCriteria rollCriteria =
+        calcOptions.roll ? calcOptions.roll->workingDays(criteria) : criteria;
     const bool calc1 = cautions.calc1 && answer.calc1Caution;
     const bool calc2 = cautions.calc2 && answer.calc2Caution;
     if (!answer.answered()) {
@@ -256,7 +291,7 @@ int CalcCommand::answer(CommandIo io, ReportInput* report) {
     CalcExplanation explanation;
     if (roll)
         explanation.roll = RollStep{*roll, answer.beforeRoll, answer.date, answer.rolledForward};
-    if (m_common.explain && unitIndex == CalcUnitDays)
+    if (m_common.explain && unitIndex == CalcUnitDays && amountValue(amount) != 0)
         explanation.count = explainDayCalc(startDate, static_cast<std::int32_t>(std::stol(amount)),
                                            direction, criteria, setup.holidays());
     if (report) {
@@ -266,7 +301,7 @@ int CalcCommand::answer(CommandIo io, ReportInput* report) {
             report->roll =
                 ReportInput::Roll{explanation.roll->way(), answer.date, explanation.roll->moved()};
         if (m_common.explain)
-            report->explanation = explanationLines(explanation, criteria, setup.calendar());
+            report->explanation = explanationLines(explanation, rollCriteria, setup.calendar());
     }
     if (m_common.json) {
         std::vector<int> notes;
@@ -275,14 +310,15 @@ int CalcCommand::answer(CommandIo io, ReportInput* report) {
         if (calc2)
             notes.push_back(IdsCalc2Caution);
         writeCalcJson(io.out, startDate, direction, unitIndex, amount, answer, notes, criteria,
-                      setup.calendar(), explanation, m_common.explain);
+                      rollCriteria, setup.calendar(), explanation, m_common.explain);
         return ExitOk;
     }
     if (calc1)
         writeNote(io, IdsCalc1Caution);
     io.out << isoDate(answer.date) << '\n';
     if (m_common.explain)
-        for (const std::string& line : explanationLines(explanation, criteria, setup.calendar()))
+        for (const std::string& line :
+             explanationLines(explanation, rollCriteria, setup.calendar()))
             io.out << line << '\n';
     if (calc2)
         writeNote(io, IdsCalc2Caution);

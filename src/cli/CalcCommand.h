@@ -2,6 +2,7 @@
 
 #include "cli/Command.h"
 #include "cli/CommonOptions.h"
+#include "cli/WorkdayOptions.h"
 
 #include <optional>
 #include <string>
@@ -24,7 +25,8 @@ public:
 
 private:
     CommonOptions m_common;
-    std::optional<std::string> m_start, m_plus, m_minus, m_unit, m_roll;
+    std::optional<std::string> m_start, m_plus, m_minus, m_unit, m_roll, m_monthEnd;
+    RollDaysWords m_rollWords;
     std::optional<std::string> m_startColumn, m_amountColumn, m_unitColumn;
 };
 

@@ -1,6 +1,7 @@
 #include "cli/CalcCommand.h"
 #include "cli/Command.h"
 #include "cli/Commands.h"
+#include "cli/ConventionOptions.h"
 #include "cli/CountCommand.h"
 #include "cli/HelpFormatter.h"
 #include "cli/HolidaysCommand.h"
@@ -32,6 +33,7 @@ constexpr const char* ProgramUsage =
     "  quorvel settings list|get|set|delete ...\n"
     "  quorvel format [--format N] YYYY-MM-DD|--batch\n"
     "  quorvel parse TEXT\n"
+    "  quorvel week DATE\n"
     "  quorvel help [COMMAND [ACTION]]\n";
 
 constexpr const char* ProgramFooter =
@@ -72,6 +74,16 @@ private:
     CLI::App& m_program;
     std::vector<std::string> m_words;
 };
+
+// Every command that works takes the week and date conventions; `help` and the groups do not.
+void addConventionOptionsBelow(CLI::App& app) {
+    for (CLI::App* sub : app.get_subcommands({})) {
+        if (!sub->get_subcommands({}).empty())
+            addConventionOptionsBelow(*sub);
+        else if (sub->get_name() != "help")
+            addConventionOptions(*sub);
+    }
+}
 
 // The subcommand the parse reached last: the one a usage error belongs to.
 const CLI::App& deepestParsed(const CLI::App& app) {
@@ -131,7 +143,9 @@ int runCli(int argc, char** argv, CommandIo io, const WindowStart& startWindow) 
     addSettingsCommands(program, commands);
     addTextCommands(program, commands);
     commands.add<HelpCommand>(program);
-    program.footer(ProgramFooter); // after the commands, which would inherit it
+    addConventionOptionsBelow(program);
+    // After the commands, which would inherit it.
+    program.footer(std::string(ConventionHelp) + ProgramFooter);
 
     try {
         program.parse(argc, argv);
@@ -158,6 +172,7 @@ int runCli(int argc, char** argv, CommandIo io, const WindowStart& startWindow) 
         complain(io.err) << problem << '\n';
         return ExitUsage;
     }
+    followRunConventions();
     Command* command = commands.find(&chosen);
     if (!command)
         return usageError(io, commandPath(chosen), "no such command");

@@ -2,9 +2,12 @@
 
 #include "cli/BatchLines.h"
 #include "cli/Command.h"
+#include "cli/CsvBatch.h"
 #include "cli/OptionChecks.h"
+#include "cli/WorkdayOptions.h"
 #include "date/IsoDate.h"
 #include "res/MessageIds.h"
+#include "text/DateReader.h"
 
 #include <ostream>
 
@@ -13,7 +16,12 @@ namespace quorvel::cli {
 const char* const SharedHelp =
     "    criteria for calc and count, each overriding the count criteria stored in the\n"
     "    settings (--config-dir DIR, else $QUORVEL_CONFIG_DIR, else ~/.config/Quorvel):\n"
-    "      --days XXXXXXX   seven 0/1 flags, Monday first: the weekdays that count\n"
+    "      --days XXXXXXX   the weekdays that count: seven flags, Monday first, 1 works\n"
+    "                       (numpy's weekmask: 1111100 is Monday to Friday)\n"
+    "      --weekend CODE   or the days off, as WORKDAY.INTL and NETWORKDAYS.INTL take them:\n"
+    "                       1 Sat+Sun, 2 Sun+Mon, 3 Mon+Tue, 4 Tue+Wed, 5 Wed+Thu, 6 Thu+Fri,\n"
+    "                       7 Fri+Sat; 11 Sun, 12 Mon, ... 17 Sat only; or seven flags, Monday\n"
+    "                       first, 1 off (0000011 = Saturday and Sunday off); not with --days\n"
     "      --hol 0|1        1: marked holidays count like other days\n"
     "      --early 0|1      1: the earlier date of a range counts\n"
     "      --late 0|1       1: the later date of a range counts\n"
@@ -40,7 +48,10 @@ const char* const SharedHelp =
     "    --start-column NAME, --amount-column, --unit-column, --from-column, --to-column).\n"
     "    Each output row is the input row with the answer columns after it (calc: answer;\n"
     "    count: countable, actual) and an error column, empty unless the row failed; a row\n"
-    "    longer than 4096 bytes is answered with an error. Not with --json.\n";
+    "    longer than 4096 bytes is answered with an error. Not with --json. The delimiter is\n"
+    "    the one the header row uses (',', ';' or tab) or --delimiter's (',', ';' or tab), and\n"
+    "    the output keeps it; a UTF-8 byte order mark before the header is read past and\n"
+    "    written back.\n";
 
 namespace {
 
@@ -54,8 +65,12 @@ std::optional<int> smallNumber(const std::string& value, int highest) {
 } // namespace
 
 void CommonOptions::addTo(CLI::App& app) {
-    app.add_option("--days", days, "seven 0/1 flags, Monday first: the weekdays that count")
+    app.add_option("--days", days,
+                   "the weekdays that count: seven flags, Monday first, 1 works (1111100)")
         ->type_name("XXXXXXX");
+    app.add_option("--weekend", weekend,
+                   "or the days off: a WORKDAY.INTL code (1-7, 11-17) or seven flags, 1 off")
+        ->type_name("CODE");
     app.add_option("--hol", hol, "1: marked holidays count like other days")->type_name("0|1");
     app.add_option("--early", early, "1: the earlier date of a range counts")->type_name("0|1");
     app.add_option("--late", late, "1: the later date of a range counts")->type_name("0|1");
@@ -71,15 +86,29 @@ void CommonOptions::addTo(CLI::App& app) {
     addConfigDirOption(app);
     app.add_flag("--batch", batch, "one query a line from standard input");
     app.add_flag("--csv", csv, "with --batch: CSV with a header row in, the rows with answers out");
+    app.add_option("--delimiter", delimiter, "with --csv: ',', ';' or tab (default: the header's)")
+        ->type_name("CHAR");
     app.add_flag("--json", json, "the answer as JSON (JSON Lines with --batch)");
     app.add_flag("--explain", explain, "why the answer is what it is, after it");
 }
 
+std::optional<std::string> CommonOptions::criteriaUsageProblem() const {
+    std::optional<std::string> daysText = days;
+    WeekendProblem problem = weekendAsDays(daysText, weekend, "--days", "--weekend");
+    if (!problem.usage.empty())
+        return problem.usage;
+    return std::nullopt;
+}
+
 std::optional<std::string> CommonOptions::applyCriteria(CountCriteria& c) const {
-    if (days) {
-        if (days->size() != 7 || days->find_first_not_of("01") != std::string::npos)
+    std::optional<std::string> daysText = days;
+    if (WeekendProblem problem = weekendAsDays(daysText, weekend, "--days", "--weekend");
+        problem.any())
+        return problem.refusal.empty() ? problem.usage : problem.refusal;
+    if (daysText) {
+        if (daysText->size() != 7 || daysText->find_first_not_of("01") != std::string::npos)
             return "--days needs seven flags 0 or 1, Monday first (for example 1111100)";
-        c.setDaysText(*days);
+        c.setDaysText(*daysText);
     }
     struct Flag {
         const std::optional<std::string>& value;
@@ -114,14 +143,30 @@ std::optional<std::string> csvOptionsProblem(const CommonOptions& options, bool 
         return "give --csv or --json, not both";
     if (columnsGiven && !options.csv)
         return "the column options name the columns of a --batch --csv";
+    if (options.delimiter && !options.csv)
+        return "--delimiter is the delimiter of a --batch --csv";
+    if (options.delimiter && !csvDelimiter(*options.delimiter))
+        return "--delimiter takes ',', ';' or tab";
     return std::nullopt;
 }
 
 std::optional<std::string> dateOption(const char* option, const std::string& value, TDate& date) {
-    date = parseIsoDate(value);
-    if (date.isValid())
+    const DateReading reading = readDateText(value);
+    date = reading.date.date;
+    if (reading.read())
         return std::nullopt;
-    return std::string(textById(IdsInvalidDate)) + ": " + option + " " + value;
+    std::string message = std::string(textById(IdsInvalidDate)) + ": ";
+    if (option)
+        message += std::string(option) + " ";
+    message += value;
+    // A date that has a known form but is no day in range needs no lesson in forms.
+    if (reading.refusal == DateRefusal::Unrecognizable)
+        message += " (wanted " + wantedDateForms(value, DateTextConventions::current().order) + ")";
+    return message;
+}
+
+TDate readDate(std::string_view text) {
+    return readDateText(text).date.date;
 }
 
 } // namespace quorvel::cli

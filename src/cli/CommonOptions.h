@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace CLI {
@@ -17,7 +18,9 @@ namespace quorvel::cli {
 // The options calc and count share.
 struct CommonOptions {
     std::optional<std::string> days, hol, early, late, skip;
-    std::vector<std::string> holidays; // the --holiday words, unread
+    std::optional<std::string> weekend;   // the other way of giving `days`
+    std::vector<std::string> holidays;    // the --holiday words, unread
+    std::optional<std::string> delimiter; // of a CSV batch, unread
     std::string dbDir = ".";
     bool batch = false;
     bool csv = false;     // the batch is RFC 4180 CSV with a header row
@@ -27,19 +30,25 @@ struct CommonOptions {
     // Binds the options to these fields; --config-dir with them.
     void addTo(CLI::App& app);
 
+    // The usage problem of options that cannot go together as criteria (--days and --weekend).
+    std::optional<std::string> criteriaUsageProblem() const;
     // Puts the command line's criteria over `criteria` and refreshes it; the refusal text when
     // one is malformed.
     std::optional<std::string> applyCriteria(CountCriteria& criteria) const;
 };
 
 // Why --csv and the column options cannot go together as given: --csv needs --batch and not
-// --json, and the column options need --csv.
+// --json, the column options and --delimiter need --csv, and --delimiter names one.
 std::optional<std::string> csvOptionsProblem(const CommonOptions& options, bool columnsGiven);
 
 // The help both commands share: the criteria, --holiday, the range and the batch rules.
 extern const char* const SharedHelp;
 
-// The date an option names; the refusal text when it is no date in range.
+// The date an option (or, with a null `option`, an argument) names, in any form readDateText
+// reads; the refusal text when it is no date in range, naming the forms wanted when it has
+// none of them.
 std::optional<std::string> dateOption(const char* option, const std::string& value, TDate& date);
+// A date of a batch line or CSV field as dateOption reads it; the invalid date when none.
+TDate readDate(std::string_view text);
 
 } // namespace quorvel::cli

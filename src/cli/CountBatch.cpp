@@ -4,6 +4,7 @@
 #include "date/DecimalDigits.h"
 #include "date/IsoDate.h"
 #include "res/MessageIds.h"
+#include "text/DateReader.h"
 
 #include <array>
 #include <cstring>
@@ -21,7 +22,7 @@ constexpr bool isSeparator(char c) {
 }
 
 CivilDate readField(std::string_view field) {
-    return field.size() == 10 ? readIsoDate(field.data()) : CivilDate{};
+    return readDateText(field).date;
 }
 
 } // namespace
@@ -132,9 +133,13 @@ bool CountBatch::answerLine(std::string_view line, AnswerWriter& writer) const {
         return false;
     }
     const std::int64_t count = m_countable.between(from.date, to.date);
-    if (m_json)
-        writeJson(writer, count, from, fields.field[0].data(), to, fields.field[1].data());
-    else
+    if (m_json) {
+        // The answer names the dates as ISO, whatever form the line wrote them in.
+        std::array<char, 10> fromText, toText;
+        writeIsoDate(fromText.data(), from.date);
+        writeIsoDate(toText.data(), to.date);
+        writeJson(writer, count, from, fromText.data(), to, toText.data());
+    } else
         writer.commit(writeAnswer(writer.room(LineRoom), count, from, to));
     return true;
 }

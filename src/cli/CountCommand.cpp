@@ -11,6 +11,7 @@
 #include "cli/JsonAnswers.h"
 #include "cli/Messages.h"
 #include "cli/SettingsCommand.h"
+#include "cli/WorkdayOptions.h"
 #include "date/ActualText.h"
 #include "date/CountExplanation.h"
 #include "date/CountableDays.h"
@@ -27,11 +28,12 @@ namespace {
 
 constexpr const char* CountHelp =
     "  quorvel count --from YYYY-MM-DD --to YYYY-MM-DD [--actual days|weeks|months|years]\n"
-    "               [criteria] [--holiday YYYY-MM-DD]... [--db-dir DIR] [--config-dir DIR] "
-    "[--batch [--csv]]\n"
-    "               [--explain] [--json]\n"
+    "               [criteria] [--inclusive] [--holiday YYYY-MM-DD]... [--db-dir DIR]\n"
+    "               [--config-dir DIR] [--batch [--csv]] [--explain] [--json]\n"
     "      Prints the countable days between the dates, then the Actual difference\n"
     "      (default --actual days).\n"
+    "      --inclusive: both dates count, as NETWORKDAYS counts (the same as --early 1\n"
+    "      --late 1; not with --early or --late).\n"
     "      --batch: reads lines \"FROM TO\" (blanks or a comma between) from standard input\n"
     "      instead and writes \"COUNT<TAB>ACTUAL\" for each.\n";
 
@@ -48,6 +50,8 @@ CountCommand::CountCommand(CLI::App& parent)
         .add_option("--actual", m_actual,
                     "the Actual difference in days (the default), weeks, months or years")
         ->type_name("UNIT");
+    count.add_flag("--inclusive", m_inclusive,
+                   "both dates count, as NETWORKDAYS counts (--early 1 --late 1)");
     m_common.addTo(count);
     count.add_option("--from-column", m_fromColumn, "with --csv: the first dates' column")
         ->type_name("NAME");
@@ -58,6 +62,13 @@ CountCommand::CountCommand(CLI::App& parent)
 int CountCommand::answer(CommandIo io, ReportInput* report) {
     if (auto problem = csvOptionsProblem(m_common, m_fromColumn || m_toColumn))
         return usageError(io, *problem);
+    if (auto problem = m_common.criteriaUsageProblem())
+        return usageError(io, *problem);
+    if (auto problem =
+            inclusiveProblem(m_inclusive, m_common.early.has_value(), m_common.late.has_value()))
+        return usageError(io, *problem);
+    if (m_inclusive)
+        m_common.early = m_common.late = "1";
     if (m_common.batch && (m_from || m_to))
         return usageError(io, "--batch takes its dates from standard input only");
     if (!m_common.batch && (!m_from || !m_to))
@@ -74,19 +85,21 @@ int CountCommand::answer(CommandIo io, ReportInput* report) {
 
     if (m_common.batch && m_common.csv) {
         const CountableDays countable(setup.criteria(), setup.holidays());
-        const CsvOutcome outcome = answerCsv(
-            io.in, io.out,
-            {{m_fromColumn.value_or("from"), m_toColumn.value_or("to")}, {"countable", "actual"}},
-            [&](const std::vector<std::string_view>& query, long,
-                std::vector<std::string>& columns) -> std::optional<std::string> {
-                const TDate first = parseIsoDate(query[0]);
-                const TDate second = parseIsoDate(query[1]);
-                if (!first.isValid() || !second.isValid())
-                    return std::string(textById(IdsInvalidDate));
-                columns = {std::to_string(countable.between(first, second)),
-                           ActualText(first, second, actualIndex).str()};
-                return std::nullopt;
-            });
+        const CsvOutcome outcome =
+            answerCsv(io.in, io.out,
+                      {{m_fromColumn.value_or("from"), m_toColumn.value_or("to")},
+                       {"countable", "actual"},
+                       m_common.delimiter ? csvDelimiter(*m_common.delimiter) : std::nullopt},
+                      [&](const std::vector<std::string_view>& query, long,
+                          std::vector<std::string>& columns) -> std::optional<std::string> {
+                          const TDate first = readDate(query[0]);
+                          const TDate second = readDate(query[1]);
+                          if (!first.isValid() || !second.isValid())
+                              return std::string(textById(IdsInvalidDate));
+                          columns = {std::to_string(countable.between(first, second)),
+                                     ActualText(first, second, actualIndex).str()};
+                          return std::nullopt;
+                      });
         if (!outcome.refusal.empty())
             return refuse(io, outcome.refusal);
         return outcome.status == BatchStatus::AllAnswered ? ExitOk : ExitRefused;

@@ -25,6 +25,7 @@ private:
     CommonOptions m_common;
     std::optional<std::string> m_from, m_to, m_actual;
     std::optional<std::string> m_fromColumn, m_toColumn;
+    bool m_inclusive = false;
 };
 
 } // namespace quorvel::cli

@@ -16,11 +16,14 @@ bool sameName(std::string_view a, std::string_view b) {
            });
 }
 
-// A field as RFC 4180 wants it: as it is, or quoted by libcsv when it holds a separator, a
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// A field as RFC 4180 wants it: as it is, or quoted by libcsv when it holds the delimiter, a
 // quote, a line break or blanks at an end (which a reader would trim).
-void writeField(AnswerWriter& writer, std::string_view field) {
+void writeField(AnswerWriter& writer, std::string_view field, char delimiter) {
+    const char special[] = {delimiter, '"', '\r', '\n', '\0'};
     const bool plain =
-        field.find_first_of(",\"\r\n") == std::string_view::npos &&
+        field.find_first_of(special) == std::string_view::npos &&
         (field.empty() || (!std::isspace(static_cast<unsigned char>(field.front())) &&
                            !std::isspace(static_cast<unsigned char>(field.back()))));
     if (plain) {
@@ -32,13 +35,43 @@ void writeField(AnswerWriter& writer, std::string_view field) {
     writer.write(quoted);
 }
 
-void writeRow(AnswerWriter& writer, const std::vector<std::string>& fields) {
+void writeRow(AnswerWriter& writer, const std::vector<std::string>& fields, char delimiter) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            writer.write(",");
-        writeField(writer, fields[i]);
+            writer.write(std::string_view(&delimiter, 1));
+        writeField(writer, fields[i], delimiter);
     }
     writer.write("\r\n");
+}
+
+// The header row's end: the first line break outside quotes; nothing before the text ends.
+std::optional<std::size_t> headerEnd(std::string_view text) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"')
+            quoted = !quoted;
+        else if (!quoted && (text[i] == '\n' || text[i] == '\r'))
+            return i;
+    }
+    return std::nullopt;
+}
+
+// The delimiter the header row uses most, outside quotes; ',' when it uses none more.
+char headerDelimiter(std::string_view header) {
+    std::size_t counts[3] = {0, 0, 0};
+    constexpr char Candidates[3] = {',', ';', '\t'};
+    bool quoted = false;
+    for (const char c : header) {
+        if (c == '"')
+            quoted = !quoted;
+        for (std::size_t k = 0; k < 3 && !quoted; ++k)
+            counts[k] += c == Candidates[k] ? 1 : 0;
+    }
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < 3; ++k)
+        if (counts[k] > counts[best])
+            best = k;
+    return Candidates[best];
 }
 
 // libcsv's callbacks gather the fields of a record here; a finished record is answered.
@@ -74,6 +107,10 @@ private:
         m_out.flush();
     }
 
+    // Before the first record: the byte order mark and the delimiter, once the header row is
+    // held whole (or the input ends, or the row is too long to be one). False to read more.
+    bool startRecords(const char*& at, const char* end, InputEnd inputEnd);
+
     AnswerWriter m_writer;
     std::ostream& m_out;
     const CsvLayout& m_layout;
@@ -83,6 +120,8 @@ private:
     std::size_t m_recordBytes = 0;      // its fields and separators so far
     std::vector<std::size_t> m_columns; // the query columns' indexes in a row
     std::size_t m_headerSize = 0;
+    char m_delimiter = ',';
+    bool m_started = false;
     bool m_headerRead = false;
     long m_row = 0;
     CsvOutcome m_outcome;
@@ -92,10 +131,15 @@ void CsvReader::answerHeader() {
     m_headerRead = true;
     m_headerSize = m_fields.size();
     for (const std::string& name : m_layout.queryColumns) {
-        const auto found = std::find_if(m_fields.begin(), m_fields.end(),
-                                        [&](const std::string& f) { return sameName(f, name); });
+        const auto named = [&](const std::string& f) { return sameName(f, name); };
+        const auto found = std::find_if(m_fields.begin(), m_fields.end(), named);
         if (found == m_fields.end()) {
             m_outcome.refusal = "The CSV header row has no column '" + name + "'";
+            return;
+        }
+        // Which of the two the row's value would come from is anyone's guess.
+        if (std::find_if(found + 1, m_fields.end(), named) != m_fields.end()) {
+            m_outcome.refusal = "The CSV header row names the column '" + name + "' twice";
             return;
         }
         m_columns.push_back(static_cast<std::size_t>(found - m_fields.begin()));
@@ -103,7 +147,7 @@ void CsvReader::answerHeader() {
     std::vector<std::string> header = m_fields;
     header.insert(header.end(), m_layout.answerColumns.begin(), m_layout.answerColumns.end());
     header.emplace_back("error");
-    writeRow(m_writer, header);
+    writeRow(m_writer, header, m_delimiter);
 }
 
 void CsvReader::answerRecord() {
@@ -134,7 +178,7 @@ void CsvReader::answerRecord() {
             row.resize(m_headerSize);
         row.insert(row.end(), answer.begin(), answer.end());
         row.push_back(error ? oneLine(*error) : std::string());
-        writeRow(m_writer, row);
+        writeRow(m_writer, row, m_delimiter);
     }
     m_fields.clear();
     m_recordBytes = 0;
@@ -150,7 +194,7 @@ void CsvReader::answerTooLong() {
     // The row's own columns are not kept: they stay empty, and the error says why.
     std::vector<std::string> row(m_headerSize + m_layout.answerColumns.size());
     row.emplace_back(CsvLongRecordText);
-    writeRow(m_writer, row);
+    writeRow(m_writer, row, m_delimiter);
     m_fields.clear();
     m_recordBytes = 0;
 }
@@ -160,6 +204,25 @@ void CsvReader::tooLong() {
     // What the parser holds of the record goes; reading starts afresh after its line.
     csv_free(&m_parser);
     csv_init(&m_parser, 0);
+    csv_set_delim(&m_parser, static_cast<unsigned char>(m_delimiter));
+}
+
+bool CsvReader::startRecords(const char*& at, const char* end, InputEnd inputEnd) {
+    const std::string_view held(at, static_cast<std::size_t>(end - at));
+    const bool complete = inputEnd == InputEnd::Here || held.size() > LongestCsvRecord ||
+                          headerEnd(held.substr(std::min(held.size(), ByteOrderMark.size())));
+    if (!complete)
+        return false;
+    m_started = true;
+    if (held.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+        at += ByteOrderMark.size();
+        m_writer.write(ByteOrderMark);
+    }
+    const std::string_view rest(at, static_cast<std::size_t>(end - at));
+    m_delimiter = m_layout.delimiter.value_or(
+        headerDelimiter(rest.substr(0, headerEnd(rest).value_or(rest.size()))));
+    csv_set_delim(&m_parser, static_cast<unsigned char>(m_delimiter));
+    return true;
 }
 
 CsvOutcome CsvReader::read(std::istream& in) {
@@ -174,6 +237,10 @@ CsvOutcome CsvReader::read(std::istream& in) {
         inputEnd = reader.read([this] { flush(); });
         const char* at = reader.begin();
         const char* end = reader.end();
+        if (!m_started && !startRecords(at, end, inputEnd)) {
+            reader.keep(at);
+            continue;
+        }
         while (at != end && m_outcome.refusal.empty()) {
             if (skipping) {
                 const auto* lineEnd = static_cast<const char*>(
@@ -204,6 +271,14 @@ CsvOutcome CsvReader::read(std::istream& in) {
 }
 
 } // namespace
+
+std::optional<char> csvDelimiter(std::string_view name) {
+    if (name == "," || name == ";" || name == "\t")
+        return name[0];
+    if (name == "tab")
+        return '\t';
+    return std::nullopt;
+}
 
 CsvOutcome answerCsv(std::istream& in, std::ostream& out, const CsvLayout& layout,
                      const CsvAnswer& answer) {

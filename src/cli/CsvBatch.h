@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,12 @@ namespace quorvel::cli {
 struct CsvLayout {
     std::vector<std::string> queryColumns;  // "start", "amount", "unit"; or "from", "to"
     std::vector<std::string> answerColumns; // "answer"; or "countable", "actual"
+    // ',', ';' or '\t'; nothing: whichever of them the header row uses most (',' on a tie).
+    std::optional<char> delimiter;
 };
+
+// The delimiter --delimiter names (",", ";", "tab" or a tab itself); nothing for another text.
+std::optional<char> csvDelimiter(std::string_view name);
 
 // Answers one row: its query columns' values in the layout's order in, the answer columns'
 // values out; the error text when the row cannot be answered. `row` counts from 1 after the
@@ -31,12 +37,14 @@ inline constexpr const char* CsvLongRecordText = "The row is longer than 4096 by
 
 struct CsvOutcome {
     BatchStatus status = BatchStatus::AllAnswered;
-    std::string refusal; // the header lacks a column: nothing was answered
+    std::string refusal; // the header lacks a column or names one twice: nothing was answered
 };
 
-// An RFC 4180 batch read through libcsv: the header row is written back with the answer
-// columns and "error" after it, then each row as it was read with its answer (or its error)
-// after it, CRLF at each end. Rows go out as they are answered; before each read that could
+// An RFC 4180 batch read through libcsv, as a spreadsheet writes it: a UTF-8 byte order mark
+// first is read past (and written back), and the delimiter is the layout's or the header's.
+// The header row is written back with the answer columns and "error" after it, then each row
+// as it was read with its answer (or its error) after it, in the same delimiter, CRLF at each
+// end. Rows go out as they are answered; before each read that could
 // wait, what is answered is flushed, as in the plain batches.
 CsvOutcome answerCsv(std::istream& in, std::ostream& out, const CsvLayout& layout,
                      const CsvAnswer& answer);

@@ -22,8 +22,9 @@ constexpr const char* FormatUsage =
     "  quorvel format [--format N] YYYY-MM-DD [--config-dir DIR]\n"
     "  quorvel format [--format N] --batch [--config-dir DIR]\n"
     "      Prints the date as Copy Date puts it on the clipboard in copy format N: 0 \"Friday,\n"
-    "      September 29, 2000\" .. 11 \"2000.9.29\" (any other number gives format 0; default\n"
-    "      the stored copy format).\n"
+    "      September 29, 2000\" .. 11 \"2000.9.29\", 12 \"29/09/2000\" .. 15 \"2000-09-29\",\n"
+    "      16 and 17 the locale's short and long forms (any other number gives format 0;\n"
+    "      default the stored copy format).\n"
     "      --batch: reads one date YYYY-MM-DD a line from standard input instead and writes\n"
     "      its text for each; a blank line answers with a blank line, a bad line with\n"
     "      \"error: <message>\" (the exit status is then 1).\n";
@@ -55,7 +56,7 @@ void formatLine(std::string_view line, int format, AnswerWriter& answers, BatchS
         return;
     }
     const bool oneField = !fields.malformed && fields.count == 1;
-    const TDate date = oneField ? parseIsoDate(fields.field[0]) : TDate();
+    const TDate date = oneField ? readDate(fields.field[0]) : TDate();
     if (!date.isValid()) {
         status = BatchStatus::SomeFailed;
         answers.error(oneField ? invalidDate(fields.field[0]) : std::string(OneDateText));
@@ -93,7 +94,7 @@ public:
         CLI::App& format = app();
         setUsage(format, FormatUsage);
         format.add_option("DATE", m_date, "the date to write")->type_name("YYYY-MM-DD");
-        format.add_option("--format", m_format, "the copy format, 0 to 11")->type_name("N");
+        format.add_option("--format", m_format, "the copy format, 0 to 17")->type_name("N");
         format.add_flag("--batch", m_batch, "one date a line from standard input");
         addConfigDirOption(format);
     }
@@ -113,7 +114,7 @@ int FormatCommand::run(CommandIo io) {
     if (m_format) {
         format = formatNumber(*m_format);
         if (!format)
-            return usageError(io, "--format needs a whole number, 0 to 11");
+            return usageError(io, "--format needs a whole number, 0 to 17");
     } else {
         RegCtl reg;
         format = readCopy(reg).format;
@@ -122,9 +123,9 @@ int FormatCommand::run(CommandIo io) {
     if (m_batch)
         return formatBatch(io.in, io.out, *format) == BatchStatus::AllAnswered ? ExitOk
                                                                                : ExitRefused;
-    const TDate date = parseIsoDate(*m_date);
-    if (!date.isValid())
-        return refuse(io, invalidDate(*m_date));
+    TDate date;
+    if (auto refusal = dateOption(nullptr, *m_date, date))
+        return refuse(io, *refusal);
     io.out << CopyFormats::text(date, *format) << '\n';
     return ExitOk;
 }
@@ -134,6 +135,7 @@ int FormatCommand::run(CommandIo io) {
 void addTextCommands(CLI::App& parent, CommandSet& commands) {
     commands.add<FormatCommand>(parent);
     commands.add<ParseCommand>(parent);
+    commands.add<WeekCommand>(parent);
 }
 
 } // namespace quorvel::cli

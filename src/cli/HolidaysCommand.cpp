@@ -1,6 +1,7 @@
 #include "cli/HolidaysCommand.h"
 
 #include "cli/Command.h"
+#include "cli/CommonOptions.h"
 #include "cli/HelpFormatter.h"
 #include "cli/HolidayExchange.h"
 #include "cli/HolidayLists.h"
@@ -38,10 +39,17 @@ constexpr const char* HolidaysUsage =
     "               --json: defs, marked and conflicts as one JSON document\n"
     "  quorvel holidays add --date YYYY-MM-DD [--desc TEXT] [--recur RULE --from YYYY --thru "
     "YYYY]\n"
-    "               [--shift 1|2] [--last-week] [--yes] [--db-dir DIR]\n"
-    "               RULE: same-date, same-week-day, good-friday, easter, victoria-day;\n"
+    "               [--shift 1|2] [--last-week] [--days N] [--anchor MM-DD] [--substitute]\n"
+    "               [--yes] [--db-dir DIR]\n"
+    "               RULE: same-date, same-week-day, good-friday, easter, victoria-day,\n"
+    "               easter-days (--days N from Easter Sunday, -80..250), easter-monday,\n"
+    "               ascension, whit-monday, corpus-christi, shrove-tuesday,\n"
+    "               weekday-on-or-after, weekday-on-or-before (the date's weekday on or\n"
+    "               after/before --anchor MM-DD of each year);\n"
     "               --shift (same-date): 1 Sat->Fri, Sun->Mon; 2 Fri->Thu, Sat/Sun->Fri;\n"
     "               --last-week (same-week-day): always the last such weekday of the month;\n"
+    "               --substitute: a Saturday or Sunday is marked on the next weekday that is\n"
+    "               not already a holiday;\n"
     "               --yes answers Yes when the date is not the chosen feast\n"
     "  quorvel holidays remove --date YYYY-MM-DD [--yes] [--db-dir DIR]\n"
     "               unmarks the date; a recurring holiday needs --yes (all occurrences go)\n"
@@ -78,9 +86,9 @@ private:
 
 // The date of a required option, or the refusal already written.
 std::optional<TDate> requiredDate(const std::optional<std::string>& text, CommandIo io) {
-    const TDate date = parseIsoDate(*text);
-    if (!date.isValid()) {
-        complain(io.err) << stringById(IdsInvalidDate) << ": " << *text << "\n";
+    TDate date;
+    if (auto refusal = dateOption(nullptr, *text, date)) {
+        complain(io.err) << *refusal << "\n";
         return std::nullopt;
     }
     return date;
@@ -92,17 +100,36 @@ bool openForChange(InstanceGuard& instance, HolidayTable& table, HolidayCalendar
     return instance.admitted(io) && table.open(dbDir, creation, io.err) && table.load(calendar);
 }
 
-std::optional<RecurType> ruleNamed(const std::string& name) {
-    if (name == "same-date")
-        return RecurType::SameDate;
-    if (name == "same-week-day")
-        return RecurType::SameWeekDay;
-    if (name == "good-friday")
-        return RecurType::GoodFriday;
-    if (name == "easter")
-        return RecurType::Easter;
-    if (name == "victoria-day")
-        return RecurType::VictoriaDay;
+struct NamedRule {
+    RecurType rule;
+    const char* easterDays; // the feasts counted from Easter: their days
+};
+
+std::optional<NamedRule> ruleNamed(const std::string& name) {
+    struct Entry {
+        const char* name;
+        NamedRule rule;
+    };
+    // clang-format off
+    static constexpr Entry Rules[] = {
+        {"same-date", {RecurType::SameDate, nullptr}},
+        {"same-week-day", {RecurType::SameWeekDay, nullptr}},
+        {"good-friday", {RecurType::GoodFriday, nullptr}},
+        {"easter", {RecurType::Easter, nullptr}},
+        {"victoria-day", {RecurType::VictoriaDay, nullptr}},
+        {"easter-days", {RecurType::EasterOffset, nullptr}},
+        {"easter-monday", {RecurType::EasterOffset, "1"}},
+        {"ascension", {RecurType::EasterOffset, "39"}},
+        {"whit-monday", {RecurType::EasterOffset, "50"}},
+        {"corpus-christi", {RecurType::EasterOffset, "60"}},
+        {"shrove-tuesday", {RecurType::EasterOffset, "-47"}},
+        {"weekday-on-or-after", {RecurType::WeekdayOnOrAfter, nullptr}},
+        {"weekday-on-or-before", {RecurType::WeekdayOnOrBefore, nullptr}},
+    };
+    // clang-format on
+    for (const Entry& entry : Rules)
+        if (name == entry.name)
+            return entry.rule;
     return std::nullopt;
 }
 
@@ -119,7 +146,9 @@ public:
         add.add_option("--date", m_date, "the date to mark")->type_name("YYYY-MM-DD");
         add.add_option("--desc", m_description, "its description")->type_name("TEXT");
         add.add_option("--recur", m_recur,
-                       "same-date, same-week-day, good-friday, easter or victoria-day")
+                       "same-date, same-week-day, good-friday, easter, victoria-day, easter-days, "
+                       "easter-monday, ascension, whit-monday, corpus-christi, shrove-tuesday, "
+                       "weekday-on-or-after or weekday-on-or-before")
             ->type_name("RULE");
         add.add_option("--from", m_from, "the first year of the rule")->type_name("YYYY");
         add.add_option("--thru", m_thru, "the last year of the rule")->type_name("YYYY");
@@ -129,6 +158,13 @@ public:
             ->type_name("1|2");
         add.add_flag("--last-week", m_lastWeek,
                      "same-week-day: always the last such weekday of the month");
+        add.add_option("--days", m_days, "easter-days: the days from Easter Sunday, -80 to 250")
+            ->type_name("N");
+        add.add_option("--anchor", m_anchor,
+                       "weekday-on-or-after/before: the day of each year the weekday is found from")
+            ->type_name("MM-DD");
+        add.add_flag("--substitute", m_substitute,
+                     "a Saturday or Sunday is marked on the next weekday not already a holiday");
         add.add_flag("--yes", m_yes, "answers Yes when the date is not the chosen feast");
         addDbDirOption(add, m_dbDir);
     }
@@ -136,7 +172,9 @@ public:
 
 private:
     std::optional<std::string> m_date, m_description, m_recur, m_from, m_thru, m_shift;
+    std::optional<std::string> m_days, m_anchor;
     bool m_lastWeek = false;
+    bool m_substitute = false;
     bool m_yes = false;
     std::string m_dbDir = ".";
 };
@@ -144,8 +182,10 @@ private:
 int AddCommand::run(CommandIo io) {
     if (!m_date)
         return usageError(io, "add needs --date");
-    if (!m_recur && (m_from || m_thru || m_shift || m_lastWeek))
-        return usageError(io, "--from, --thru, --shift and --last-week need --recur");
+    if (!m_recur &&
+        (m_from || m_thru || m_shift || m_lastWeek || m_days || m_anchor || m_substitute))
+        return usageError(io, "--from, --thru, --shift, --last-week, --days, --anchor and "
+                              "--substitute need --recur");
 
     const auto date = requiredDate(m_date, io);
     if (!date)
@@ -169,19 +209,35 @@ int AddCommand::run(CommandIo io) {
         if (!rule)
             return usageError(io, "unknown --recur rule '" + *m_recur + "'");
         entry.recurring = true;
-        entry.rule = *rule;
+        entry.rule = rule->rule;
+        const bool countsDays = rule->rule == RecurType::EasterOffset && !rule->easterDays;
+        if (countsDays != m_days.has_value())
+            return usageError(io, "--days goes with --recur easter-days, which needs it");
+        if (rule->easterDays)
+            entry.easterDays = rule->easterDays;
+        else if (m_days)
+            entry.easterDays = *m_days;
+        const bool weekdayRule =
+            rule->rule == RecurType::WeekdayOnOrAfter || rule->rule == RecurType::WeekdayOnOrBefore;
+        if (weekdayRule != m_anchor.has_value())
+            return usageError(io, "--anchor goes with the weekday-on-or-* rules, which need it");
+        if (m_anchor)
+            entry.anchorDay = *m_anchor;
+        if (m_substitute && m_shift)
+            return usageError(io, "--substitute and --shift each move a weekend day: one of them");
+        entry.substitute = m_substitute;
         if ((m_from && !isYearText(*m_from)) || (m_thru && !isYearText(*m_thru)))
             return usageError(io, "--from and --thru take years of up to four digits");
         entry.fromYear = m_from.value_or("");
         entry.thruYear = m_thru.value_or("");
         if (m_shift) {
-            if (*rule != RecurType::SameDate || (*m_shift != "1" && *m_shift != "2"))
+            if (rule->rule != RecurType::SameDate || (*m_shift != "1" && *m_shift != "2"))
                 return usageError(io, "--shift takes 1 or 2, with --recur same-date");
             entry.satSunShift = *m_shift == "1";
             entry.friWeekendShift = *m_shift == "2";
         }
         if (m_lastWeek) {
-            if (*rule != RecurType::SameWeekDay)
+            if (rule->rule != RecurType::SameWeekDay)
                 return usageError(io, "--last-week goes with --recur same-week-day");
             if (!setup.lastWeekAllowed && !entry.lastWeek) {
                 complain(io.err) << isoDate(*date)

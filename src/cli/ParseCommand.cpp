@@ -14,9 +14,9 @@ namespace {
 constexpr const char* ParseUsage =
     "  quorvel parse TEXT\n"
     "      Recognises TEXT as Paste Date recognises the clipboard's text and prints the date\n"
-    "      as YYYY-MM-DD. Only the first 30 characters count, and only the shape of copy\n"
-    "      format 0 (\"Friday, September 29, 2000\"; a year 1..99 means 19xx) is known, since\n"
-    "      nothing was copied in this run. A refusal prints Paste's message (\"Nothing in\n"
+    "      as YYYY-MM-DD. Only the first 30 characters count; the forms are those every\n"
+    "      command reads (below), with copy format 0's shape (\"Friday, September 29, 2000\";\n"
+    "      a year 1..99 means 19xx). A refusal prints Paste's message (\"Nothing in\n"
     "      Clipboard\", \"Unrecognizable Date Format\", \"Invalid Date\") to standard error.\n";
 
 } // namespace

@@ -17,7 +17,17 @@ private:
     std::optional<std::string> m_text;
 };
 
-// Adds `quorvel format` (dates as Copy Date writes them) and `quorvel parse`.
+// `quorvel week`: the Week# of a date.
+class WeekCommand final : public Command {
+public:
+    explicit WeekCommand(CLI::App& parent);
+    int run(CommandIo io) override;
+
+private:
+    std::optional<std::string> m_date;
+};
+
+// Adds `quorvel format` (dates as Copy Date writes them), `quorvel parse` and `quorvel week`.
 void addTextCommands(CLI::App& parent, CommandSet& commands);
 
 } // namespace quorvel::cli

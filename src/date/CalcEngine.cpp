@@ -63,8 +63,10 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
 
 // The target year is the full number: no two-digit rule, and outside 1752..3999 it is out of
 // range before any date is formed.
-CalcResult periodResult(int day, int month, std::int64_t year) {
-    const PeriodDay landed = lowerToExistingDay(day, month, year);
+CalcResult periodResult(int day, int month, std::int64_t year, bool monthEndKept = false) {
+    PeriodDay landed = lowerToExistingDay(day, month, year);
+    if (monthEndKept)
+        landed.calc2Pending = false;
     if (landed.day == 0)
         return failure(CalcResult::Outcome::CantCreateTempDate, landed.calc2Pending);
     if (year < 1752)
@@ -143,29 +145,36 @@ CalcResult dayEngine(TDate start, std::int32_t amount, PlusMinus direction,
     return success(end);
 }
 
-CalcResult periodEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit) {
+CalcResult periodEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit,
+                        MonthEnd monthEnd) {
     const std::int64_t step = std::int64_t{stepSign(direction)} * amount;
     const TDate::Civil c = start.civil();
+    // A month end stays one: its day becomes 31 and is lowered to the target month's last day,
+    // which is no caution then but the answer asked for.
+    const bool keepEnd =
+        monthEnd == MonthEnd::Keep && unit != 1 && c.day == TDate::monthLength(c.month, c.year);
     switch (unit) {
     case 1: // weeks
         return rangeChecked(start.julian() + 7 * step);
     case 2: { // months: count months from year 0 so that wrapping is a floor division
         const std::int64_t index = std::int64_t{c.year} * 12 + (c.month - 1) + step;
         const std::int64_t year = floorDiv(index, 12);
-        return periodResult(c.day, static_cast<int>(index - 12 * year) + 1, year);
+        return periodResult(keepEnd ? 31 : c.day, static_cast<int>(index - 12 * year) + 1, year,
+                            keepEnd);
     }
     case 3: // years
-        return periodResult(c.day, c.month, c.year + step);
+        return periodResult(keepEnd ? 31 : c.day, c.month, c.year + step, keepEnd);
     default:
         return failure(CalcResult::Outcome::UnexpectedCalcSel);
     }
 }
 
 CalcResult runCalcEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit,
-                         const CountCriteria& criteria, const HolidaySet& holidays) {
+                         const CountCriteria& criteria, const HolidaySet& holidays,
+                         MonthEnd monthEnd) {
     if (unit == 0)
         return dayEngine(start, amount, direction, criteria, holidays);
-    return periodEngine(start, amount, direction, unit);
+    return periodEngine(start, amount, direction, unit, monthEnd);
 }
 
 } // namespace quorvel

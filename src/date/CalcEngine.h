@@ -45,13 +45,21 @@ struct CalcResult {
 CalcResult dayEngine(TDate start, std::int32_t amount, PlusMinus direction,
                      const CountCriteria& criteria, const HolidaySet& holidays);
 
+// What a months or years step makes of a start on the last day of its month.
+enum class MonthEnd {
+    Clamp, // the same day number, lowered to the target month's last day (with calc2)
+    Keep,  // the last day of the target month, as EOMONTH-based sheets reckon
+};
+
 // The period engine for units 1 (weeks), 2 (months), 3 (years); any other unit index fails with
 // UnexpectedCalcSel. The criteria play no part.
-CalcResult periodEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit);
+CalcResult periodEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit,
+                        MonthEnd monthEnd = MonthEnd::Clamp);
 
 // Days (unit 0) go to the day engine, everything else to the period engine.
 CalcResult runCalcEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit,
-                         const CountCriteria& criteria, const HolidaySet& holidays);
+                         const CountCriteria& criteria, const HolidaySet& holidays,
+                         MonthEnd monthEnd = MonthEnd::Clamp);
 
 // The day a months or years step lands on: `day` of `month` in `year` taken as the full number,
 // lowered one day at a time, at most four times, until it exists (pendingCalc2 then set).

@@ -58,6 +58,16 @@ const char* rollWord(RollConvention convention) {
     return "";
 }
 
+CountCriteria RollRequest::workingDays(const CountCriteria& counting) const {
+    CountCriteria working = counting;
+    if (days)
+        working.days = *days;
+    if (hol)
+        working.hol = *hol;
+    working.refresh();
+    return working;
+}
+
 bool isWorkingDay(TDate date, const CountCriteria& criteria, const HolidaySet& holidays) {
     return criteria.includes(date.weekdayNumber()) &&
            !(criteria.hol == 0 && holidays.isMarked(date));

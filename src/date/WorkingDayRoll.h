@@ -5,6 +5,8 @@
 #include "date/HolidaySet.h"
 #include "date/TDate.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -22,6 +24,20 @@ enum class RollConvention {
 // "following", "preceding", "modified-following", "modified-preceding"; nothing else.
 std::optional<RollConvention> rollFromWord(std::string_view word);
 const char* rollWord(RollConvention convention);
+
+// A roll as a calculation asks for it: the convention, and the weekdays it may land on when
+// they are not the counting criteria's (a deadline counted in calendar days and rolled onto
+// business days). Marked holidays are working days when `hol` is 1, by default the criteria's.
+struct RollRequest {
+    RollConvention convention = RollConvention::Following;
+    std::optional<std::array<std::int32_t, 7>> days; // Monday first, 1 a working weekday
+    std::optional<std::int32_t> hol;                 // 1: a marked holiday is a working day
+
+    bool usesCountingDays() const { return !days.has_value(); }
+    // The criteria that say what a working day is for this roll: `counting`, with its
+    // weekdays and holiday flag replaced where the roll has its own.
+    CountCriteria workingDays(const CountCriteria& counting) const;
+};
 
 // A working day: its weekday counts and, when holidays do not count, it is no marked holiday.
 bool isWorkingDay(TDate date, const CountCriteria& criteria, const HolidaySet& holidays);

@@ -49,14 +49,14 @@ std::string latin1(const QLineEdit* field) {
 
 } // namespace
 
-std::optional<TDate> GoToDlg::run(QWidget* parent, int side) {
+std::optional<TDate> GoToDlg::run(QWidget* parent, Side side) {
     GoToDlg dialog(parent, side);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.enteredDate();
 }
 
-GoToDlg::GoToDlg(QWidget* parent, int side)
+GoToDlg::GoToDlg(QWidget* parent, Side side)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setFont(DialogUnits::templateFont());
@@ -64,7 +64,7 @@ GoToDlg::GoToDlg(QWidget* parent, int side)
     setFixedSize(units.toPixelsX(Layout.width), units.toPixelsY(Layout.height));
     const TemplateControls controls(*this, Layout, units);
 
-    const char* caption = stringById(side == 2 ? IdsGoToRight : IdsGoToLeft);
+    const char* caption = stringById(side == Side::Right ? IdsGoToRight : IdsGoToLeft);
     setWindowTitle(QString::fromUtf8(caption ? caption : ""));
     constexpr struct {
         int id;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "date/TDate.h"
+#include "res/Side.h"
 
 #include <QDialog>
 #include <array>
@@ -17,11 +18,11 @@ namespace quorvel {
 class GoToDlg : public QDialog {
     Q_OBJECT
 public:
-    // The date to show on `side` (1 left, 2 right); nothing on Cancel, and nothing after
+    // The date to show on `side`; nothing on Cancel, and nothing after
     // "Invalid Date" when the fields make no date in range.
-    static std::optional<TDate> run(QWidget* parent, int side);
+    static std::optional<TDate> run(QWidget* parent, Side side);
 
-    GoToDlg(QWidget* parent, int side);
+    GoToDlg(QWidget* parent, Side side);
     ~GoToDlg() override;
 
     // After OK: the fields' date, or nothing once "Invalid Date" (caption "Error") is shown.

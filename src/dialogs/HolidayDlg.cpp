@@ -2,8 +2,10 @@
 
 #include "dialogs/TemplateDialog.h"
 #include "holidays/marking/HolidayMarking.h"
+#include "platform/MessageBox.h"
 #include "platform/qt/DialogTemplate.h"
 #include "platform/qt/ScreenMetrics.h"
+#include "res/StringTable.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -19,6 +21,7 @@ enum : int {
     IdYearsLabel = 212,
     IdThruLabel = 214,
     IdRulesGroup = 216,
+    IdAnchorLabel = 272,
     IdOk = 1,
     IdCancel = 2,
     IdHelp = 9,
@@ -34,7 +37,7 @@ constexpr ControlSpec Controls[] = {
     {IdcFromYear, K::Edit, "", 124, 36, 26, 12},
     {IdThruLabel, K::Static, "thru", 156, 38, 16, 9},
     {IdcThruYear, K::Edit, "", 174, 36, 26, 12},
-    {IdRulesGroup, K::GroupBox, "Recurring Rules", 8, 54, 216, 114},
+    {IdRulesGroup, K::GroupBox, "Recurring Rules", 8, 54, 216, 154},
     {IdcSameDate, K::RadioButton, "&Same date every year", 16, 69, 150, 10, true},
     {IdcSatSunShift, K::CheckBox, "If holiday falls on Saturday, mark &Friday If holiday falls on Sunday, mark Monday", 28, 81, 192, 18},
     {IdcFriWeekendShift, K::CheckBox, "If holiday falls on Friday, mark &Thursday If holiday falls on Sat or Sun, mark Fri", 28, 100, 192, 18},
@@ -43,9 +46,16 @@ constexpr ControlSpec Controls[] = {
     {IdcGoodFriday, K::RadioButton, "&Good Friday", 16, 150, 58, 10},
     {IdcEaster, K::RadioButton, "&Easter", 80, 150, 50, 10},
     {IdcVictoriaDay, K::RadioButton, "&Victoria Day", 140, 150, 64, 10},
-    {IdOk, K::DefaultPushButton, "OK", 48, 176, 40, 14},
-    {IdCancel, K::PushButton, "Cancel", 96, 176, 40, 14},
-    {IdHelp, K::PushButton, "Help", 144, 176, 40, 14},
+    {IdcEasterOffset, K::RadioButton, "Da&ys from Easter", 16, 165, 80, 10},
+    {IdcEasterDays, K::Edit, "", 100, 164, 26, 12},
+    {IdcWeekdayOnOrAfter, K::RadioButton, "Weekday on or &after", 16, 180, 86, 10},
+    {IdcWeekdayOnOrBefore, K::RadioButton, "or &before", 104, 180, 48, 10},
+    {IdcAnchorDay, K::Edit, "", 156, 179, 30, 12},
+    {IdAnchorLabel, K::Static, "(MM-DD)", 190, 181, 30, 9},
+    {IdcSubstitute, K::CheckBox, "If it falls on a weekend, mark the &next weekday not a holiday", 16, 194, 204, 10},
+    {IdOk, K::DefaultPushButton, "OK", 48, 216, 40, 14},
+    {IdCancel, K::PushButton, "Cancel", 96, 216, 40, 14},
+    {IdHelp, K::PushButton, "Help", 144, 216, 40, 14},
 };
 constexpr HelpContext Popups[] = {
     {IdOk, 325}, {IdCancel, 277}, {IdHelp, 336}, {IdPrompt, 328},
@@ -53,9 +63,11 @@ constexpr HelpContext Popups[] = {
     {IdcFromYear, 309}, {IdcThruYear, 310}, {IdRulesGroup, 329}, {IdcSameDate, 311},
     {IdcSatSunShift, 312}, {IdcFriWeekendShift, 313}, {IdcSameWeekDay, 320}, {IdcLastWeek, 321},
     {IdcGoodFriday, 322}, {IdcEaster, 323}, {IdcVictoriaDay, 324},
+    {IdcEasterOffset, -1}, {IdcEasterDays, -1}, {IdcWeekdayOnOrAfter, -1},
+    {IdcWeekdayOnOrBefore, -1}, {IdcAnchorDay, -1}, {IdAnchorLabel, -1}, {IdcSubstitute, -1},
 };
 // clang-format on
-constexpr DialogTemplate Layout{232, 198, Controls};
+constexpr DialogTemplate Layout{232, 238, Controls};
 
 // The check boxes and the entry flag each one transfers; the rule goes by RuleButtons.
 struct FlagControl {
@@ -67,11 +79,13 @@ constexpr FlagControl FlagControls[] = {
     {IdcSatSunShift, &HolidayEntry::satSunShift},
     {IdcFriWeekendShift, &HolidayEntry::friWeekendShift},
     {IdcLastWeek, &HolidayEntry::lastWeek},
+    {IdcSubstitute, &HolidayEntry::substitute},
 };
 
-constexpr int YearsAndRules[] = {IdYearsLabel, IdcFromYear,   IdThruLabel,    IdcThruYear,
-                                 IdRulesGroup, IdcSameDate,   IdcSameWeekDay, IdcGoodFriday,
-                                 IdcEaster,    IdcVictoriaDay};
+constexpr int YearsAndRules[] = {
+    IdYearsLabel,    IdcFromYear,         IdThruLabel,          IdcThruYear,  IdRulesGroup,
+    IdcSameDate,     IdcSameWeekDay,      IdcGoodFriday,        IdcEaster,    IdcVictoriaDay,
+    IdcEasterOffset, IdcWeekdayOnOrAfter, IdcWeekdayOnOrBefore, IdcSubstitute};
 
 constexpr int DescriptionChars = 40;
 constexpr int YearChars = 4;
@@ -135,6 +149,20 @@ HolidayDlg::HolidayDlg(QWidget* parent, TDate date, const DialogHelp& help)
         edit(id)->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9]*")), edit(id)));
     }
+    edit(IdcEasterDays)->setAccessibleName(QStringLiteral("Days from Easter"));
+    edit(IdcEasterDays)->setMaxLength(4);
+    edit(IdcEasterDays)
+        ->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[-+]?[0-9]{0,3}")), edit(IdcEasterDays)));
+    edit(IdcAnchorDay)->setAccessibleName(QStringLiteral("Weekday counted from"));
+    edit(IdcAnchorDay)->setMaxLength(5);
+    edit(IdcAnchorDay)
+        ->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9]{0,2}(-[0-9]{0,2})?")), edit(IdcAnchorDay)));
+    // The weekday rules take the weekday of the date being marked: say which.
+    const QString weekday = QString::fromUtf8(weekdayName(date.weekdayNumber()));
+    button(IdcWeekdayOnOrAfter)->setText(weekday + QStringLiteral(" on or &after"));
+    button(IdcWeekdayOnOrBefore)->setAccessibleName(weekday + QStringLiteral(" on or before"));
     wrapAtSecondSentence(*button(IdcSatSunShift));
     wrapAtSecondSentence(*button(IdcFriWeekendShift));
     transferIn(entry);
@@ -146,6 +174,15 @@ HolidayDlg::HolidayDlg(QWidget* parent, TDate date, const DialogHelp& help)
             [this] { shiftClicked(IdcSatSunShift, IdcFriWeekendShift); });
     connect(button(IdcFriWeekendShift), &QAbstractButton::clicked, this,
             [this] { shiftClicked(IdcFriWeekendShift, IdcSatSunShift); });
+    // A shift moves the day off the weekend already, so it and the substitute exclude each other.
+    connect(button(IdcSatSunShift), &QAbstractButton::clicked, this,
+            [this] { shiftClicked(IdcSatSunShift, IdcSubstitute); });
+    connect(button(IdcFriWeekendShift), &QAbstractButton::clicked, this,
+            [this] { shiftClicked(IdcFriWeekendShift, IdcSubstitute); });
+    connect(button(IdcSubstitute), &QAbstractButton::clicked, this, [this] {
+        shiftClicked(IdcSubstitute, IdcSatSunShift);
+        shiftClicked(IdcSubstitute, IdcFriWeekendShift);
+    });
     connect(button(IdOk), &QAbstractButton::clicked, this, &HolidayDlg::ok);
     connect(button(IdCancel), &QAbstractButton::clicked, this, &QDialog::reject);
 
@@ -172,6 +209,8 @@ void HolidayDlg::transferIn(const HolidayEntry& entry) {
     edit(IdcHolidayDescription)->setText(QString::fromStdString(entry.description));
     edit(IdcFromYear)->setText(QString::fromStdString(entry.fromYear));
     edit(IdcThruYear)->setText(QString::fromStdString(entry.thruYear));
+    edit(IdcEasterDays)->setText(QString::fromStdString(entry.easterDays));
+    edit(IdcAnchorDay)->setText(QString::fromStdString(entry.anchorDay));
     for (const FlagControl& flag : FlagControls)
         button(flag.id)->setChecked(entry.*flag.flag);
     for (const RuleButton& rule : RuleButtons)
@@ -183,6 +222,9 @@ HolidayEntry HolidayDlg::entry() const {
     entry.description = edit(IdcHolidayDescription)->text().toStdString();
     entry.fromYear = edit(IdcFromYear)->text().toStdString();
     entry.thruYear = edit(IdcThruYear)->text().toStdString();
+    entry.easterDays = edit(IdcEasterDays)->text().toStdString();
+    entry.anchorDay = edit(IdcAnchorDay)->text().toStdString();
+    entry.weekdayNumber = m_date.weekdayNumber();
     for (const FlagControl& flag : FlagControls)
         entry.*flag.flag = button(flag.id)->isChecked();
     for (const RuleButton& rule : RuleButtons)
@@ -198,6 +240,9 @@ void HolidayDlg::updateEnabling() {
     control(IdcSatSunShift)->setEnabled(enabling.shifts);
     control(IdcFriWeekendShift)->setEnabled(enabling.shifts);
     control(IdcLastWeek)->setEnabled(enabling.lastWeek);
+    control(IdcEasterDays)->setEnabled(enabling.easterDays);
+    control(IdcAnchorDay)->setEnabled(enabling.anchorDay);
+    control(IdAnchorLabel)->setEnabled(enabling.anchorDay);
 }
 
 void HolidayDlg::shiftClicked(int clicked, int other) {
@@ -211,7 +256,7 @@ void HolidayDlg::ok() {
         accept();
         return;
     }
-    showEntryError(check);
+    showMessage(check.message, stringById(IdsErrorCaption), MbIconStop);
     QLineEdit* field = edit(check.focusControl);
     field->setFocus();
     if (check.selection == TextSelection::SelectAll)

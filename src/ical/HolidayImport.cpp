@@ -11,8 +11,6 @@
 namespace quorvel::ical {
 namespace {
 
-constexpr std::size_t NamesPerReason = 5;
-
 std::string tooManyText() {
     return "the table would hold more than " + std::to_string(HolidayLoader::MaxDefinitions) +
            " definitions, more than a load reads";
@@ -32,11 +30,18 @@ ImportResult decide(HolidayRowSource& stored, const std::string& path, YearRange
     if (!read.calendar)
         return refusal(path, read.problem);
     ImportPlan plan(years);
-    read.calendar->forEachEvent([&plan](const IcsEvent& event) { plan.addEvent(event); });
+    if (std::string problem =
+            read.calendar->forEachEvent([&plan](const IcsEvent& event) { plan.addEvent(event); });
+        !problem.empty())
+        return refusal(path, problem);
     if (plan.limitReached() == ImportPlan::Limit::Steps)
         return refusal(path, "the file's repeating events name more dates than can be expanded");
     if (plan.limitReached() == ImportPlan::Limit::Definitions)
         return refusal(path, tooManyText());
+    if (plan.limitReached() == ImportPlan::Limit::Unexpandable)
+        return refusal(path, "the repetitions of the event '" + plan.unexpandableEvent() +
+                                 "' cannot be expanded (its rule is one libical refuses, or "
+                                 "it repeats too rarely to be followed past 2582)");
 
     std::optional<Admission> admission = admitDefinitions(stored, plan.rows());
     if (!admission)
@@ -45,6 +50,7 @@ ImportResult decide(HolidayRowSource& stored, const std::string& path, YearRange
     ImportResult result;
     result.file = path;
     result.skipped = plan.skipped();
+    result.skippedCounts = plan.skippedCounts();
     result.alreadyDefined = admission->alreadyDefined.size();
     toAdd = std::move(admission->toAdd);
     for (const HolidayRow& row : toAdd) {
@@ -79,19 +85,22 @@ std::string ImportResult::text() const {
             " single)\n";
     if (alreadyDefined > 0)
         text += plural(alreadyDefined, "date", "dates") + " already defined, left as they were\n";
-    if (skipped.empty())
+    std::size_t skippedTotal = 0;
+    for (const std::size_t n : skippedCounts)
+        skippedTotal += n;
+    if (skippedTotal == 0)
         return text;
-    text += "Skipped " + plural(skipped.size(), "event", "events") + ":\n";
+    text += "Skipped " + plural(skippedTotal, "event", "events") + ":\n";
     std::map<SkipReason, std::vector<std::string>> byReason;
     for (const SkippedEvent& event : skipped)
         byReason[event.reason].push_back(event.summary.empty() ? "(no summary)" : event.summary);
     for (const auto& [reason, names] : byReason) {
-        text += "  " + std::string(skipReasonText(reason)) + " (" + std::to_string(names.size()) +
-                "): ";
-        for (std::size_t i = 0; i < names.size() && i < NamesPerReason; ++i)
+        const std::size_t count = skippedCounts[static_cast<std::size_t>(reason)];
+        text += "  " + std::string(skipReasonText(reason)) + " (" + std::to_string(count) + "): ";
+        for (std::size_t i = 0; i < names.size(); ++i)
             text += (i ? ", " : "") + names[i];
-        if (names.size() > NamesPerReason)
-            text += ", and " + std::to_string(names.size() - NamesPerReason) + " more";
+        if (count > names.size())
+            text += ", and " + std::to_string(count - names.size()) + " more";
         text += "\n";
     }
     return text;

@@ -22,8 +22,9 @@ struct ImportResult {
     std::string file;
     std::size_t recurringAdded = 0; // added, or to be added by a dry run
     std::size_t singleAdded = 0;
-    std::size_t alreadyDefined = 0; // a base date already stored or already marked
-    std::vector<SkippedEvent> skipped;
+    std::size_t alreadyDefined = 0;    // a base date already stored or already marked
+    std::vector<SkippedEvent> skipped; // the first few of each reason
+    SkipCounts skippedCounts{};        // all of them
     std::string problem;
 
     bool refused() const { return outcome == Outcome::Refused; }

@@ -35,37 +35,212 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// The first and the last line with something on them.
-std::string_view firstLine(std::string_view text) {
-    text = trimmed(text);
-    return text.substr(0, text.find_first_of("\r\n"));
-}
-std::string_view lastLine(std::string_view text) {
-    text = trimmed(text);
-    const std::size_t lineBreak = text.find_last_of("\r\n");
-    return lineBreak == std::string_view::npos ? text : text.substr(lineBreak + 1);
-}
+// A line as read: without its line break, cut after MaxLineBytes + 1 bytes when longer.
+struct Line {
+    std::string_view text;
+    bool tooLong = false;
+};
 
-bool hasLineLongerThan(std::string_view text, std::size_t limit) {
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        if (end - at > limit)
-            return true;
-        at = end + 1;
+// Feeds the lines of blocks of bytes to `visit`, holding at most one line at a time.
+template <typename Visit> class LineSplitter {
+public:
+    explicit LineSplitter(Visit& visit) : m_visit(visit) {}
+
+    void feed(std::string_view block) {
+        for (;;) {
+            const std::size_t lineBreak = block.find('\n');
+            if (lineBreak == std::string_view::npos) {
+                append(block);
+                return;
+            }
+            const std::string_view piece = block.substr(0, lineBreak);
+            block.remove_prefix(lineBreak + 1);
+            if (m_carry.empty() && !m_carryTooLong) {
+                const bool tooLong = piece.size() > IcsCalendar::MaxLineBytes;
+                m_visit(Line{tooLong ? piece.substr(0, IcsCalendar::MaxLineBytes + 1) : piece,
+                             tooLong});
+            } else {
+                append(piece);
+                m_visit(Line{m_carry, m_carryTooLong});
+                m_carry.clear();
+                m_carryTooLong = false;
+            }
+        }
     }
-    return false;
+    void finish() {
+        if (!m_carry.empty() || m_carryTooLong)
+            m_visit(Line{m_carry, m_carryTooLong});
+        m_carry.clear();
+        m_carryTooLong = false;
+    }
+
+private:
+    void append(std::string_view piece) {
+        const std::size_t room = IcsCalendar::MaxLineBytes + 1 - m_carry.size();
+        if (piece.size() > room) {
+            m_carryTooLong = true;
+            piece = piece.substr(0, room);
+        }
+        m_carry.append(piece);
+        if (m_carry.size() > IcsCalendar::MaxLineBytes)
+            m_carryTooLong = true;
+    }
+
+    Visit& m_visit;
+    std::string m_carry; // the start of a line that goes on in the next block
+    bool m_carryTooLong = false;
+};
+
+// The checks every file must pass, made line by line.
+class TextChecks {
+public:
+    void block(std::string_view bytes) {
+        if (bytes.find('\0') != std::string_view::npos)
+            m_nul = true;
+    }
+    void line(const Line& line) {
+        m_tooLong = m_tooLong || line.tooLong;
+        const std::string_view text = trimmed(line.text);
+        if (text.empty() && !line.tooLong)
+            return;
+        const bool calendarLine = !line.tooLong;
+        if (!m_firstSeen) {
+            m_firstSeen = true;
+            m_beginsWell = calendarLine && equalsIgnoringCase(text, "BEGIN:VCALENDAR");
+        }
+        m_endsWell = calendarLine && equalsIgnoringCase(text, "END:VCALENDAR");
+    }
+    std::string problem() const {
+        if (m_nul)
+            return "the file holds NUL bytes, so it is no iCalendar text";
+        if (!m_beginsWell)
+            return "the file is not iCalendar (it does not begin with BEGIN:VCALENDAR)";
+        if (!m_endsWell)
+            return "the file ends before its END:VCALENDAR line (is it cut short?)";
+        if (m_tooLong)
+            return "the file has a line longer than 1 MiB, which no calendar program writes";
+        return {};
+    }
+
+private:
+    bool m_nul = false;
+    bool m_tooLong = false;
+    bool m_firstSeen = false;
+    bool m_beginsWell = false;
+    bool m_endsWell = false;
+};
+
+// A line that opens or closes a component: at the start of its line (a folded line's
+// continuation starts with a blank), trailing blanks aside.
+bool isStructure(std::string_view text, std::string_view structure) {
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return equalsIgnoringCase(text, structure);
 }
 
-std::string problemOfText(std::string_view text) {
-    if (text.find('\0') != std::string_view::npos)
-        return "the file holds NUL bytes, so it is no iCalendar text";
-    if (!equalsIgnoringCase(firstLine(text), "BEGIN:VCALENDAR"))
-        return "the file is not iCalendar (it does not begin with BEGIN:VCALENDAR)";
-    if (!equalsIgnoringCase(lastLine(text), "END:VCALENDAR"))
-        return "the file ends before its END:VCALENDAR line (is it cut short?)";
-    if (hasLineLongerThan(text, IcsCalendar::MaxLineBytes))
-        return "the file has a line longer than 1 MiB, which no calendar program writes";
+// Cuts the VEVENTs of the VCALENDARs out of the lines and hands each, parsed alone, to
+// `visit`. An event that is not ended before its calendar is dropped, as it has no end.
+class EventSplitter {
+public:
+    explicit EventSplitter(const std::function<void(const IcsEvent&)>& visit) : m_visit(visit) {}
+
+    void line(const Line& line) {
+        if (!m_inEvent) {
+            // Outside an event no line is folded, and the file may start indented.
+            const std::string_view text = trimmed(line.text);
+            if (equalsIgnoringCase(text, "BEGIN:VCALENDAR"))
+                ++m_calendars;
+            else if (equalsIgnoringCase(text, "END:VCALENDAR"))
+                m_calendars = std::max(0, m_calendars - 1);
+            else if (m_calendars > 0 && isStructure(line.text, "BEGIN:VEVENT"))
+                start();
+            return;
+        }
+        if (isStructure(line.text, "END:VCALENDAR")) {
+            m_inEvent = false;
+            m_event.clear();
+            m_calendars = std::max(0, m_calendars - 1);
+            return;
+        }
+        std::string_view text = line.text;
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        m_event.append(text).append("\r\n");
+        if (isStructure(line.text, "END:VEVENT"))
+            parse();
+    }
+
+private:
+    void start() {
+        m_inEvent = true;
+        m_event = "BEGIN:VEVENT\r\n";
+    }
+    void parse() {
+        m_inEvent = false;
+        icalcomponent* event = icalparser_parse_string(m_event.c_str());
+        icalerror_clear_errno();
+        m_event.clear();
+        if (!event)
+            return;
+        if (icalcomponent_isa(event) == ICAL_VEVENT_COMPONENT)
+            m_visit(IcsEvent(event));
+        icalcomponent_free(event);
+    }
+
+    const std::function<void(const IcsEvent&)>& m_visit;
+    int m_calendars = 0; // VCALENDARs open
+    bool m_inEvent = false;
+    std::string m_event; // the text of the event being read
+};
+
+constexpr std::size_t BlockBytes = std::size_t{64} << 10;
+
+// Every line of the file or the text to `visit`, after `block` for each block of bytes; the
+// problem when the file cannot be read or has grown past MaxFileBytes.
+template <typename Visit, typename Block>
+std::string readLines(const std::string& path, std::string_view text, Visit& visit, Block block) {
+    LineSplitter<Visit> lines(visit);
+    bool first = true;
+    const auto feed = [&](std::string_view bytes) {
+        if (first && bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+            bytes.remove_prefix(ByteOrderMark.size());
+        first = false;
+        block(bytes);
+        lines.feed(bytes);
+    };
+    if (path.empty()) {
+        feed(text);
+        lines.finish();
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return "'" + path + "' cannot be read: " + std::strerror(errno);
+    std::string buffer(BlockBytes, '\0');
+    std::size_t total = 0;
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        total += got;
+        if (total > IcsCalendar::MaxFileBytes)
+            return "'" + path + "' is larger than 64 MiB, too large for a holiday calendar";
+        feed(std::string_view(buffer.data(), got));
+    }
+    if (in.bad())
+        return "'" + path + "' cannot be read: " + std::strerror(errno);
+    lines.finish();
     return {};
+}
+
+// The problem of the file or text, read once with the checks alone.
+std::string checkedProblem(const std::string& path, std::string_view text) {
+    TextChecks checks;
+    auto line = [&checks](const Line& l) { checks.line(l); };
+    if (std::string problem =
+            readLines(path, text, line, [&checks](std::string_view b) { checks.block(b); });
+        !problem.empty())
+        return problem;
+    return checks.problem();
 }
 
 } // namespace
@@ -78,57 +253,38 @@ IcsCalendar::Read IcsCalendar::fromFile(const std::string& path) {
         return {nullptr, "'" + path + "' is not a file"};
     if (static_cast<std::size_t>(info.st_size) > MaxFileBytes)
         return {nullptr, "'" + path + "' is larger than 64 MiB, too large for a holiday calendar"};
-    std::ifstream in(path, std::ios::binary);
-    std::string text(static_cast<std::size_t>(info.st_size), '\0');
-    if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size())))
-        return {nullptr, "'" + path + "' cannot be read: " + std::strerror(errno)};
-    return fromText(text);
+    if (std::string problem = checkedProblem(path, {}); !problem.empty())
+        return {nullptr, std::move(problem)};
+    return {std::unique_ptr<IcsCalendar>(new IcsCalendar(path, {})), {}};
 }
 
 IcsCalendar::Read IcsCalendar::fromText(std::string_view text) {
-    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark)
-        text.remove_prefix(ByteOrderMark.size());
-    if (std::string problem = problemOfText(text); !problem.empty())
+    if (std::string problem = checkedProblem({}, text); !problem.empty())
         return {nullptr, std::move(problem)};
+    return {std::unique_ptr<IcsCalendar>(new IcsCalendar({}, std::string(text))), {}};
+}
+
+IcsCalendar::~IcsCalendar() = default;
+
+std::string IcsCalendar::forEachEvent(const std::function<void(const IcsEvent&)>& visit) const {
     // Malformed input must never end the program (libical aborts on errors when they are
     // made fatal); what libical cannot read becomes X-LIC-ERROR properties or no component.
     icalerror_set_errors_are_fatal(0);
-    const std::string terminated(trimmed(text)); // a blank line first would throw libical off
-    icalcomponent* root = icalparser_parse_string(terminated.c_str());
-    icalerror_clear_errno();
-    if (!root)
-        return {nullptr, "libical cannot read the file as iCalendar"};
-    const icalcomponent_kind kind = icalcomponent_isa(root);
-    const bool calendars =
-        kind == ICAL_VCALENDAR_COMPONENT ||
-        (kind == ICAL_XROOT_COMPONENT &&
-         icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT) != nullptr);
-    if (!calendars) {
-        icalcomponent_free(root);
-        return {nullptr, "the file holds no VCALENDAR"};
-    }
-    return {std::unique_ptr<IcsCalendar>(new IcsCalendar(root)), {}};
-}
-
-IcsCalendar::~IcsCalendar() {
-    icalcomponent_free(m_root);
-}
-
-void IcsCalendar::forEachEvent(const std::function<void(const IcsEvent&)>& visit) const {
-    const auto eventsOf = [&](icalcomponent* calendar) {
-        for (icalcomponent* event =
-                 icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
-             event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
-            visit(IcsEvent(event));
+    TextChecks checks;
+    EventSplitter events(visit);
+    auto line = [&](const Line& l) {
+        checks.line(l);
+        if (!l.tooLong)
+            events.line(l);
     };
-    if (icalcomponent_isa(m_root) == ICAL_VCALENDAR_COMPONENT) {
-        eventsOf(m_root);
-        return;
-    }
-    for (icalcomponent* calendar =
-             icalcomponent_get_first_component(m_root, ICAL_VCALENDAR_COMPONENT);
-         calendar; calendar = icalcomponent_get_next_component(m_root, ICAL_VCALENDAR_COMPONENT))
-        eventsOf(calendar);
+    if (std::string problem =
+            readLines(m_path, m_text, line, [&checks](std::string_view b) { checks.block(b); });
+        !problem.empty())
+        return problem;
+    // Checked before: a difference now means the file changed while it was read.
+    if (std::string problem = checks.problem(); !problem.empty())
+        return "'" + m_path + "' changed while it was read: " + problem;
+    return {};
 }
 
 } // namespace quorvel::ical

@@ -12,11 +12,12 @@ namespace quorvel::ical {
 
 class IcsEvent;
 
-// A calendar file parsed by libical, once its text has passed the checks that keep a hostile
-// file from costing much more than its size or from being half read: at most MaxFileBytes, no
-// line longer than MaxLineBytes (libical's line reader is quadratic in a line's length), no
-// NUL byte, BEGIN:VCALENDAR first and END:VCALENDAR last. A UTF-8 byte order mark and CRLF or
-// LF line ends are fine.
+// A calendar file read by libical one event at a time, once its text has passed the checks
+// that keep a hostile file from costing much more than its size or from being half read: at
+// most MaxFileBytes, no line longer than MaxLineBytes (libical's line reader is quadratic in a
+// line's length), no NUL byte, BEGIN:VCALENDAR first and END:VCALENDAR last. A UTF-8 byte order
+// mark and CRLF or LF line ends are fine. Only one event's text and components are held at a
+// time, so an import's memory does not grow with the file.
 class IcsCalendar {
 public:
     static constexpr std::size_t MaxFileBytes = std::size_t{64} << 20;
@@ -34,13 +35,17 @@ public:
     IcsCalendar(const IcsCalendar&) = delete;
     IcsCalendar& operator=(const IcsCalendar&) = delete;
 
-    // Every VEVENT of every VCALENDAR in the file, in file order.
-    void forEachEvent(const std::function<void(const IcsEvent&)>& visit) const;
+    // Every VEVENT of every VCALENDAR in the file, in file order, each parsed when it is
+    // reached and freed after `visit`. Empty, or the problem when the file no longer reads as
+    // it did when it was checked (what was visited then is to be dropped).
+    std::string forEachEvent(const std::function<void(const IcsEvent&)>& visit) const;
 
 private:
-    explicit IcsCalendar(icalcomponent_impl* root) : m_root(root) {}
+    IcsCalendar(std::string path, std::string text)
+        : m_path(std::move(path)), m_text(std::move(text)) {}
 
-    icalcomponent_impl* m_root; // owned: a VCALENDAR, or an XROOT holding several
+    std::string m_path; // the file read; empty for a text
+    std::string m_text; // the text read, when there is no file
 };
 
 } // namespace quorvel::ical

@@ -2,6 +2,7 @@
 
 #include "holidays/rules/RecurrenceRules.h"
 #include "ical/IcalDate.h"
+#include "ical/RuleExpansion.h"
 #include "ical/YearRange.h"
 
 #include <algorithm>
@@ -175,45 +176,32 @@ std::optional<YearlyRule> IcsEvent::yearlyRule() const {
     return yearly;
 }
 
-bool IcsEvent::coveredDays(TDate from, TDate to, StepBudget& budget,
-                           std::vector<TDate>& days) const {
+IcsEvent::Coverage IcsEvent::coveredDays(TDate from, TDate to, StepBudget& budget,
+                                         std::vector<TDate>& days) const {
     days.clear();
     const std::optional<IcsDay> first = start();
     if (!first)
-        return true;
+        return Coverage::Complete;
     const int length = lengthDays();
-    const IcsDay last = dayOf(icalDate(to));
     // An occurrence that starts this early still reaches `from`.
     const TDate reachFrom =
         from.julian() > static_cast<std::uint32_t>(length) ? from - (length - 1) : from;
 
     std::vector<IcsDay> starts{*first}; // DTSTART is always an occurrence
-    const icaltimetype dtstart = icalDate(dateOf(*first).isValid() ? dateOf(*first) : from);
+    const TDate dtstart = dateOf(*first).isValid() ? dateOf(*first) : from;
     for (icalproperty* p = icalcomponent_get_first_property(m_event, ICAL_RRULE_PROPERTY); p;
          p = icalcomponent_get_next_property(m_event, ICAL_RRULE_PROPERTY)) {
         const icalrecurrencetype rule = icalproperty_get_rrule(p);
         if (!icaltime_is_null_time(rule.until) && dayOf(rule.until) < dayOf(icalDate(reachFrom)))
             continue; // over before the years asked
-        icalrecur_iterator* it = icalrecur_iterator_new(rule, dtstart);
-        if (!it)
-            continue;
-        // A COUNT must be counted from the start; any other rule may begin where it matters.
-        if (rule.count == 0 && dateOf(*first) < reachFrom)
-            icalrecur_iterator_set_start(it, icalDate(reachFrom));
-        bool withinBudget = true;
-        for (;;) {
-            if (!budget.take()) {
-                withinBudget = false;
-                break;
-            }
-            const icaltimetype t = icalrecur_iterator_next(it);
-            if (icaltime_is_null_time(t) || dayOf(t) > last)
-                break;
-            starts.push_back(dayOf(t));
+        switch (expandRule(rule, dtstart, reachFrom, to, budget, starts)) {
+        case RuleExpansion::Done:
+            break;
+        case RuleExpansion::OutOfBudget:
+            return Coverage::OutOfBudget;
+        case RuleExpansion::Unexpandable:
+            return Coverage::Unexpandable;
         }
-        icalrecur_iterator_free(it);
-        if (!withinBudget)
-            return false;
     }
     for (icalproperty* p = icalcomponent_get_first_property(m_event, ICAL_RDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(m_event, ICAL_RDATE_PROPERTY)) {
@@ -234,13 +222,13 @@ bool IcsEvent::coveredDays(TDate from, TDate to, StepBudget& budget,
         const TDate end = begin + (length - 1);
         for (TDate d = std::max(begin, from); d <= std::min(end, to); d = d + 1) {
             if (!budget.take())
-                return false;
+                return Coverage::OutOfBudget;
             days.push_back(d);
         }
     }
     std::sort(days.begin(), days.end());
     days.erase(std::unique(days.begin(), days.end()), days.end());
-    return true;
+    return Coverage::Complete;
 }
 
 } // namespace quorvel::ical

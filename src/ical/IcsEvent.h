@@ -69,9 +69,11 @@ public:
     std::optional<YearlyRule> yearlyRule() const;
 
     // The days in [from, to] that the event covers: DTSTART, every RRULE occurrence, every
-    // RDATE, less every EXDATE, each with the event's length; ascending, each once. False when
-    // the budget ran out first (libical ends every rule in 2582 anyway).
-    bool coveredDays(TDate from, TDate to, StepBudget& budget, std::vector<TDate>& days) const;
+    // RDATE, less every EXDATE, each with the event's length; ascending, each once. Anything
+    // but Complete leaves them unknown: the budget ran out first, or a rule could not be
+    // expanded (libical refuses it, or it repeats too rarely to be followed past 2582).
+    enum class Coverage { Complete, OutOfBudget, Unexpandable };
+    Coverage coveredDays(TDate from, TDate to, StepBudget& budget, std::vector<TDate>& days) const;
 
 private:
     icalcomponent_impl* m_event;

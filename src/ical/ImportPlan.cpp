@@ -100,8 +100,15 @@ bool ImportPlan::addSingles(const IcsEvent& event, const std::string& summary,
                             const IcsDay& start) {
     const TDate from = std::max(TDate(1, 1, m_years.first), EarliestDate);
     const TDate to = std::min(TDate(31, 12, m_years.last), LatestDate);
-    if (!event.coveredDays(from, to, m_budget, m_days)) {
+    switch (event.coveredDays(from, to, m_budget, m_days)) {
+    case IcsEvent::Coverage::Complete:
+        break;
+    case IcsEvent::Coverage::OutOfBudget:
         m_limit = Limit::Steps;
+        return false;
+    case IcsEvent::Coverage::Unexpandable:
+        m_limit = Limit::Unexpandable;
+        m_unexpandable = summary.empty() ? "(no summary)" : summary;
         return false;
     }
     if (m_days.empty()) {

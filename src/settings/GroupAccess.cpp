@@ -35,6 +35,15 @@ bool GroupReader::flag(const char* name, bool defaultValue) {
     return number(name, defaultValue ? 1 : 0) != 0;
 }
 
+std::optional<std::string> GroupReader::text(const char* name, std::uint32_t bufferSize) {
+    if (!m_open)
+        return std::nullopt;
+    std::string buffer(bufferSize, '\0');
+    if (m_reg.QueryStringValue(name, buffer.data(), "", bufferSize) != ERROR_SUCCESS)
+        return std::nullopt;
+    return buffer.substr(0, buffer.find('\0'));
+}
+
 GroupWriter::GroupWriter(RegCtl& reg, const SettingsGroup& group)
     : m_reg(reg), m_group(group), m_open(reg.CreateKey(HKEY_CURRENT_USER, group.key, KEY_ALL_ACCESS,
                                                        nullptr) == ERROR_SUCCESS) {
@@ -62,6 +71,11 @@ void GroupWriter::number(const char* name, std::int32_t value) {
 void GroupWriter::text(const char* name, const char* text, std::uint32_t byteCount) {
     if (m_open)
         note(m_reg.SetStringValue(name, text, byteCount));
+}
+
+void GroupWriter::word(const char* name, std::string_view word) {
+    const std::string terminated(word);
+    text(name, terminated.c_str(), static_cast<std::uint32_t>(terminated.size() + 1));
 }
 
 bool GroupWriter::finish() {

@@ -4,6 +4,9 @@
 #include "settings/SettingsKeys.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace quorvel {
 
@@ -24,6 +27,9 @@ public:
     std::int32_t number(const char* name, std::int32_t defaultValue);
     // Any non-zero number is on.
     bool flag(const char* name, bool defaultValue);
+    // The stored text up to its terminator; nothing when the key or value is missing or the
+    // data is larger than `bufferSize` bytes.
+    std::optional<std::string> text(const char* name, std::uint32_t bufferSize);
 
 private:
     RegCtl& m_reg;
@@ -42,6 +48,8 @@ public:
     void number(const char* name, std::int32_t value);
     void flag(const char* name, bool on) { number(name, on ? 1 : 0); }
     void text(const char* name, const char* text, std::uint32_t byteCount);
+    // `word` and its terminator.
+    void word(const char* name, std::string_view word);
     // Closes the key; true when the key was created and every value was written.
     bool finish();
 

@@ -14,8 +14,8 @@ struct CalcSettings {
 struct ActualSettings {
     std::int32_t sel = 0;
 };
-// Key Copy: `format`, the copy format last chosen: 0..11, or −1 when Copy Date Special was
-// closed with OK and no line selected. Any other value copies in format 0.
+// Key Copy: `format`, the copy format last chosen: 0..CopyFormatCount - 1, or −1 when Copy Date
+// Special was closed with OK and no line selected. Any other value copies in format 0.
 struct CopySettings {
     std::int32_t format = 0;
 };
@@ -23,8 +23,8 @@ struct CopySettings {
 // An index outside its list reads as the default, since the program never writes one.
 CalcSettings readCalc(RegCtl& reg);
 ActualSettings readActual(RegCtl& reg);
-// The copy format as stored: outside 0..11 it still copies in format 0, but Copy Date Special
-// then opens with no line selected.
+// The copy format as stored: outside the known formats it still copies in format 0, but Copy Date
+// Special then opens with no line selected.
 CopySettings readCopy(RegCtl& reg);
 
 // False after the group's message (IdsRegistryCalc, IdsRegistryActual, IdsRegistryCopy) when the

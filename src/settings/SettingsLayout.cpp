@@ -3,7 +3,10 @@
 #include "settings/HolDefsSettings.h"
 #include "settings/TipsSettings.h"
 #include "settings/WindowSelsSettings.h"
+#include "settings/WordValues.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace quorvel {
@@ -19,8 +22,8 @@ constexpr ValueLayout number(const char* name, NumberRange range,
                              Outside outside = Outside::ReadsAsDefault) {
     return {name, Form::Number, range, outside};
 }
-// Any number is the copy format, and copies in format 0 outside 0..11; the program itself
-// writes -1 when Copy Date Special closes with OK and no line selected.
+// Any number is the copy format, and copies in format 0 outside the known formats; the program
+// itself writes -1 when Copy Date Special closes with OK and no line selected.
 constexpr ValueLayout copyFormat(const char* name) {
     return {name, Form::Number, CopyFormatIndexes, Outside::ReadAsIs, -1, "for no line selected"};
 }
@@ -31,6 +34,25 @@ constexpr ValueLayout savedDate(const char* name) {
             Outside::ReadsAsDefault,
             static_cast<std::int32_t>(NoSavedDate),
             "for no saved date"};
+}
+
+constexpr std::array<std::string_view, 2> WeekStartWords = {"sunday", "monday"};
+constexpr std::array<std::string_view, 2> WeekNumberingWords = {"us", "iso"};
+constexpr std::array<std::string_view, 3> DateOrderWords = {"mdy", "dmy", "ymd"};
+constexpr std::array<std::string_view, 5> RollWords = {"none", "following", "preceding",
+                                                       "modified-following", "modified-preceding"};
+// Percentages, and 0 to follow the desktop's font size.
+constexpr std::array<std::int32_t, 5> ZoomChoices = {100, 125, 150, 200, 0};
+
+ValueLayout word(const char* name, std::span<const std::string_view> words) {
+    ValueLayout layout{name, Form::Word};
+    layout.words = words;
+    return layout;
+}
+ValueLayout choice(const char* name, std::span<const std::int32_t> choices) {
+    ValueLayout layout{name, Form::Choice};
+    layout.choices = choices;
+    return layout;
 }
 
 struct KeyLayout {
@@ -47,10 +69,13 @@ const std::vector<KeyLayout>& layout() {
               flag("hol"),
               flag("early"),
               flag("late"),
-              number("skip", SkipCodes)}},
+              number("skip", SkipCodes),
+              word("roll", RollWords)}},
             {OptionsGroup,
              {flag("sysTray"), flag("retSystrayMin"), flag("retWinSels"), flag("promptClose"),
-              flag("splashMin"), flag("onTop")}},
+              flag("splashMin"), flag("onTop"), word("weekStart", WeekStartWords),
+              word("weekNumbering", WeekNumberingWords), word("dateOrder", DateOrderWords),
+              choice("zoom", ZoomChoices)}},
             {WindowSelsGroup,
              {flag("curDateLeft"), flag("curDateRight"), savedDate("calDateLeft"),
               savedDate("calDateRight"), number("startWith", ChoiceCodes),
@@ -92,6 +117,14 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The text up to its terminator.
+std::string_view textOf(std::span<const std::uint8_t> data) {
+    std::size_t length = 0;
+    while (length < data.size() && data[length] != 0)
+        ++length;
+    return {reinterpret_cast<const char*>(data.data()), length};
+}
+
 bool isDaysText(std::span<const std::uint8_t> data) {
     std::size_t length = 0;
     while (length < data.size() && data[length] != 0)
@@ -121,6 +154,13 @@ ValueReading readingOf(const ValueLayout& layout, DWORD type, std::span<const st
     // Data larger than the reader's buffer is not read at all: 8 bytes for days, else 4.
     if (layout.form == Form::DaysText)
         return {type == REG_SZ && isDaysText(data), data.size() > 8};
+    if (layout.form == Form::Word) {
+        const std::string_view text = textOf(data);
+        const bool known =
+            data.size() <= WordBufferSize &&
+            std::find(layout.words.begin(), layout.words.end(), text) != layout.words.end();
+        return {type == REG_SZ && known, !known};
+    }
     if (data.size() > 4)
         return {false, true};
     const bool dword = type == REG_DWORD && data.size() == 4;
@@ -130,8 +170,14 @@ ValueReading readingOf(const ValueLayout& layout, DWORD type, std::span<const st
         return {dword && (value == 0 || value == 1), false};
     case Form::Presence:
         return {dword, false};
+    case Form::Choice: {
+        const bool known =
+            std::find(layout.choices.begin(), layout.choices.end(), value) != layout.choices.end();
+        return {dword && known, !known};
+    }
     case Form::Number:
     case Form::DaysText:
+    case Form::Word:
         break;
     }
     const bool known = layout.range.contains(value) || layout.extra == value;
@@ -146,6 +192,24 @@ std::string expectedFormText(const ValueLayout& layout) {
         return "--dword 0 or 1";
     case Form::Presence:
         return "--dword with any number";
+    case Form::Word: {
+        std::string text = "--string";
+        for (std::size_t i = 0; i < layout.words.size(); ++i)
+            text += (i == 0                         ? " "
+                     : i + 1 == layout.words.size() ? " or "
+                                                    : ", ") +
+                    std::string(layout.words[i]);
+        return text;
+    }
+    case Form::Choice: {
+        std::string text = "--dword";
+        for (std::size_t i = 0; i < layout.choices.size(); ++i)
+            text += (i == 0                           ? " "
+                     : i + 1 == layout.choices.size() ? " or "
+                                                      : ", ") +
+                    std::to_string(layout.choices[i]);
+        return text;
+    }
     case Form::Number:
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "date/TDate.h"
+#include "settings/CopyFormatCount.h"
 #include "settings/RegDefs.h"
 #include "settings/SettingsKeys.h"
 
@@ -25,9 +26,9 @@ inline constexpr NumberRange AnyNumber{std::numeric_limits<std::int32_t>::min(),
                                        std::numeric_limits<std::int32_t>::max()};
 inline constexpr NumberRange NotNegative{0, std::numeric_limits<std::int32_t>::max()};
 inline constexpr NumberRange Positive{1, std::numeric_limits<std::int32_t>::max()};
-inline constexpr NumberRange UnitIndexes{0, 3};            // Calc and Actual `sel`
-inline constexpr NumberRange CopyFormatIndexes{0, 11};     // Copy `format`
-inline constexpr NumberRange SkipCodes{0, 2};              // Count `skip`
+inline constexpr NumberRange UnitIndexes{0, 3};                         // Calc and Actual `sel`
+inline constexpr NumberRange CopyFormatIndexes{0, CopyFormatCount - 1}; // Copy `format`
+inline constexpr NumberRange SkipCodes{0, 2};                           // Count `skip`
 inline constexpr NumberRange ChoiceCodes{0, 2};            // WindowSels `startWith`, `plusMinus`
 inline constexpr NumberRange SavedDates{0, SupportedSpan}; // days after 14 September 1752
 inline constexpr NumberRange Amounts{0, 999999};           // six digits, as the amount field holds
@@ -39,6 +40,8 @@ struct ValueLayout {
         Flag,     // REG_DWORD 0 or 1; any other number reads as on
         Number,   // REG_DWORD within `range`, or `extra`
         Presence, // REG_DWORD whatever its number: that it exists is what counts
+        Word,     // REG_SZ: one of `words`
+        Choice,   // REG_DWORD: one of `choices`
     };
     // What the reader does with a number outside the range.
     enum class Outside { ReadsAsDefault, ReadAsIs };
@@ -49,6 +52,8 @@ struct ValueLayout {
     Outside outside = Outside::ReadsAsDefault;
     std::optional<std::int32_t> extra = std::nullopt; // one more number the reader knows
     const char* extraMeaning = nullptr;
+    std::span<const std::string_view> words = {};
+    std::span<const std::int32_t> choices = {};
 };
 
 // The layout of the value `name` of the key at `path` (full paths, ASCII case ignored, as the

@@ -24,18 +24,20 @@ void copyDateToClipboard(TDate date, int format) {
     if (!board)
         return;
     std::string text = CopyFormats::text(date, format);
-    board->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    board->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     copySession().remember(std::move(text), date);
 }
 
 PasteResult recogniseClipboard() {
     QClipboard* board = clipboard();
-    // 8-bit text as the clipboard's plain text offers it: a character outside Latin-1 reads
-    // as '?', so the 30-character limit counts characters, not bytes of an encoding.
-    const QByteArray text =
-        board ? board->text().left(static_cast<qsizetype>(PasteLimit)).toLatin1() : QByteArray();
-    return recognisePaste(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
-                          copySession());
+    // The limit counts characters; the text goes on as UTF-8, the encoding of a locale's own
+    // date forms (2000年9月29日).
+    QString text = board ? board->text().left(static_cast<qsizetype>(PasteLimit)) : QString();
+    if (const qsizetype nul = text.indexOf(QChar(u'\0')); nul >= 0)
+        text.truncate(nul);
+    const QByteArray bytes = text.toUtf8();
+    return recognisePasteBuffer(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), copySession());
 }
 
 std::optional<TDate> pasteDateFromClipboard(ShowMessages show) {

@@ -17,12 +17,13 @@ using K = ControlKind;
 // clang-format off
 constexpr ControlSpec Controls[] = {
     {0, K::Static, "Please select a format:", 12, 12, 80, 8},
-    {IdFormats, K::Static, "Available Formats", 12, 28, 116, 117},
-    {IdOk, K::DefaultPushButton, "OK", 24, 150, 40, 14},
-    {IdCancel, K::PushButton, "Cancel", 74, 150, 40, 14},
+    {IdFormats, K::Static, "Available Formats", 12, 28, 150, 162},
+    {IdOk, K::DefaultPushButton, "OK", 42, 196, 40, 14},
+    {IdCancel, K::PushButton, "Cancel", 92, 196, 40, 14},
 };
 // clang-format on
-constexpr DialogTemplate Layout{140, 171, Controls};
+// Wide and tall enough for every format, the locale's long form included, without scrolling.
+constexpr DialogTemplate Layout{174, 217, Controls};
 
 // The template's list box: single selection, unsorted, a vertical scroll bar when needed.
 QWidget* makeList(const ControlSpec& spec, QWidget* parent) {
@@ -58,7 +59,7 @@ CopyDateDlg::CopyDateDlg(QWidget* parent, TDate date, int currentFormat)
     m_ok = controls.get<QPushButton>(IdOk);
     m_cancel = controls.get<QPushButton>(IdCancel);
     for (int format = 0; format < CopyFormats::Count; ++format)
-        m_formats->addItem(QString::fromLatin1(CopyFormats::text(date, format)));
+        m_formats->addItem(QString::fromUtf8(CopyFormats::text(date, format)));
     if (currentFormat >= 0 && currentFormat < CopyFormats::Count)
         m_formats->setCurrentRow(currentFormat);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -11,7 +11,7 @@ class QPushButton;
 namespace quorvel {
 
 // Copy Date Special: the date in all twelve copy formats, one a line, for the user to pick.
-// The current format starts selected (none when it is outside 0..11).
+// The current format starts selected (none when it is outside 0..CopyFormats::Count - 1).
 class CopyDateDlg : public QDialog {
     Q_OBJECT
 public:

@@ -1,5 +1,8 @@
 #include "text/CopyFormats.h"
 
+#include "text/DatePattern.h"
+#include "text/DateTextConventions.h"
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -51,6 +54,18 @@ std::string CopyFormats::text(TDate date, int format) {
         return printed("%i.%i.%i", c.month, c.day, c.year);
     case 11:
         return printed("%i.%i.%i", c.year, c.month, c.day);
+    case 12:
+        return printed("%02i/%02i/%04i", c.day, c.month, c.year);
+    case 13:
+        return printed("%02i.%02i.%04i", c.day, c.month, c.year);
+    case 14:
+        return printed("%i %s %i", c.day, month, c.year);
+    case Iso:
+        return printed("%04i-%02i-%02i", c.year, c.month, c.day);
+    case LocaleShort:
+        return formatByPattern(date, DateTextConventions::current().shortPattern);
+    case LocaleLong:
+        return formatByPattern(date, DateTextConventions::current().longPattern);
     default:
         return printed("%s, %s %i, %i", weekday, month, c.day, c.year);
     }

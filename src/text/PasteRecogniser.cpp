@@ -3,6 +3,7 @@
 #include "res/StringTable.h"
 #include "text/CInteger.h"
 #include "text/CopySession.h"
+#include "text/DateReader.h"
 
 #include <algorithm>
 #include <array>
@@ -67,21 +68,29 @@ std::optional<WrittenDate> parseLongDate(std::string_view text) {
 }
 
 PasteResult recognisePaste(std::string_view clipboardText, const CopySession& session) {
-    const std::string_view buffer = pasteBuffer(clipboardText);
+    return recognisePasteBuffer(pasteBuffer(clipboardText), session);
+}
+
+PasteResult recognisePasteBuffer(std::string_view buffer, const CopySession& session) {
     if (buffer.empty())
         return {TDate(), PasteRefusal::NothingInClipboard};
-    WrittenDate written{};
     if (buffer == session.lastCopiedText()) {
-        const TDate::Civil copied = session.lastCopiedDate().civil();
-        written = {copied.day, copied.month, copied.year};
-    } else if (const auto parsed = parseLongDate(buffer)) {
-        written = *parsed;
-    } else {
-        return {TDate(), PasteRefusal::UnrecognizableFormat};
+        const TDate copied = session.lastCopiedDate();
+        const TDate::Civil c = copied.civil();
+        if (!isDateInRange(c.year, c.month, c.day))
+            return {TDate(), PasteRefusal::InvalidDate};
+        return {copied, PasteRefusal::None};
     }
-    if (!isDateInRange(written.year, written.month, written.day))
+    const DateReading reading = readDateText(buffer);
+    switch (reading.refusal) {
+    case DateRefusal::None:
+        return {reading.date.date, PasteRefusal::None};
+    case DateRefusal::Invalid:
         return {TDate(), PasteRefusal::InvalidDate};
-    return {TDate(written.day, written.month, written.year), PasteRefusal::None};
+    case DateRefusal::Unrecognizable:
+        break;
+    }
+    return {TDate(), PasteRefusal::UnrecognizableFormat};
 }
 
 const char* pasteMessage(PasteRefusal refusal) {

@@ -41,8 +41,10 @@ std::string_view pasteBuffer(std::string_view clipboardText);
 std::optional<WrittenDate> parseLongDate(std::string_view text);
 
 // The whole recognition of a paste: an empty buffer, then the session's last copied text
-// (exactly) or else format 0's shape, then the supported range.
+// (exactly) or else a date as readDateText reads it, then the supported range.
 PasteResult recognisePaste(std::string_view clipboardText, const CopySession& session);
+// The same for a buffer already cut to its first 30 characters (UTF-8, so maybe more bytes).
+PasteResult recognisePasteBuffer(std::string_view buffer, const CopySession& session);
 
 // "Nothing in Clipboard", "Unrecognizable Date Format" or "Invalid Date"; null for None.
 const char* pasteMessage(PasteRefusal refusal);

@@ -1,18 +1,12 @@
 #pragma once
 
 #include "date/TDate.h"
+#include "res/Side.h"
 #include "ui/SideMessages.h"
 
 #include <string_view>
 
 namespace quorvel {
-
-// Sides of the main dialog, numbered as the operations that take a side number them.
-enum class Side : int { Left = 1, Right = 2 };
-
-constexpr Side otherSide(Side side) {
-    return side == Side::Left ? Side::Right : Side::Left;
-}
 
 // One calendar side without widgets: the month it shows and the day selected in its day list.
 // Every navigation rule of the side lives here. Each step answers what the dialog refreshes and

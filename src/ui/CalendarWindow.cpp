@@ -73,7 +73,7 @@ void CalendarWindow::ClearHolidays() {
         cell->holiday = false;
 }
 
-void CalendarWindow::TrackHover(QPoint point, int side) {
+void CalendarWindow::TrackHover(QPoint point, Side side) {
     const Item* cell = cellAt(point);
     if (!cell)
         return;

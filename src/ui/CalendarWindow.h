@@ -1,5 +1,6 @@
 #pragma once
 
+#include "res/Side.h"
 #include "ui/Item.h"
 
 #include <QPoint>
@@ -17,7 +18,7 @@ struct CalendarPalette;
 class HintOwner {
 public:
     virtual ~HintOwner() = default;
-    virtual void StartHint(int side, int day, const Item::Bounds& bounds) = 0;
+    virtual void StartHint(Side side, int day, const Item::Bounds& bounds) = 0;
     virtual void KillHint() = 0;
 };
 
@@ -46,7 +47,7 @@ public:
     void DeselectAll();
     void ToggleHoliday(int day);
     void ClearHolidays();
-    void TrackHover(QPoint point, int side);
+    void TrackHover(QPoint point, Side side);
     void ResetHover() { m_hoverShown = false; }
 
     const std::vector<std::unique_ptr<Item>>& cells() const { return m_cells; }

@@ -24,17 +24,17 @@ QString MyHint::textFor(const std::optional<QString>& description) {
     return description->isEmpty() ? QStringLiteral("Unnamed Holiday") : *description;
 }
 
-QRect MyHint::placement(QPoint anchor, QSize size, int side, int screenWidth) {
+QRect MyHint::placement(QPoint anchor, QSize size, Side side, int screenWidth) {
     const int w = size.width();
     QPoint shift;
-    if (side == 1)
+    if (side == Side::Left)
         shift = anchor.x() + w + 3 < screenWidth ? QPoint(3, -12) : QPoint(-w - 18, -12);
     else
         shift = anchor.x() - w - 3 > 0 ? QPoint(-w - 3, -12) : QPoint(18, -12);
     return {anchor + shift, size};
 }
 
-void MyHint::ShowAt(QPoint anchor, const std::optional<QString>& description, int side) {
+void MyHint::ShowAt(QPoint anchor, const std::optional<QString>& description, Side side) {
     m_text = textFor(description);
     setAccessibleDescription(m_text);
     const QFontMetrics metrics(m_font);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "res/Side.h"
+
 #include <QFont>
 #include <QString>
 #include <QWidget>
@@ -15,8 +17,8 @@ public:
     MyHint();
 
     // Shows `description` (or the text for a missing one) beside the cell whose edge is at
-    // `anchor` (screen pixels): the right edge for side 1, the left edge for side 2.
-    void ShowAt(QPoint anchor, const std::optional<QString>& description, int side);
+    // `anchor` (screen pixels): the right edge for the left side, the left edge for the right.
+    void ShowAt(QPoint anchor, const std::optional<QString>& description, Side side);
 
     const QString& text() const { return m_text; }
 
@@ -24,7 +26,7 @@ public:
     // holiday description!" for none.
     static QString textFor(const std::optional<QString>& description);
     // Where a popup of `size` goes for `anchor` and `side` on a screen `screenWidth` wide.
-    static QRect placement(QPoint anchor, QSize size, int side, int screenWidth);
+    static QRect placement(QPoint anchor, QSize size, Side side, int screenWidth);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,16 +1,12 @@
 #include "ui/QuorvelDlg.h"
 
-#include "date/ActualText.h"
-#include "date/CountableDays.h"
 #include "date/UnitNames.h"
-#include "dialogs/TipsDlg.h"
 #include "holidays/marking/HolidayCommands.h"
 #include "holidays/storage/HolidayDB.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/DialogUnits.h"
 #include "res/StringTable.h"
-#include "settings/TipsSettings.h"
 #include "settings/WindowSelsSettings.h"
 #include "ui/EscapeEdit.h"
 #include "ui/MyHint.h"
@@ -37,13 +33,6 @@ TDate clockToday() {
     return TDate(d.day, d.month, d.year);
 }
 
-// A side's controls differ from the left side's by 10, but for the week numbers 130 and 131.
-int sideId(Side side, int leftId) {
-    if (side == Side::Left)
-        return leftId;
-    return leftId == IdLeftWeek ? IdRightWeek : rightOf(leftId);
-}
-
 } // namespace
 
 std::unique_ptr<QuorvelDlg> QuorvelDlg::create(CountingSemaphore* semaphore, DbEnvironment& env,
@@ -65,24 +54,57 @@ std::unique_ptr<QuorvelDlg> QuorvelDlg::create(CountingSemaphore* semaphore, DbE
 
 QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayDB> db)
     : m_semaphore(semaphore), m_db(std::move(db)), m_palette(CalendarPalette::fromApplication()),
-      m_today(clockToday()) {
+      m_today(clockToday()), m_dialogHelp(helpFileHelp()),
+      m_busy(
+          *this, [this](bool enabled) { setInputsEnabled(enabled); },
+          [this] { return TodayText(); }),
+      m_hover(*this, [this](Side which, int day) {
+          const CalendarSide& shown = side(which);
+          return m_holidays.HolidayDescription(shown.year(), shown.monthNumber(), day);
+      }) {
     setObjectName(QStringLiteral("QuorvelDlg"));
     setAccessibleName(QStringLiteral("Quorvel"));
     setFont(DialogUnits::templateFont());
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    for (Side which : {Side::Left, Side::Right}) {
+        SidePanel::Window window;
+        window.surface = this;
+        window.hint = &m_hover;
+        window.holidays = &m_holidays;
+        window.today = [this] { return m_today; };
+        window.selectionChanged = [this](Side changed) { selectionChanged(changed); };
+        window.todayPressed = [this](Side pressed) { todayPressed(pressed); };
+        m_sides[index(which)] = std::make_unique<SidePanel>(which, std::move(window));
+    }
     buildControls();
-    m_busyTimer.setInterval(BusyTimerMs);
-    connect(&m_busyTimer, &QTimer::timeout, this, &QuorvelDlg::busyTimerTick);
-    m_dialogHelp = helpFileHelp();
-    m_holidayCommands = std::make_unique<HolidayCommands>(*this, *m_db, m_holidays, m_semaphore);
-    m_hintTimer.setInterval(HintTimerMs);
-    connect(&m_hintTimer, &QTimer::timeout, this, &QuorvelDlg::hintTimerTick);
+    m_counts = std::make_unique<CountsPresenter>(m_countable, m_actual);
+    HolidayActions::Parts parts;
+    parts.window = this;
+    parts.db = m_db.get();
+    parts.holidays = &m_holidays;
+    parts.semaphore = m_semaphore;
+    parts.busy = &m_busy;
+    parts.help = &m_dialogHelp;
+    parts.refreshViews = [this] { reflagViews(); };
+    m_holidayActions = std::make_unique<HolidayActions>(parts);
 }
 
 QuorvelDlg::~QuorvelDlg() {
-    KillHint();
+    m_hover.KillHint();
+    m_holidayActions.reset();
     m_db.reset(); // closing reports its own failures
+}
+
+void QuorvelDlg::setStatusSink(StatusSink* sink) {
+    m_status = sink;
+    m_busy.setStatusSink(sink);
+}
+
+void QuorvelDlg::setRegistry(RegCtl* reg) {
+    m_reg = reg;
+    m_cautions.setRegistry(reg);
+    m_holidayActions->setRegistry(reg);
 }
 
 void QuorvelDlg::buildControls() {
@@ -143,69 +165,11 @@ void QuorvelDlg::buildControls() {
     connect(m_amount, &QLineEdit::textChanged, this, &QuorvelDlg::amountChanged);
     connect(m_calculate, &QPushButton::clicked, this, &QuorvelDlg::calculate);
     connect(m_actualUnit, &QComboBox::activated, this, [this](int) {
-        KillHint();
+        m_hover.KillHint();
         UpdateCounts();
     });
-    bindSide(Side::Left);
-    bindSide(Side::Right);
-}
-
-void QuorvelDlg::bindSide(Side which) {
-    const TemplateControls& c = *m_controls;
-    SideState& s = state(which);
-    const QString prefix = which == Side::Left ? QStringLiteral("Left ") : QStringLiteral("Right ");
-    s.title = c.get<QLabel>(sideId(which, IdLeftTitle));
-    s.previous = c.get<RepeatButton>(sideId(which, IdLeftPrev));
-    s.today = c.get<QPushButton>(sideId(which, IdLeftToday));
-    s.next = c.get<RepeatButton>(sideId(which, IdLeftNext));
-    s.month = c.get<QComboBox>(sideId(which, IdLeftMonth));
-    s.day = c.get<QComboBox>(sideId(which, IdLeftDay));
-    s.year = c.get<EscapeEdit>(sideId(which, IdLeftYear));
-    s.spin = c.get<QScrollBar>(sideId(which, IdLeftSpin));
-    s.dayOfYear = c.get<EscapeEdit>(sideId(which, IdLeftDayOfYear));
-    s.week = c.get<QLabel>(sideId(which, IdLeftWeek));
-    s.rect = c.rect(sideId(which, IdLeftView));
-    c[sideId(which, IdLeftView)]->hide();
-
-    s.title->setAccessibleName(prefix + QStringLiteral("month title"));
-    s.previous->setAccessibleName(prefix + QStringLiteral("previous month"));
-    s.today->setAccessibleName(prefix + QStringLiteral("today"));
-    s.next->setAccessibleName(prefix + QStringLiteral("next month"));
-    s.month->setAccessibleName(prefix + QStringLiteral("month"));
-    s.day->setAccessibleName(prefix + QStringLiteral("day"));
-    s.year->setAccessibleName(prefix + QStringLiteral("year"));
-    s.spin->setAccessibleName(prefix + QStringLiteral("year spin"));
-    s.dayOfYear->setAccessibleName(prefix + QStringLiteral("day of year"));
-    s.week->setAccessibleName(prefix + QStringLiteral("week number"));
-
-    // The view is painted by the dialog; this child only speaks for it to assistive tools and
-    // lets every mouse event through to the dialog.
-    s.access = new QWidget(this);
-    s.access->setObjectName(prefix.trimmed() + QStringLiteral("Calendar"));
-    s.access->setGeometry(s.rect);
-    s.access->setAttribute(Qt::WA_TransparentForMouseEvents);
-    s.access->setAccessibleName(prefix + QStringLiteral("calendar"));
-    s.access->lower();
-
-    // The spin is only its two arrows: the value returns to the middle after every step.
-    s.spin->setRange(0, 2);
-    s.spin->setValue(1);
-    s.spin->setPageStep(1);
-
-    connect(s.previous, &QPushButton::clicked, this, [this, which] { previousMonth(which); });
-    connect(s.previous, &RepeatButton::repeated, this, [this, which] { previousMonth(which); });
-    connect(s.next, &QPushButton::clicked, this, [this, which] { nextMonth(which); });
-    connect(s.next, &RepeatButton::repeated, this, [this, which] { nextMonth(which); });
-    connect(s.today, &QPushButton::clicked, this, [this, which] { today(which); });
-    connect(s.month, &QComboBox::activated, this, [this, which](int i) { monthChosen(which, i); });
-    connect(s.day, &QComboBox::activated, this, [this, which](int i) { dayChosen(which, i); });
-    // textEdited reports only the user's changes, so the program's own writes never re-enter.
-    connect(s.year, &QLineEdit::textEdited, this,
-            [this, which](const QString& t) { yearEdited(which, t); });
-    connect(s.dayOfYear, &QLineEdit::textEdited, this,
-            [this, which](const QString& t) { dayOfYearEdited(which, t); });
-    connect(s.spin, &QScrollBar::actionTriggered, this,
-            [this, which](int action) { yearSpun(which, action); });
+    for (const auto& side : m_sides)
+        side->bind(c);
 }
 
 QWidget* QuorvelDlg::control(int id) const {
@@ -230,8 +194,8 @@ void QuorvelDlg::setUp() {
 
     const TDate left = restoredLeftDate(m_settings.options, m_settings.windowSels);
     const TDate right = restoredRightDate(m_settings.options, m_settings.windowSels);
-    initialiseSide(Side::Left, left.isValid() ? left : m_today);
-    initialiseSide(Side::Right, right.isValid() ? right : m_today);
+    panel(Side::Left).initialise(left.isValid() ? left : m_today);
+    panel(Side::Right).initialise(right.isValid() ? right : m_today);
 
     if (m_settings.options.retWinSels) {
         const WindowSelsSettings& sels = m_settings.windowSels;
@@ -251,15 +215,6 @@ void QuorvelDlg::setUp() {
     m_lastAction.kind = LastAction::Kind::SelectedDates;
 }
 
-void QuorvelDlg::initialiseSide(Side which, TDate shown) {
-    SideState& s = state(which);
-    s.model = CalendarSide(shown);
-    s.month->clear();
-    for (const char* name : MonthAbbrevs)
-        s.month->addItem(QString::fromLatin1(name));
-    refreshSide(which);
-}
-
 std::string QuorvelDlg::TodayText() const {
     char text[40];
     std::snprintf(text, sizeof text, "%.3s, %.3s %i, %i",
@@ -269,170 +224,54 @@ std::string QuorvelDlg::TodayText() const {
     return text;
 }
 
-void QuorvelDlg::RebuildView(Side which) {
-    SideState& s = state(which);
-    const CalendarSide& m = s.model;
-    CalendarWindow::Month month;
-    month.firstColumn = m.firstColumn();
-    month.daysInMonth = m.daysInMonth();
-    month.todayMarkerDay =
-        m.year() == m_today.year() && m.monthNumber() == m_today.month() ? m_today.day() : -1;
-    month.firstSelectableDay = m.firstSelectableDay();
-    month.selectedDay = m.hasSelectedDay() ? m.selectedDay() : -1;
-    s.view = std::make_unique<CalendarWindow>(
-        this, CalendarWindow::Layout{s.rect.topLeft(), s.rect.width(), s.rect.height()}, month);
-    ApplyHolidays(m.year(), m.monthNumber(), *s.view);
-    update(s.rect);
-}
-
-void QuorvelDlg::ApplyHolidays(int year, int month, CalendarWindow& view) const {
-    const DayArray& days = m_holidays.days();
-    for (auto it = days.lowerBound(TDate(1, month, year)); it != days.end(); ++it) {
-        const Day day = *it;
-        if (day.year != year || day.month != month)
-            break;
-        view.ToggleHoliday(day.day);
-    }
-}
-
-void QuorvelDlg::fillDayList(Side which) {
-    SideState& s = state(which);
-    const int days = s.model.daysInMonth();
-    if (s.day->count() != days) {
-        s.day->clear();
-        for (int d = 1; d <= days; ++d)
-            s.day->addItem(QString::number(d));
-    }
-    s.day->setCurrentIndex(s.model.hasSelectedDay() ? s.model.selectedDay() - 1 : -1);
-}
-
-void QuorvelDlg::refreshSide(Side which, unsigned keep) {
-    SideState& s = state(which);
-    const CalendarSide& m = s.model;
-    RebuildView(which);
-    s.title->setText(QStringLiteral("%1, %2")
-                         .arg(QString::fromLatin1(MonthNames[m.monthNumber() - 1]))
-                         .arg(m.year()));
-    if (!(keep & KeepMonthList))
-        s.month->setCurrentIndex(m.monthNumber() - 1);
-    if (!(keep & KeepYear))
-        s.year->setText(QString::number(m.year()));
-    fillDayList(which);
-    if (m.hasSelectedDay()) {
-        const TDate date = m.selectedDate();
-        if (!(keep & KeepDayOfYear))
-            s.dayOfYear->setText(QStringLiteral("%1").arg(date.dayOfYear(), 3, 10, QChar(u'0')));
-        setResult(s.week, QStringLiteral("%1").arg(date.weekNumber(), 2, 10, QChar(u'0')));
+void QuorvelDlg::selectionChanged(Side which) {
+    if (side(which).hasSelectedDay())
         UpdateCounts();
-    } else {
-        if (!(keep & KeepDayOfYear))
-            s.dayOfYear->clear();
-        setResult(s.week, QString());
-        clearResults();
-    }
+    else
+        m_counts->clear();
     m_lastAction.kind = LastAction::Kind::SelectedDates;
-    updateAccess(which);
 }
 
-void QuorvelDlg::setResult(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->setAccessibleDescription(text);
-}
-
-void QuorvelDlg::clearResults() {
-    setResult(m_countable, QString());
-    setResult(m_actual, QString());
-}
-
-QString QuorvelDlg::viewDescription(Side which) const {
-    const CalendarSide& m = m_sides[index(which)].model;
-    QString text = QStringLiteral("%1 %2")
-                       .arg(QString::fromLatin1(MonthNames[m.monthNumber() - 1]))
-                       .arg(m.year());
-    if (!m.hasSelectedDay())
-        return text + QStringLiteral(", no date selected");
-    const TDate d = m.selectedDate();
-    return text + QStringLiteral(", selected %1 %2 %3 %4, %5")
-                      .arg(QString::fromLatin1(weekdayName(d.weekdayNumber())))
-                      .arg(d.day())
-                      .arg(QString::fromLatin1(MonthNames[d.month() - 1]))
-                      .arg(d.year())
-                      .arg(QStringLiteral("%1-%2-%3")
-                               .arg(d.year(), 4, 10, QChar(u'0'))
-                               .arg(d.month(), 2, 10, QChar(u'0'))
-                               .arg(d.day(), 2, 10, QChar(u'0')));
-}
-
-void QuorvelDlg::updateAccess(Side which) {
-    m_sides[index(which)].access->setAccessibleDescription(viewDescription(which));
+void QuorvelDlg::todayPressed(Side which) {
+    m_hover.KillHint();
+    const clock::LocalDate now = clock::today();
+    m_today = TDate(now.day, now.month, now.year);
+    if (m_status)
+        m_status->SetStatusText(TodayText());
+    panel(which).showToday(m_today);
+    // The other side keeps its month; rebuilt, its today mark follows the new date.
+    panel(otherSide(which)).keepMonthAfterToday();
 }
 
 void QuorvelDlg::UpdateCounts() {
-    const CalendarSide& left = side(Side::Left);
-    const CalendarSide& right = side(Side::Right);
-    if (!m_countsShown || !left.hasSelectedDay() || !right.hasSelectedDay())
-        return; // until the holidays are loaded the fields stay empty
     const int actualIndex = m_actualUnit->currentIndex();
-    m_settings.actual.sel = actualIndex;
-    const ActualText actual(left.selectedDate(), right.selectedDate(), actualIndex);
-    setResult(m_actual, QString::fromLatin1(actual.view().data(),
-                                            static_cast<qsizetype>(actual.view().size())));
-    const std::int64_t countable = countableDays(left.selectedDate(), right.selectedDate(),
-                                                 m_criteria, m_holidays.holidaySet());
-    setResult(m_countable, QString::number(countable));
+    if (m_counts->show(side(Side::Left), side(Side::Right), actualIndex, m_criteria,
+                       m_holidays.holidaySet()))
+        m_settings.actual.sel = actualIndex;
 }
 
-void QuorvelDlg::busyTimerTick() {
-    if (m_status)
-        m_status->BlinkStatusText(m_blinkShow, m_statusMode, m_firstLoad);
-    m_blinkShow = !m_blinkShow;
+void QuorvelDlg::reflagViews() {
+    for (const auto& side : m_sides)
+        side->reflag();
+    UpdateCounts();
+    m_lastAction.kind = LastAction::Kind::SelectedDates;
 }
 
 void QuorvelDlg::initialHolidayLoad(const std::function<void()>& closeSplash) {
-    m_statusMode = StatusLoading;
-    m_busy = true;
-    m_blinkShow = true;
-    m_busyTimer.start();
+    m_busy.enter(BusyGate::StatusLoading);
     m_holidays.setMessagePump([] { QCoreApplication::processEvents(); });
     m_holidays.LoadHolidays(*m_db, [](DbStatus status) { ReportDbError(status); });
-    for (Side which : {Side::Left, Side::Right}) {
-        SideState& s = state(which);
-        ApplyHolidays(s.model.year(), s.model.monthNumber(), *s.view);
-        update(s.rect);
-    }
-    m_statusMode = StatusInitializing;
+    for (const auto& side : m_sides)
+        side->reflag();
+    m_busy.setMode(BusyGate::StatusInitializing);
     if (closeSplash)
         closeSplash();
-    m_firstLoad = false;
-    m_busyTimer.stop();
-    m_busy = false;
-    if (m_status)
-        m_status->SetStatusText(TodayText());
-    m_countsShown = true;
+    m_busy.endFirstLoad();
+    m_busy.leave();
+    m_counts->setReady();
     UpdateCounts();
     if (offerToViewConflicts(m_holidays))
-        showConflicts();
-}
-
-bool QuorvelDlg::IsTipEnabled(int tip) {
-    const bool known = tip >= 0 && tip < static_cast<int>(TipKeys.size());
-    if (known && m_reg && isTipSwitchedOff(*m_reg, TipKeys[static_cast<std::size_t>(tip)]))
-        return false;
-    m_pendingTip = tip;
-    return true;
-}
-
-bool QuorvelDlg::RunTip(int captionId, bool yesNo) {
-    TipsDlg dialog(this, m_pendingTip, m_reg, captionId,
-                   yesNo ? TipsDlg::Buttons::YesNo : TipsDlg::Buttons::Close);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    m_pendingTip = -1;
-    return accepted;
-}
-
-void QuorvelDlg::toggleStartWithAfterCalculation() {
-    KillHint();
-    m_toggleStartWith = !m_toggleStartWith;
+        m_holidayActions->showConflicts();
 }
 
 void QuorvelDlg::keyPressEvent(QKeyEvent* event) {
@@ -453,7 +292,7 @@ void QuorvelDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 bool QuorvelDlg::closeRequest(bool sessionEnding) {
-    if (m_busy) {
+    if (m_busy.isBusy()) {
         QApplication::beep(); // a calculation or a load is running
         return false;
     }

@@ -3,15 +3,20 @@
 #include "date/CountCriteria.h"
 #include "dialogs/DialogHelp.h"
 #include "holidays/expansion/HolidayCalendar.h"
-#include "holidays/marking/HolidayCommands.h"
 #include "print/LastAction.h"
 #include "print/PrintController.h"
 #include "settings/MainDialogSettings.h"
+#include "ui/BusyGate.h"
 #include "ui/CalculateFlow.h"
 #include "ui/CalendarPalette.h"
 #include "ui/CalendarSide.h"
 #include "ui/CalendarWindow.h"
+#include "ui/CautionPrompts.h"
 #include "ui/CommandEnabling.h"
+#include "ui/CountsPresenter.h"
+#include "ui/HolidayActions.h"
+#include "ui/HoverHint.h"
+#include "ui/SidePanel.h"
 
 #include <QPointer>
 #include <QRect>
@@ -34,9 +39,7 @@ namespace quorvel {
 class CountingSemaphore;
 class EscapeEdit;
 class HolidayDB;
-class MyHint;
 class RegCtl;
-class RepeatButton;
 class StatusSink;
 class TemplateControls;
 struct DbEnvironment;
@@ -44,25 +47,17 @@ struct DbEnvironment;
 // The main dialog: both calendar sides, the calculation inputs and the two result fields. It
 // binds the template's controls to CalendarSide, the engines and the holiday calendar, and
 // draws both month views on its own surface.
-class QuorvelDlg : public QWidget,
-                   public HintOwner,
-                   public HolidayCommandHost,
-                   public CalculateHost {
+class QuorvelDlg : public QWidget, public CalculateHost {
     Q_OBJECT
 public:
-    enum StatusMode : int { StatusWorking = 1, StatusLoading = 2, StatusInitializing = 3 };
-    static constexpr int BusyTimerMs = 500;
-    static constexpr int HintTimerMs = 500;
-    static constexpr int HintLastTick = 20;
-
     // Opens the holiday table of `env`. Null when it cannot be opened: the table's error has
     // been shown and `failure` tells why start-up ends.
     static std::unique_ptr<QuorvelDlg> create(CountingSemaphore* semaphore, DbEnvironment& env,
                                               std::string& failure);
     ~QuorvelDlg() override;
 
-    void setStatusSink(StatusSink* sink) { m_status = sink; }
-    void setRegistry(RegCtl* reg) { m_reg = reg; }
+    void setStatusSink(StatusSink* sink);
+    void setRegistry(RegCtl* reg);
     // Reads the settings and shows both sides; the result fields stay empty until the holidays
     // are loaded.
     void setUp();
@@ -74,26 +69,13 @@ public:
     // For the frame.
     QSize templateSize() const { return m_templateSize; }
     QRect compactRect() const { return m_compactRect; }
-    QRect viewRect(Side side) const { return m_sides[index(side)].rect; }
+    QRect viewRect(Side side) const { return panel(side).rect(); }
     CountCriteria& countCriteria() { return m_criteria; }
     std::string TodayText() const;
-    bool isBusy() const { return m_busy; }
+    bool isBusy() const { return m_busy.isBusy(); }
 
-    // The operations of the main dialog.
-    void RebuildView(Side side);
     void UpdateCounts();
-    void ApplyHolidays(int year, int month, CalendarWindow& view) const;
-    void StartHint(int side, int day, const Item::Bounds& bounds) override;
-    void KillHint() override;
-    void hintTimerTick();
-    void busyTimerTick();
     void calculate();
-    // Whether caution `tip` is due (it then becomes the pending one).
-    bool IsTipEnabled(int tip);
-    // Runs the pending caution under caption `captionId`; true for Yes or Close.
-    bool RunTip(int captionId, bool yesNo);
-    // CmdToggleStartWith.
-    void toggleStartWithAfterCalculation();
     // A menu command for the dialog; false when the id is not one of its own.
     bool command(int id);
     // The rules' inputs as they stand now (the clipboard read afresh).
@@ -106,27 +88,19 @@ public:
     void setDialogHelp(DialogHelp help) { m_dialogHelp = std::move(help); }
     const DialogHelp& dialogHelp() const { return m_dialogHelp; }
     CountingSemaphore* semaphore() const { return m_semaphore; }
-    // HolidayCommandHost: what marking and unmarking ask of the dialog.
-    std::optional<HolidayEntry> askHolidayEntry(TDate date) override;
-    void setWaitCursor(bool on) override;
-    void beginReload() override;
-    void endReload() override;
-    void holidaysChanged() override;
-    void showConflicts() override;
 
-    const CalendarSide& side(Side side) const { return m_sides[index(side)].model; }
-    const CalendarWindow& view(Side side) const { return *m_sides[index(side)].view; }
+    const CalendarSide& side(Side side) const { return panel(side).model(); }
+    const CalendarWindow& view(Side side) const { return panel(side).view(); }
     const LastAction& lastAction() const { return m_lastAction; }
     const HolidayCalendar& holidays() const { return m_holidays; }
     TDate currentDate() const { return m_today; }
     const MainDialogSettings& settings() const { return m_settings; }
-    MyHint* hint() const { return m_hint.get(); }
-    bool hintTimerRunning() const { return m_hintTimer.isActive(); }
+    HoverHint& hoverHint() { return m_hover; }
     // Both views forget the cell they last hinted.
     void resetHover();
     QWidget* control(int id) const;
     // The accessible description of a view: "July 2024, selected Monday 1 July 2024, 2024-07-01".
-    QString viewDescription(Side side) const;
+    QString viewDescription(Side side) const { return panel(side).description(); }
 
 signals:
     // A right click on a view asks for its context menu at `globalPos`.
@@ -140,52 +114,18 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    struct SideState {
-        CalendarSide model{EarliestDate};
-        std::unique_ptr<CalendarWindow> view;
-        QRect rect;
-        QLabel* title = nullptr;
-        RepeatButton* previous = nullptr;
-        QPushButton* today = nullptr;
-        RepeatButton* next = nullptr;
-        QComboBox* month = nullptr;
-        QComboBox* day = nullptr;
-        EscapeEdit* year = nullptr;
-        QScrollBar* spin = nullptr;
-        EscapeEdit* dayOfYear = nullptr;
-        QLabel* week = nullptr;
-        QWidget* access = nullptr; // carries the view's accessible name and description
-    };
-
-    // What a refresh leaves as the user typed or chose it.
-    enum Keep : unsigned { KeepNone = 0, KeepYear = 1, KeepDayOfYear = 2, KeepMonthList = 4 };
-
     QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayDB> db);
     static std::size_t index(Side side) { return side == Side::Left ? 0 : 1; }
-    SideState& state(Side side) { return m_sides[index(side)]; }
+    SidePanel& panel(Side side) { return *m_sides[index(side)]; }
+    const SidePanel& panel(Side side) const { return *m_sides[index(side)]; }
 
     void buildControls();
-    void bindSide(Side side);
-    void initialiseSide(Side side, TDate shown);
-
-    // The common ending of a navigation.
-    void refreshSide(Side side, unsigned keep = KeepNone);
-    void fillDayList(Side side);
-    void setResult(QLabel* label, const QString& text);
-    void clearResults();
-    void updateAccess(Side side);
-
-    // Navigation handlers.
-    void previousMonth(Side side);
-    void nextMonth(Side side);
-    void today(Side side);
-    void monthChosen(Side side, int index);
-    void dayChosen(Side side, int index);
-    void yearEdited(Side side, const QString& text);
-    void yearSpun(Side side, int action);
-    void dayOfYearEdited(Side side, const QString& text);
+    // After a side's selection changed: the counts, or empty fields when it has none.
+    void selectionChanged(Side side);
+    void todayPressed(Side side);
+    // Both views flagged anew from the marked dates, then the counts.
+    void reflagViews();
     void amountChanged(const QString& text);
-    void daySelectedByClick(Side side, int day);
 
     // Calculation: CalculateFlow decides, these show.
     void showRefusal(const CalcCheck& check) override;
@@ -196,7 +136,7 @@ private:
     void showFailure(const CalcResult& result) override;
     void updateCounts() override { UpdateCounts(); }
     void focusAmount() override;
-    void setBusy(bool busy, int mode);
+    void setInputsEnabled(bool enabled);
     void showCalcResult(Side target, TDate result);
     void recordCalculation();
 
@@ -204,22 +144,11 @@ private:
 
     // The edit commands of a side, after the right view's caution.
     void editCommand(int id, Side side);
-    void markHoliday(Side side);
-    void unmarkHoliday(Side side);
     void copyDate(Side side);
     void copyDateSpecial(Side side);
     void pasteDate(Side side);
     void goTo(Side side);
-    // Shows `date` on a side with its day selected (go to, paste).
-    void showDate(Side side, TDate date);
     void printLastAction(PrintMode mode);
-    // The iCalendar exchange of the File menu and the ready-made holiday sets.
-    void importHolidays();
-    void exportHolidays();
-    void addHolidaySet();
-    // Loads the definitions again after a change of many at once, then refreshes and offers
-    // the conflicts, as marking does.
-    void reloadAfterChange();
     void countCriteriaDialog();
     Side sideAt(QPoint point, bool& inside) const;
 
@@ -229,7 +158,7 @@ private:
     StatusSink* m_status = nullptr;
     RegCtl* m_reg = nullptr;
     std::unique_ptr<TemplateControls> m_controls;
-    std::array<SideState, 2> m_sides;
+    std::array<std::unique_ptr<SidePanel>, 2> m_sides;
     QSize m_templateSize;
     QRect m_compactRect;
 
@@ -250,31 +179,14 @@ private:
     MainDialogSettings m_settings;
     LastAction m_lastAction;
     bool m_toggleStartWith = false;
-    bool m_firstLoad = true;
-    bool m_countsShown = false; // set once the first holiday load has finished
 
-    // Busy state: timer 1 blinks the status text.
-    QTimer m_busyTimer;
-    bool m_busy = false;
-    bool m_spinTelling = false; // a year spin's message box is on screen
-    bool m_blinkShow = true;
-    int m_statusMode = 0;
-    int m_pendingTip = -1;
-
-    // The hover hint: timer 2 and the popup.
-    struct HintRequest {
-        int side = 1;
-        int day = 0;
-        int left = 0, top = 0, right = 0;
-        int ticks = 0;
-        QPoint anchor;
-    } m_hintRequest;
-    QTimer m_hintTimer;
-    std::unique_ptr<MyHint> m_hint;
-
-    std::unique_ptr<HolidayCommands> m_holidayCommands;
-    PrintController m_print; // keeps the printer chosen last for the run
     DialogHelp m_dialogHelp;
+    BusyGate m_busy;
+    HoverHint m_hover;
+    CautionPrompts m_cautions{this};
+    std::unique_ptr<CountsPresenter> m_counts;
+    std::unique_ptr<HolidayActions> m_holidayActions;
+    PrintController m_print; // keeps the printer chosen last for the run
 };
 
 } // namespace quorvel

@@ -15,7 +15,7 @@
 namespace quorvel {
 
 void QuorvelDlg::calculate() {
-    KillHint();
+    m_hover.KillHint();
     const std::string amountText = m_amount->text().toStdString();
     CalcRequest request;
     request.startWith = m_startLeft->isChecked()    ? StartWith::Left
@@ -29,10 +29,10 @@ void QuorvelDlg::calculate() {
     const Side start = request.startWith == StartWith::Right ? Side::Right : Side::Left;
     request.startHasSelectedDay = side(start).hasSelectedDay();
 
-    m_pendingTip = -1;
+    m_cautions.clearPending();
     CalculateFlow(*this).run(request, side(start).selectedDate(), m_criteria,
                              m_holidays.holidaySet());
-    m_pendingTip = -1;
+    m_cautions.clearPending();
 }
 
 void QuorvelDlg::showRefusal(const CalcCheck& check) {
@@ -58,16 +58,19 @@ void QuorvelDlg::showRefusal(const CalcCheck& check) {
 }
 
 bool QuorvelDlg::cautionWanted(int tip) {
-    return IsTipEnabled(tip);
+    return m_cautions.isDue(tip);
 }
 
 void QuorvelDlg::showCaution(int tip) {
-    m_pendingTip = tip;
-    RunTip(IdsCaution, false);
+    m_cautions.setPending(tip);
+    m_cautions.run(IdsCaution, TipsDlg::Buttons::Close);
 }
 
 void QuorvelDlg::setCalculating(bool on) {
-    setBusy(on, on ? StatusWorking : 0);
+    if (on)
+        m_busy.enter(BusyGate::StatusWorking);
+    else
+        m_busy.leave();
 }
 
 void QuorvelDlg::showResult(Side target, TDate date) {
@@ -76,10 +79,7 @@ void QuorvelDlg::showResult(Side target, TDate date) {
 }
 
 void QuorvelDlg::showFailure(const CalcResult& result) {
-    // The blinking stops before the message so that the bar does not blink behind it.
-    m_busyTimer.stop();
-    if (m_status)
-        m_status->SetStatusText(TodayText());
+    m_busy.stopBlinking();
     if (result.messageId != 0)
         messageBoxById(result.messageId, IdsErrorCaption, result.messageFlags());
     else
@@ -102,8 +102,7 @@ void QuorvelDlg::recordCalculation() {
 }
 
 void QuorvelDlg::showCalcResult(Side target, TDate result) {
-    state(target).model.select(result);
-    refreshSide(target);
+    panel(target).showDate(result);
     m_lastAction.kind = LastAction::Kind::Calculation; // the refresh said Selected Dates
     if (m_toggleStartWith) {
         // 'Start With' follows the result to the calendar that shows it.
@@ -114,27 +113,23 @@ void QuorvelDlg::showCalcResult(Side target, TDate result) {
     }
 }
 
-void QuorvelDlg::setBusy(bool busy, int mode) {
-    for (SideState& s : m_sides) {
-        for (QWidget* w : std::initializer_list<QWidget*>{s.previous, s.today, s.next, s.month,
-                                                          s.day, s.year, s.dayOfYear, s.spin})
-            w->setEnabled(!busy);
-    }
+void QuorvelDlg::setInputsEnabled(bool enabled) {
+    for (const auto& side : m_sides)
+        for (QWidget* w : side->inputs())
+            w->setEnabled(enabled);
     for (QWidget* w : std::initializer_list<QWidget*>{m_unit, m_amount, m_startLeft, m_startRight,
                                                       m_plus, m_minus})
-        w->setEnabled(!busy);
-    m_busy = busy;
-    if (busy) {
-        m_calculate->setEnabled(false);
-        m_statusMode = mode;
-        m_blinkShow = true;
-        m_busyTimer.start();
-    } else {
-        m_busyTimer.stop();
+        w->setEnabled(enabled);
+    if (enabled)
         amountChanged(m_amount->text());
-        if (m_status)
-            m_status->SetStatusText(TodayText());
-    }
+    else
+        m_calculate->setEnabled(false);
+}
+
+void QuorvelDlg::amountChanged(const QString& text) {
+    // Enter presses Calculate only while there is an amount.
+    m_calculate->setEnabled(!text.isEmpty() && !m_busy.isBusy());
+    m_calculate->setDefault(!text.isEmpty());
 }
 
 } // namespace quorvel

@@ -2,9 +2,7 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CountDlg.h"
 #include "dialogs/GoToDlg.h"
-#include "dialogs/HolidayConf.h"
-#include "dialogs/HolidayDefs.h"
-#include "dialogs/HolidayDlg.h"
+#include "dialogs/TipsDlg.h"
 #include "holidays/expansion/HolidayCalendar.h"
 #include "holidays/storage/HolidayDB.h"
 #include "platform/MessageBox.h"
@@ -15,7 +13,6 @@
 #include "settings/OptionCommands.h"
 #include "text/Clipboard.h"
 #include "text/CopyInChosenFormat.h"
-#include "ui/MyHint.h"
 #include "ui/QuorvelDlg.h"
 #include "ui/StatusSink.h"
 
@@ -66,7 +63,7 @@ EnablingState QuorvelDlg::enablingState() const {
     state.rightIsHoliday = state.rightSelected && m_holidays.IsHoliday(right.selectedDate());
     state.clipboardHasDate = recogniseClipboard().recognised(); // read afresh each time
     state.startWithToggles = m_toggleStartWith;
-    state.busy = m_busy;
+    state.busy = m_busy.isBusy();
     return state;
 }
 
@@ -74,18 +71,17 @@ bool QuorvelDlg::command(int id) {
     if (isSideCommand(id)) {
         const bool right = isRightSideCommand(id);
         if (id == CmdGoToLeft || id == CmdGoToRight)
-            KillHint(); // before the caution, as the dialog it opens would
-        if (right && !rightViewVisible() && IsTipEnabled(TipRightView) &&
-            !RunTip(cautionCaption(id), true))
+            m_hover.KillHint(); // before the caution, as the dialog it opens would
+        if (right && !rightViewVisible() && m_cautions.isDue(TipRightView) &&
+            !m_cautions.run(cautionCaption(id), TipsDlg::Buttons::YesNo))
             return true;
         editCommand(id, right ? Side::Right : Side::Left);
         return true;
     }
-    KillHint();
+    m_hover.KillHint();
     switch (id) {
     case CmdViewHolidayDefinitions:
-        if (m_reg)
-            HolidayDefs::showDefinitions(this, *m_db, *m_reg);
+        m_holidayActions->viewDefinitions();
         return true;
     case CmdPageSetup:
         m_print.pageSetup(this);
@@ -95,7 +91,7 @@ bool QuorvelDlg::command(int id) {
         printLastAction(id == CmdPrint ? PrintMode::WithDialog : PrintMode::Now);
         return true;
     case CmdToggleStartWith:
-        toggleStartWithAfterCalculation();
+        m_toggleStartWith = !m_toggleStartWith;
         return true;
     case CmdHelp:
         WinHelp(window(), help::FileName, help::HelpContents, 0);
@@ -107,13 +103,13 @@ bool QuorvelDlg::command(int id) {
         AboutDialog::run(this);
         return true;
     case CmdImportHolidays:
-        importHolidays();
+        m_holidayActions->importHolidays();
         return true;
     case CmdExportHolidays:
-        exportHolidays();
+        m_holidayActions->exportHolidays();
         return true;
     case CmdAddHolidaySet:
-        addHolidaySet();
+        m_holidayActions->addHolidaySet();
         return true;
     case CmdRetainWindowSelections:
     case CmdCurrentDateLeft:
@@ -134,8 +130,8 @@ void QuorvelDlg::printLastAction(PrintMode mode) {
         messageBoxById(IdsNotPrintable, IdsPrintRequest, MbIconStop);
         return;
     }
-    if (IsTipEnabled(TipPrint))
-        RunTip(IdsPrintRequest, false);
+    if (m_cautions.isDue(TipPrint))
+        m_cautions.run(IdsPrintRequest, TipsDlg::Buttons::Close);
     ReportInput input;
     input.left = side(Side::Left).selectedDate();
     input.right = side(Side::Right).selectedDate();
@@ -163,11 +159,13 @@ void QuorvelDlg::editCommand(int id, Side side) {
     switch (id) {
     case CmdMarkLeft:
     case CmdMarkRight:
-        markHoliday(side);
+        if (this->side(side).hasSelectedDay())
+            m_holidayActions->markHoliday(this->side(side).selectedDate());
         break;
     case CmdUnmarkLeft:
     case CmdUnmarkRight:
-        unmarkHoliday(side);
+        if (this->side(side).hasSelectedDay())
+            m_holidayActions->unmarkHoliday(this->side(side).selectedDate());
         break;
     case CmdCopyLeft:
     case CmdCopyRight:
@@ -187,49 +185,6 @@ void QuorvelDlg::editCommand(int id, Side side) {
     }
 }
 
-void QuorvelDlg::markHoliday(Side which) {
-    if (side(which).hasSelectedDay())
-        m_holidayCommands->MarkHoliday(side(which).selectedDate());
-}
-
-void QuorvelDlg::unmarkHoliday(Side which) {
-    if (side(which).hasSelectedDay())
-        m_holidayCommands->UnmarkHoliday(side(which).selectedDate());
-}
-
-std::optional<HolidayEntry> QuorvelDlg::askHolidayEntry(TDate date) {
-    return HolidayDlg::run(this, date, m_dialogHelp);
-}
-
-void QuorvelDlg::setWaitCursor(bool on) {
-    if (on)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
-}
-
-void QuorvelDlg::beginReload() {
-    setBusy(true, StatusLoading); // "Reloading holidays. . ." after the first load
-}
-
-void QuorvelDlg::endReload() {
-    setBusy(false, 0);
-}
-
-void QuorvelDlg::holidaysChanged() {
-    for (SideState& s : m_sides) {
-        s.view->ClearHolidays();
-        ApplyHolidays(s.model.year(), s.model.monthNumber(), *s.view);
-        update(s.rect);
-    }
-    UpdateCounts();
-    m_lastAction.kind = LastAction::Kind::SelectedDates;
-}
-
-void QuorvelDlg::showConflicts() {
-    if (m_reg)
-        HolidayConf::showConflicts(this, m_holidays.conflicts(), *m_db, *m_reg, m_dialogHelp);
-}
 void QuorvelDlg::copyDate(Side which) {
     if (side(which).hasSelectedDay())
         copyDateToClipboard(side(which).selectedDate(), m_settings.copy.format);
@@ -242,22 +197,17 @@ void QuorvelDlg::copyDateSpecial(Side which) {
 
 void QuorvelDlg::pasteDate(Side which) {
     if (const std::optional<TDate> date = pasteDateFromClipboard(ShowMessages::Yes))
-        showDate(which, *date);
+        panel(which).showDate(*date);
 }
 
 void QuorvelDlg::goTo(Side which) {
-    if (const std::optional<TDate> date = GoToDlg::run(this, static_cast<int>(which)))
-        showDate(which, *date);
-}
-
-void QuorvelDlg::showDate(Side which, TDate date) {
-    state(which).model.select(date);
-    refreshSide(which); // as if navigated there and the day clicked
+    if (const std::optional<TDate> date = GoToDlg::run(this, which))
+        panel(which).showDate(*date);
 }
 
 void QuorvelDlg::contextMenuEvent(QContextMenuEvent* event) {
     // The keyboard's menu key: the context menu of the side holding the focus.
-    if (event->reason() != QContextMenuEvent::Keyboard || m_busy)
+    if (event->reason() != QContextMenuEvent::Keyboard || m_busy.isBusy())
         return;
     const bool right = focusWidget() && focusWidget() != this &&
                        focusWidget()->geometry().center().x() > width() / 2;

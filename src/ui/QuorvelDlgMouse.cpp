@@ -1,8 +1,7 @@
-// Painting both views, the mouse over them and the hover hint.
+// Painting both views and the mouse over them.
 #include "holidays/expansion/HolidayCalendar.h"
 #include "platform/MessageBox.h"
 #include "res/StringTable.h"
-#include "ui/MyHint.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QApplication>
@@ -14,18 +13,16 @@ namespace quorvel {
 
 void QuorvelDlg::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    for (const SideState& s : m_sides)
-        if (s.view)
-            s.view->DrawAll(painter, m_palette);
+    for (const auto& side : m_sides)
+        side->draw(painter, m_palette);
 }
 
 Side QuorvelDlg::sideAt(QPoint point, bool& inside) const {
     // QRect::contains takes right and bottom as the last pixels inside, as the cells do.
     inside = true;
-    if (m_sides[0].rect.contains(point))
-        return Side::Left;
-    if (m_sides[1].rect.contains(point))
-        return Side::Right;
+    for (const auto& side : m_sides)
+        if (side->rect().contains(point))
+            return side->side();
     inside = false;
     return Side::Left;
 }
@@ -35,9 +32,9 @@ void QuorvelDlg::mouseMoveEvent(QMouseEvent* event) {
     bool inside = false;
     const Side which = sideAt(point, inside);
     if (inside) {
-        state(which).view->TrackHover(point, static_cast<int>(which));
-    } else if (m_hintTimer.isActive()) {
-        KillHint();
+        panel(which).view().TrackHover(point, which);
+    } else if (m_hover.timerRunning()) {
+        m_hover.KillHint();
         resetHover();
     }
     QWidget::mouseMoveEvent(event);
@@ -48,63 +45,30 @@ void QuorvelDlg::mousePressEvent(QMouseEvent* event) {
     bool inside = false;
     const Side which = sideAt(point, inside);
     if (event->button() == Qt::RightButton) {
-        if (m_busy)
+        if (m_busy.isBusy())
             return;
-        if (m_hint)
-            KillHint();
+        if (m_hover.hint())
+            m_hover.KillHint();
         if (inside)
             emit contextMenuRequested(which, event->globalPosition().toPoint());
         return;
     }
     if (event->button() != Qt::LeftButton || !inside)
         return;
-    if (m_busy) {
+    if (m_busy.isBusy()) {
         QApplication::beep(); // a calculation or a load is running
         return;
     }
-    const int day = state(which).view->HitSelect(point);
+    const int day = panel(which).view().HitSelect(point);
     if (day > 0)
-        daySelectedByClick(which, day);
+        panel(which).clickDay(day);
     else if (day < 0)
         messageBoxById(IdsEarliestGregorian, IdsErrorCaption, MbIconExclamation);
 }
 
 void QuorvelDlg::resetHover() {
-    for (SideState& s : m_sides)
-        s.view->ResetHover();
-}
-
-void QuorvelDlg::StartHint(int side, int day, const Item::Bounds& bounds) {
-    m_hintRequest.side = side;
-    m_hintRequest.day = day;
-    m_hintRequest.left = std::min(bounds.left, bounds.right);
-    m_hintRequest.right = std::max(bounds.left, bounds.right);
-    m_hintRequest.top = std::min(bounds.top, bounds.bottom);
-    m_hintTimer.start();
-}
-
-void QuorvelDlg::KillHint() {
-    m_hintTimer.stop();
-    m_hintRequest.ticks = 0;
-    m_hint.reset();
-}
-
-void QuorvelDlg::hintTimerTick() {
-    if (m_hintRequest.ticks == 0) {
-        const QPoint edge(m_hintRequest.side == 1 ? m_hintRequest.right : m_hintRequest.left,
-                          m_hintRequest.top);
-        m_hintRequest.anchor = mapToGlobal(edge);
-        const CalendarSide& shown = side(m_hintRequest.side == 1 ? Side::Left : Side::Right);
-        const auto description =
-            m_holidays.HolidayDescription(shown.year(), shown.monthNumber(), m_hintRequest.day);
-        std::optional<QString> text;
-        if (description)
-            text = QString::fromStdString(*description);
-        m_hint = std::make_unique<MyHint>();
-        m_hint->ShowAt(m_hintRequest.anchor, text, m_hintRequest.side);
-    }
-    if (++m_hintRequest.ticks > HintLastTick)
-        KillHint();
+    for (const auto& side : m_sides)
+        side->view().ResetHover();
 }
 
 } // namespace quorvel

@@ -13,6 +13,7 @@
 #include "dialogs/CountDlg.h"
 #include "dialogs/TipsDlg.h"
 #include "platform/qt/ScreenMetrics.h"
+#include "res/CommandIds.h"
 #include "res/Pictures.h"
 #include "settings/CountSettings.h"
 #include "settings/FrameSettings.h"
@@ -199,7 +200,8 @@ TEST_F(FrameCommandsTest, MenusTakeTheirRulesWhenTheyOpen) {
     std::vector<int> ids;
     for (QAction* action : frame->menu().contextMenu(2)->actions())
         ids.push_back(action->data().toInt());
-    EXPECT_EQ(ids, (std::vector<int>{608, 611, 614, 617, 620, 623}));
+    EXPECT_EQ(ids, (std::vector<int>{CmdMarkRight, CmdUnmarkRight, CmdCopyRight,
+                                     CmdCopySpecialRight, CmdPasteRight, CmdGoToRight}));
 }
 
 TEST_F(FrameCommandsTest, RightCommandsAskWhileTheRightCalendarIsCutOff) {

@@ -90,7 +90,7 @@ TEST_F(CalcCountCli, Refusals) {
         {{"calc", "--start", "1752-09-13", "--plus", "5", "--unit", "days"}, "quorvel: Invalid Date: --start 1752-09-13\n"},
         {{"count", "--from", "2000-01-01", "--to", "4000-01-01"}, "quorvel: Invalid Date: --to 4000-01-01\n"},
         {{"count", "--from", "0099-01-01", "--to", "2000-01-01"}, "quorvel: Invalid Date: --from 0099-01-01\n"},
-        {{"count", "--from", "2000-1-1", "--to", "2000-01-01"}, "quorvel: Invalid Date: --from 2000-1-1\n"},
+        {{"count", "--from", "2000-1-1", "--to", "2000-01-01"}, "quorvel: Invalid Date: --from 2000-1-1 (wanted YYYY-MM-DD)\n"},
         {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--actual", "hours"}, "quorvel: Unknown unit - use days, weeks, months or years: --actual hours\n"},
         {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--holiday", "2000-13-01"}, "quorvel: Invalid Date: --holiday 2000-13-01\n"},
         {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--days", "11111"}, "quorvel: --days needs seven flags 0 or 1, Monday first (for example 1111100)\n"},

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,63 @@ TEST_F(CsvBatchCli, RefusalsAndOverlongRows) {
                      ",,,,The row is longer than 4096 bytes\r\n"
                      "2000-01-01,2000-01-11,10,10 Days,\r\n"
                      ",,,,The row is longer than 4096 bytes\r\n");
+}
+
+// What a spreadsheet writes in much of Europe: ';' or tabs, "CSV UTF-8" with a byte order
+// mark. Python's csv module writes each input and reads back the answer in the same dialect.
+TEST_F(CsvBatchCli, EachDelimiterAndAByteOrderMarkRoundTripThroughPython) {
+    const std::string input = m_home.file("in.csv");
+    const std::string output = m_home.file("out.csv");
+    for (const char* delimiter : {",", ";", "\t"}) {
+        for (const char* encoding : {"utf-8", "utf-8-sig"}) {
+            SCOPED_TRACE(std::string("delimiter ") + delimiter + " " + encoding);
+            const std::string write =
+                std::string("-c \"import csv,sys\n"
+                            "w=csv.writer(open(sys.argv[1],'w',newline='',encoding='") +
+                encoding +
+                "'),delimiter=sys.argv[2])\n"
+                "w.writerow(['from','to','Fall'])\n"
+                "w.writerow(['25.11.2026','28.12.2026','M\u00fcller; \\\"J.\\\", 1\\t2'])\n"
+                "w.writerow(['2026-02-30','2026-03-02','Doe'])\" " +
+                input + " '" + delimiter + "'";
+            ASSERT_EQ(runPython(write).status, 0);
+            std::ifstream in(input, std::ios::binary);
+            const std::string text{std::istreambuf_iterator<char>(in), {}};
+            const ProcessOutcome r = runQuorvel(m_home.path(),
+                                                {"count", "--batch", "--csv", "--days", "1111100",
+                                                 "--db-dir", m_db.path().string()},
+                                                text, {{"LANG", "de_DE.UTF-8"}});
+            EXPECT_EQ(r.status, 1) << r.err; // the second row fails
+            EXPECT_EQ(r.out.rfind("\xEF\xBB\xBF", 0) == 0, std::string(encoding) == "utf-8-sig");
+            std::ofstream(output, std::ios::binary) << r.out;
+            const std::string read =
+                std::string("-c \"import csv,sys\n"
+                            "r=csv.reader(open(sys.argv[1],newline='',encoding='") +
+                encoding +
+                "'),delimiter=sys.argv[2])\n"
+                "for row in r: print('|'.join(row))\" " +
+                output + " '" + delimiter + "'";
+            EXPECT_EQ(runPython(read).output, "from|to|Fall|countable|actual|error\n"
+                                              "25.11.2026|28.12.2026|M\u00fcller; \"J.\", 1\t2|"
+                                              "23|33 Days|\n"
+                                              "2026-02-30|2026-03-02|Doe|||Invalid Date\n");
+        }
+    }
+}
+
+TEST_F(CsvBatchCli, TheDelimiterAsGivenAndAColumnNamedTwice) {
+    // More commas than tabs in the header, but the tab is what was asked for.
+    ProcessOutcome r = run({"count", "--batch", "--csv", "--delimiter", "tab"},
+                           "from\tto\tnote,a,b,c\n2026-01-01\t2026-01-05\tx,y\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "from\tto\tnote,a,b,c\tcountable\tactual\terror\r\n"
+                     "2026-01-01\t2026-01-05\tx,y\t4\t4 Days\t\r\n");
+    r = run({"count", "--batch", "--csv"}, "from;to;FROM\n2026-01-01;2026-01-05;x\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quorvel: The CSV header row names the column 'from' twice\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(run({"count", "--batch", "--csv", "--delimiter", "|"}, "").status, 2);
+    EXPECT_EQ(run({"count", "--batch", "--delimiter", ";"}, "").status, 2);
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(SettingsCliTest, SetRefusesWhatTheProgramWouldMisread) {
         {{"count", "LATE", "--dword", "2"}, "late takes --dword 0 or 1"},
         {{"Count", "skip", "--dword", "3"}, "--dword from 0 to 2"},
         {{"Calc", "sel", "--dword", "-1"}, "--dword from 0 to 3"},
-        {{"Copy", "format", "--dword", "12"}, "--dword from 0 to 11"},
+        {{"Copy", "format", "--dword", "18"}, "--dword from 0 to 17"},
         {{"Options/WindowSels", "calDateLeft", "--dword", "820808"}, "--dword from 0 to 820807, or 1000000 for no saved date"},
         {{"Options/WindowSels", "calcAmt", "--dword", "1000000"}, "--dword from 0 to 999999"},
         {{"Location", "w", "--dword", "-1"}, "--dword from 0 to 2147483647"},

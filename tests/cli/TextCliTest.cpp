@@ -26,7 +26,9 @@ TEST_F(TextCliTest, FormatPrintsTheCopyTextOfEachFormat) {
                           {"5", "29-Sep-2000"},
                           {"6", "9/29/2000"},
                           {"11", "2000.9.29"},
-                          {"12", "Friday, September 29, 2000"},
+                          {"13", "29.09.2000"},
+                          {"15", "2000-09-29"},
+                          {"18", "Friday, September 29, 2000"},
                           {"-1", "Friday, September 29, 2000"}};
     for (const Case& c : cases) {
         const ProcessOutcome run = quorvel({"format", "--format", c.format, "2000-09-29"});
@@ -71,7 +73,9 @@ TEST_F(TextCliTest, ParsePrintsTheRecognisedDateOrPastesMessage) {
     const Case cases[] = {
         {"Friday, September 29, 2000",  0, "2000-09-29\n", ""},
         {"Sunday, January 5, 52",       0, "1952-01-05\n", ""},
-        {"9/29/2000",                   1, "", "quorvel: Unrecognizable Date Format\n"},
+        {"9/29/2000",                   0, "2000-09-29\n", ""},
+        {"29.09.2000",                  0, "2000-09-29\n", ""},
+        {"Sep-29-2000",                 1, "", "quorvel: Unrecognizable Date Format\n"},
         {"Friday, February 30, 2000",   1, "", "quorvel: Invalid Date\n"},
         {"",                            1, "", "quorvel: Nothing in Clipboard\n"},
     };

@@ -168,6 +168,51 @@ TEST(PeriodEngine, ProgramControlFailures) {
     }
 }
 
+TEST(PeriodEngine, KeepsMonthEndsWhenAsked) {
+    struct Row {
+        const char* name;
+        TDate start;
+        int amount;
+        PlusMinus direction;
+        int unit;
+        TDate kept;    // MonthEnd::Keep
+        TDate clamped; // MonthEnd::Clamp, the window's reckoning
+        bool calc2;    // of the clamped one; a kept month end is no caution
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"28 Feb +3 months", ymd(2027, 2, 28), 3, Plus, 2, ymd(2027, 5, 31), ymd(2027, 5, 28), false},
+        {"31 Jan +1 month", ymd(2027, 1, 31), 1, Plus, 2, ymd(2027, 2, 28), ymd(2027, 2, 28), true},
+        {"30 Apr +1 month", ymd(2027, 4, 30), 1, Plus, 2, ymd(2027, 5, 31), ymd(2027, 5, 30), false},
+        {"30 Apr -2 months", ymd(2027, 4, 30), 2, Minus, 2, ymd(2027, 2, 28), ymd(2027, 2, 28), true},
+        {"29 Feb 2028 -1 month", ymd(2028, 2, 29), 1, Minus, 2, ymd(2028, 1, 31), ymd(2028, 1, 29), false},
+        {"28 Feb 2027 +1 year to a leap year", ymd(2027, 2, 28), 1, Plus, 3, ymd(2028, 2, 29), ymd(2028, 2, 28), false},
+        {"29 Feb 2028 +1 year", ymd(2028, 2, 29), 1, Plus, 3, ymd(2029, 2, 28), ymd(2029, 2, 28), true},
+        {"30 Jun +18 months wraps", ymd(2027, 6, 30), 18, Plus, 2, ymd(2028, 12, 31), ymd(2028, 12, 30), false},
+        // Not a month end: the same day either way.
+        {"27 Feb +3 months", ymd(2027, 2, 27), 3, Plus, 2, ymd(2027, 5, 27), ymd(2027, 5, 27), false},
+        {"30 Jan +1 month", ymd(2027, 1, 30), 1, Plus, 2, ymd(2027, 2, 28), ymd(2027, 2, 28), true},
+        // Weeks have no month end.
+        {"28 Feb +1 week", ymd(2027, 2, 28), 1, Plus, 1, ymd(2027, 3, 7), ymd(2027, 3, 7), false},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CalcResult kept =
+            periodEngine(row.start, row.amount, row.direction, row.unit, MonthEnd::Keep);
+        ASSERT_TRUE(kept.ok());
+        EXPECT_EQ(kept.date, row.kept);
+        const bool startIsMonthEnd = (row.start + 1).month() != row.start.month();
+        EXPECT_EQ(kept.calc2Pending, row.calc2 && !startIsMonthEnd);
+        const CalcResult clamped = periodEngine(row.start, row.amount, row.direction, row.unit);
+        EXPECT_EQ(clamped.date, row.clamped);
+        EXPECT_EQ(clamped.calc2Pending, row.calc2);
+    }
+    // A kept month end still meets the range's ends.
+    EXPECT_EQ(periodEngine(LatestDate, 1, Plus, 2, MonthEnd::Keep).outcome, Outcome::AfterLatest);
+    EXPECT_EQ(periodEngine(ymd(3999, 11, 30), 1, Plus, 2, MonthEnd::Keep).date, LatestDate);
+}
+
 TEST(CalcEngine, DispatchesByUnit) {
     const CountCriteria weekdays = criteria("1111100", 1, 0, 1);
     const MarkedDaySet none;

@@ -15,37 +15,6 @@
 namespace quorvel {
 namespace {
 
-TEST(WindowsVersionText, TheVersionTable) {
-    struct Case {
-        std::uint32_t platform, major, minor, build;
-        const char* servicePack;
-        const char* expected;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {1, 4, 0, 950, "", "Microsoft Windows 95 "},
-        {1, 4, 10, 2222, " A", "Microsoft Windows 98  A"},
-        {1, 4, 90, 3000, "", "Microsoft Windows Me "},
-        {1, 4, 20, 0, "", "Unknown Windows version 1"},
-        {2, 3, 51, 1057, "", "Microsoft Windows NT 3.51 (Build 1057)"},
-        {2, 4, 0, 1381, "Service Pack 6", "Microsoft Windows NT 4.0 (Build 1381)"},
-        {2, 4, 0, 0x0A000565, "", "Microsoft Windows NT 4.0 (Build 1381)"}, // low 16 bits
-        {2, 5, 0, 2195, "Service Pack 4", "Microsoft Windows 2000 Service Pack 4"},
-        {2, 5, 1, 2600, "Service Pack 2", "Microsoft Windows XP Service Pack 2"},
-        {2, 5, 2, 3790, "", "Unknown Windows version 2"},
-        {2, 6, 0, 6002, "Service Pack 2", "Microsoft Windows Vista Service Pack 2"},
-        {2, 6, 1, 7601, "", "Microsoft Windows 7 "},
-        {2, 6, 2, 9200, "", "Unknown Windows version 3"},
-        {2, 10, 0, 19045, "", "Unknown Windows version 4"},
-        {3, 6, 1, 0, "", "Unknown Windows version 5"},
-        {0, 4, 0, 0, "", "Unknown Windows version 5"},
-    };
-    // clang-format on
-    for (const Case& c : cases)
-        EXPECT_EQ(windowsVersionText({c.platform, c.major, c.minor, c.build, c.servicePack}),
-                  c.expected);
-}
-
 TEST(MemoryText, WholeKilobytes) {
     // clang-format off
     const std::pair<std::uint64_t, const char*> cases[] = {

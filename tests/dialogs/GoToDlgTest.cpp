@@ -70,9 +70,9 @@ protected:
 };
 
 TEST_F(GoToDlgTest, TheCaptionNamesTheSideAndTheFieldsStartEmptyWithTheMonthFocused) {
-    GoToDlg left(nullptr, 1);
+    GoToDlg left(nullptr, Side::Left);
     EXPECT_EQ(left.windowTitle(), "Go To - Left Calendar");
-    GoToDlg right(nullptr, 2);
+    GoToDlg right(nullptr, Side::Right);
     EXPECT_EQ(right.windowTitle(), "Go To - Right Calendar");
     show(right);
     EXPECT_EQ(QApplication::focusWidget(), right.monthField());
@@ -83,7 +83,7 @@ TEST_F(GoToDlgTest, TheCaptionNamesTheSideAndTheFieldsStartEmptyWithTheMonthFocu
 }
 
 TEST_F(GoToDlgTest, TypedNonDigitsAreDroppedAndEachFieldKeepsItsLength) {
-    GoToDlg dialog(nullptr, 1);
+    GoToDlg dialog(nullptr, Side::Left);
     show(dialog);
     QTest::keyClicks(dialog.monthField(), "a1 -9x7");
     EXPECT_EQ(dialog.monthField()->text(), "19"); // two characters at most
@@ -95,7 +95,7 @@ TEST_F(GoToDlgTest, TypedNonDigitsAreDroppedAndEachFieldKeepsItsLength) {
 }
 
 TEST_F(GoToDlgTest, APastedNonDigitIsRefusedWhenTheFocusMovesToAnotherField) {
-    GoToDlg dialog(nullptr, 1);
+    GoToDlg dialog(nullptr, Side::Left);
     show(dialog);
     paste(dialog.monthField(), QStringLiteral("1x"));
     EXPECT_EQ(dialog.monthField()->text(), "1x");
@@ -113,7 +113,7 @@ TEST_F(GoToDlgTest, APastedNonDigitIsRefusedWhenTheFocusMovesToAnotherField) {
 }
 
 TEST_F(GoToDlgTest, OkRefusesAPastedNonDigitAndStaysOpenButCancelClosesUnchecked) {
-    GoToDlg dialog(nullptr, 1);
+    GoToDlg dialog(nullptr, Side::Left);
     show(dialog);
     QTest::keyClicks(dialog.monthField(), "9");
     dialog.dayField()->setFocus();
@@ -145,7 +145,7 @@ TEST_F(GoToDlgTest, RunGivesTheDateAndOpensEmptyAgainAfterASuccessfulGoTo) {
             QTest::keyClicks(dialog.yearField(), "2000");
             QTest::keyClick(dialog.yearField(), Qt::Key_Return);
         });
-        EXPECT_EQ(GoToDlg::run(nullptr, 2), TDate(7, 9, 2000));
+        EXPECT_EQ(GoToDlg::run(nullptr, Side::Right), TDate(7, 9, 2000));
     }
     EXPECT_TRUE(m_boxes.shown().empty());
 }
@@ -157,7 +157,7 @@ TEST_F(GoToDlgTest, RunSaysInvalidDateForNoDateAndGivesNothingOnCancel) {
         QTest::keyClicks(dialog.yearField(), "1752");
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(GoToDlg::run(nullptr, 1), std::nullopt);
+    EXPECT_EQ(GoToDlg::run(nullptr, Side::Left), std::nullopt);
     ASSERT_EQ(m_boxes.shown().size(), 1u);
     EXPECT_EQ(m_boxes.shown()[0].text, "Invalid Date");
     EXPECT_EQ(m_boxes.shown()[0].caption, "Error");
@@ -168,7 +168,7 @@ TEST_F(GoToDlgTest, RunSaysInvalidDateForNoDateAndGivesNothingOnCancel) {
         QTest::keyClicks(dialog.monthField(), "9");
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    EXPECT_EQ(GoToDlg::run(nullptr, 1), std::nullopt);
+    EXPECT_EQ(GoToDlg::run(nullptr, Side::Left), std::nullopt);
     EXPECT_TRUE(m_boxes.shown().empty());
 }
 

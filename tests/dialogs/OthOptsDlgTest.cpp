@@ -3,6 +3,7 @@
 #include "ScriptedMessageBox.h"
 #include "WindowFixture.h"
 #include "platform/InstanceSemaphore.h"
+#include "res/CommandIds.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -39,14 +40,17 @@ TEST(OtherOptionsChanges, PostsOnlyTheBoxesThatDifferInVisitingOrder) {
     // clang-format off
     const Case cases[] = {
         {"no change", defaults, none, {}, none, {}},
-        {"place in systray", defaults, none, {O::PlaceInSystray}, none, {627}},
-        {"disabled return-to-systray keeps its tick", everythingOn(), none, {O::PlaceInSystray}, none, {627}},
-        {"startup shortcut deleted meanwhile", defaults, {true, false}, {}, none, {629}},
-        {"desktop shortcut made meanwhile", defaults, none, {}, {false, true}, {630}},
+        {"place in systray", defaults, none, {O::PlaceInSystray}, none, {CmdPlaceInSystray}},
+        {"disabled return-to-systray keeps its tick", everythingOn(), none, {O::PlaceInSystray}, none, {CmdPlaceInSystray}},
+        {"startup shortcut deleted meanwhile", defaults, {true, false}, {}, none, {CmdRunAtStartup}},
+        {"desktop shortcut made meanwhile", defaults, none, {}, {false, true}, {CmdDesktopShortcut}},
         {"everything flipped", defaults, none,
          {O::AlwaysOnTop, O::RunAtStartup, O::DesktopShortcut, O::PlaceInSystray, O::ReturnToSystray,
           O::RetainWindowSelections, O::CurrentDateLeft, O::CurrentDateRight, O::PromptBeforeClosing},
-         none, {625, 629, 630, 627, 642, 637, 638, 639, 640}},
+         none,
+         {CmdAlwaysOnTop, CmdRunAtStartup, CmdDesktopShortcut, CmdPlaceInSystray,
+          CmdReturnToSystrayOnMinimise, CmdRetainWindowSelections, CmdCurrentDateLeft,
+          CmdCurrentDateRight, CmdPromptBeforeClosing}},
         {"clicked twice is no change", defaults, both, {O::DesktopShortcut, O::DesktopShortcut}, both, {}},
     };
     // clang-format on
@@ -129,11 +133,12 @@ TEST_F(OthOptsDlgTest, ApplyThenOkPostsOnce) {
     EXPECT_TRUE(dialog.box(O::ReturnToSystray)->isEnabled());
     QTest::mouseClick(dialog.button(258), Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(m_postedToOwners, Cmds{627}); // reaches the owner at Apply, not at the end
+    EXPECT_EQ(m_postedToOwners,
+              Cmds{CmdPlaceInSystray}); // reaches the owner at Apply, not at the end
     QTest::mouseClick(dialog.button(1), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.posted(), Cmds{627});
-    EXPECT_EQ(m_postedToOwners, Cmds{627});
+    EXPECT_EQ(dialog.posted(), Cmds{CmdPlaceInSystray});
+    EXPECT_EQ(m_postedToOwners, Cmds{CmdPlaceInSystray});
 }
 
 TEST_F(OthOptsDlgTest, DisabledBoxesStillTakePartWithTheirTicks) {
@@ -147,7 +152,7 @@ TEST_F(OthOptsDlgTest, DisabledBoxesStillTakePartWithTheirTicks) {
     EXPECT_FALSE(dialog.box(O::CurrentDateLeft)->isChecked());
     EXPECT_TRUE(dialog.box(O::CurrentDateRight)->isChecked());
     QTest::mouseClick(dialog.button(1), Qt::LeftButton);
-    EXPECT_EQ(dialog.posted(), (Cmds{637, 638}));
+    EXPECT_EQ(dialog.posted(), (Cmds{CmdRetainWindowSelections, CmdCurrentDateLeft}));
 }
 
 TEST_F(OthOptsDlgTest, TheShortcutsAreAskedAgainAtApply) {
@@ -155,7 +160,7 @@ TEST_F(OthOptsDlgTest, TheShortcutsAreAskedAgainAtApply) {
     OthOptsDlg dialog(nullptr, owners(), &m_ours);
     m_shortcuts.startup = false; // deleted by hand while the dialog is open
     QTest::mouseClick(dialog.button(258), Qt::LeftButton);
-    EXPECT_EQ(dialog.posted(), Cmds{629});
+    EXPECT_EQ(dialog.posted(), Cmds{CmdRunAtStartup});
 }
 
 TEST_F(OthOptsDlgTest, ASecondInstanceRefusesOkAndCancelThenChangesNothing) {

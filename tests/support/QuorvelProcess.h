@@ -105,6 +105,10 @@ inline StartedQuorvel startQuorvel(const std::filesystem::path& home, std::vecto
     variables["XDG_CONFIG_HOME"] = (home / "xdg").string();
     variables["QUORVEL_CONFIG_DIR"] = (home / "config").string();
     variables["QUORVEL_RUNTIME_DIR"] = (home / "runtime").string();
+    // The program follows the locale; tests name theirs, else they get the C locale's ways.
+    variables.erase("LC_ALL");
+    variables.erase("LC_TIME");
+    variables["LANG"] = "C.UTF-8";
     for (const auto& [key, value] : environment) {
         if (value.empty())
             variables.erase(key);

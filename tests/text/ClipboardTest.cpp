@@ -32,18 +32,18 @@ protected:
 
 TEST_F(ClipboardTest, ACopyPutsThePlainTextAndPastesBackOnlyWhileItIsTheLastCopy) {
     const TDate date(29, 9, 2000);
-    copyDateToClipboard(date, 6);
-    EXPECT_EQ(QApplication::clipboard()->text(), "9/29/2000"); // no line end, no padding
-    EXPECT_EQ(copySession().lastCopiedText(), "9/29/2000");
+    copyDateToClipboard(date, 4);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Sep-29-2000"); // no line end, no padding
+    EXPECT_EQ(copySession().lastCopiedText(), "Sep-29-2000");
     EXPECT_EQ(copySession().lastCopiedDate(), date);
     EXPECT_EQ(pasteDateFromClipboard(ShowMessages::Yes), date);
 
-    copyDateToClipboard(TDate(1, 3, 2001), 11);
+    copyDateToClipboard(TDate(1, 3, 2001), 5);
     EXPECT_EQ(pasteDateFromClipboard(ShowMessages::Yes), TDate(1, 3, 2001));
-    putText("9/29/2000");
+    putText("Sep-29-2000");
     EXPECT_EQ(pasteDateFromClipboard(ShowMessages::Yes), std::nullopt);
     EXPECT_EQ(shown(), std::vector<std::string>{"Unrecognizable Date Format|Paste|0"});
-    EXPECT_EQ(copySession().lastCopiedText(), "2001.3.1"); // pasting never changes it
+    EXPECT_EQ(copySession().lastCopiedText(), "1-Mar-2001"); // pasting never changes it
 }
 
 TEST_F(ClipboardTest, EachRefusalHasItsMessageAndTheMenusAskSilently) {

@@ -19,15 +19,17 @@ namespace {
 
 const TDate Friday(29, 9, 2000);
 
-TEST(CopyDateDlg, ListsTheDateInTheTwelveFormatsWithTheCurrentOneSelected) {
+TEST(CopyDateDlg, ListsTheDateInEveryFormatWithTheCurrentOneSelected) {
     CopyDateDlg dialog(nullptr, Friday, 6);
     EXPECT_EQ(dialog.windowTitle(), "Copy Date");
     QListWidget* list = dialog.formats();
     EXPECT_EQ(list->accessibleName(), "Available Formats");
-    ASSERT_EQ(list->count(), 12);
+    ASSERT_EQ(list->count(), 18);
     EXPECT_EQ(list->item(0)->text(), "Friday, September 29, 2000");
     EXPECT_EQ(list->item(6)->text(), "9/29/2000");
     EXPECT_EQ(list->item(11)->text(), "2000.9.29");
+    EXPECT_EQ(list->item(13)->text(), "29.09.2000");
+    EXPECT_EQ(list->item(15)->text(), "2000-09-29");
     EXPECT_EQ(dialog.selectedFormat(), 6);
 
     list->setCurrentRow(9);
@@ -35,7 +37,7 @@ TEST(CopyDateDlg, ListsTheDateInTheTwelveFormatsWithTheCurrentOneSelected) {
 }
 
 TEST(CopyDateDlg, AFormatOutsideTheListSelectsNothingAndOkThenGivesMinusOne) {
-    for (int current : {12, -1}) {
+    for (int current : {18, -1}) {
         whenShown<CopyDateDlg>([](CopyDateDlg& dialog) {
             EXPECT_EQ(dialog.formats()->selectedItems().size(), 0);
             QTest::mouseClick(dialog.okButton(), Qt::LeftButton);

@@ -63,7 +63,7 @@ TEST(PasteRecogniser, ForeignTextsInTheShapeOfFormatZero) {
         {"Friday, September 29, ",                Unrecognizable},
         {"Friday, September",                     Unrecognizable},
         {"Friday",                                Unrecognizable},
-        {"9/29/2000",                             Unrecognizable},
+        {"9/29/2000",                             "2000-09-29"}, // all digits, month first
         {"20000929",                              Unrecognizable}, // digits only
         {"Friday, February 30, 2000",             Invalid},
         {"Friday, September 1, 1752",             Invalid}, // before 14 Sep 1752
@@ -98,20 +98,20 @@ TEST(PasteRecogniser, OnlyTheFirstThirtyCharactersAndNothingAfterANulAreRead) {
 TEST(PasteRecogniser, TheSessionsLastCopyPastesBackExactlyInAnyFormat) {
     CopySession session;
     const TDate date(29, 9, 2000);
-    session.remember(CopyFormats::text(date, 6), date);
-    ASSERT_EQ(session.lastCopiedText(), "9/29/2000");
+    session.remember(CopyFormats::text(date, 4), date);
+    ASSERT_EQ(session.lastCopiedText(), "Sep-29-2000");
     // clang-format off
     expectRows({
-        {"9/29/2000",                             "2000-09-29"},
-        {"9/29/2000 ",                            Unrecognizable}, // not exact
-        {"09/29/2000",                            Unrecognizable},
+        {"Sep-29-2000",                           "2000-09-29"},
+        {"Sep-29-2000 ",                          Unrecognizable}, // not exact
+        {"Sep-29-02000",                          Unrecognizable},
         {"Friday, September 29, 2000",            "2000-09-29"}, // the shape still counts
     }, session);
     // clang-format on
 
     const TDate other(1, 3, 2001);
-    session.remember(CopyFormats::text(other, 11), other);
-    expectRows({{"9/29/2000", Unrecognizable}, {"2001.3.1", "2001-03-01"}}, session);
+    session.remember(CopyFormats::text(other, 5), other);
+    expectRows({{"Sep-29-2000", Unrecognizable}, {"1-Mar-2001", "2001-03-01"}}, session);
 }
 
 TEST(CStyleInteger, ReadsAsAtoiWithoutOverflow) {

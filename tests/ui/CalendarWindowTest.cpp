@@ -12,9 +12,9 @@ namespace {
 
 // Records what a view asks of its owner.
 struct HintLog : HintOwner {
-    std::vector<std::pair<int, int>> started; // (side, day)
+    std::vector<std::pair<Side, int>> started; // (side, day)
     int killed = 0;
-    void StartHint(int side, int day, const Item::Bounds&) override {
+    void StartHint(Side side, int day, const Item::Bounds&) override {
         started.emplace_back(side, day);
     }
     void KillHint() override { ++killed; }
@@ -82,16 +82,16 @@ TEST(CalendarWindowTest, HoverStartsAHintOnlyOverHolidaysAndRestartsPerCell) {
     window.ToggleHoliday(4);
     window.ToggleHoliday(5);
     const auto& cells = window.cells();
-    window.TrackHover(centre(*cells[1]), 1); // the 1st: no holiday
+    window.TrackHover(centre(*cells[1]), Side::Left); // the 1st: no holiday
     EXPECT_TRUE(owner.started.empty());
-    window.TrackHover(centre(*cells[4]), 1);
-    window.TrackHover(centre(*cells[4]) + QPoint(1, 1), 1); // inside the same cell
+    window.TrackHover(centre(*cells[4]), Side::Left);
+    window.TrackHover(centre(*cells[4]) + QPoint(1, 1), Side::Left); // inside the same cell
     ASSERT_EQ(owner.started.size(), 1u);
-    EXPECT_EQ(owner.started[0], std::make_pair(1, 4));
-    window.TrackHover(centre(*cells[5]), 2); // the adjacent holiday restarts the delay
+    EXPECT_EQ(owner.started[0], std::make_pair(Side::Left, 4));
+    window.TrackHover(centre(*cells[5]), Side::Right); // the adjacent holiday restarts the delay
     ASSERT_EQ(owner.started.size(), 2u);
     EXPECT_EQ(owner.killed, 1);
-    window.TrackHover(centre(*cells[6]), 2);
+    window.TrackHover(centre(*cells[6]), Side::Right);
     EXPECT_EQ(owner.killed, 2);
     EXPECT_FALSE(window.hoverShown());
     EXPECT_EQ(window.hoverDay(), 0);

@@ -1,5 +1,7 @@
 #include "ui/CommandEnabling.h"
 
+#include "res/CommandIds.h"
+
 #include <gtest/gtest.h>
 
 namespace quorvel {
@@ -31,21 +33,31 @@ TEST(CommandEnablingTest, EveryRuleOverTheStatesThatMatter) {
     // clang-format off
     const Row rows[] = {
         {"nothing selected", selected(false, false),
-         {{606, false}, {607, false}, {608, false}, {609, false}, {612, false}, {613, false},
-          {615, false}, {618, false}, {619, false}, {621, true}, {622, true}, {623, true},
-          {628, false}, {631, true}, {643, true}, {644, true}, {645, true}, {601, true},
-          {634, true}, {24310, true}}},
+         {{CmdMarkSubmenu, false}, {CmdMarkLeft, false}, {CmdMarkRight, false},
+          {CmdUnmarkSubmenu, false}, {CmdCopySubmenu, false}, {CmdCopyLeft, false},
+          {CmdCopySpecialSubmenu, false}, {CmdPasteSubmenu, false}, {CmdPasteLeft, false},
+          {CmdGoToSubmenu, true}, {CmdGoToLeft, true}, {CmdGoToRight, true},
+          {CmdReturnToSystray, false}, {CmdCount, true}, {CmdImportHolidays, true},
+          {CmdExportHolidays, true}, {CmdAddHolidaySet, true}, {CmdViewHolidayDefinitions, true},
+          {CmdHelp, true}, {CmdExit, true}}},
         {"left plain day", selected(true, false),
-         {{606, true}, {607, true}, {608, false}, {609, false}, {610, false}, {612, true},
-          {613, true}, {614, false}, {616, true}, {617, false}}},
+         {{CmdMarkSubmenu, true}, {CmdMarkLeft, true}, {CmdMarkRight, false},
+          {CmdUnmarkSubmenu, false}, {CmdUnmarkLeft, false}, {CmdCopySubmenu, true},
+          {CmdCopyLeft, true}, {CmdCopyRight, false}, {CmdCopySpecialLeft, true},
+          {CmdCopySpecialRight, false}}},
         {"right holiday", selected(false, true, false, true),
-         {{606, false}, {608, false}, {609, true}, {610, false}, {611, true}, {614, true},
-          {617, true}, {613, false}}},
+         {{CmdMarkSubmenu, false}, {CmdMarkRight, false}, {CmdUnmarkSubmenu, true},
+          {CmdUnmarkLeft, false}, {CmdUnmarkRight, true}, {CmdCopyRight, true},
+          {CmdCopySpecialRight, true}, {CmdCopyLeft, false}}},
         {"both, left holiday", selected(true, true, true, false),
-         {{606, true}, {607, false}, {608, true}, {609, true}, {610, true}, {611, false}}},
-        {"a date on the clipboard", clipboard, {{618, true}, {619, true}, {620, true}}},
-        {"busy", busy, {{631, false}, {643, false}, {644, false}, {645, false}, {607, true}}},
-        {"in the tray", tray, {{628, true}}},
+         {{CmdMarkSubmenu, true}, {CmdMarkLeft, false}, {CmdMarkRight, true},
+          {CmdUnmarkSubmenu, true}, {CmdUnmarkLeft, true}, {CmdUnmarkRight, false}}},
+        {"a date on the clipboard", clipboard,
+         {{CmdPasteSubmenu, true}, {CmdPasteLeft, true}, {CmdPasteRight, true}}},
+        {"busy", busy,
+         {{CmdCount, false}, {CmdImportHolidays, false}, {CmdExportHolidays, false},
+          {CmdAddHolidaySet, false}, {CmdMarkLeft, true}}},
+        {"in the tray", tray, {{CmdReturnToSystray, true}}},
     };
     // clang-format on
     for (const Row& row : rows)
@@ -55,10 +67,10 @@ TEST(CommandEnablingTest, EveryRuleOverTheStatesThatMatter) {
 
 TEST(CommandEnablingTest, TheToggleIsCheckedWhileOn) {
     EnablingState state;
-    EXPECT_FALSE(commandState(626, state).checked);
+    EXPECT_FALSE(commandState(CmdToggleStartWith, state).checked);
     state.startWithToggles = true;
-    EXPECT_TRUE(commandState(626, state).checked);
-    EXPECT_TRUE(commandState(626, state).enabled);
+    EXPECT_TRUE(commandState(CmdToggleStartWith, state).checked);
+    EXPECT_TRUE(commandState(CmdToggleStartWith, state).enabled);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "QuorvelProcess.h"
 #include "WhenShown.h"
 #include "dialogs/ExportYearsDlg.h"
+#include "res/CommandIds.h"
 
 #include <QFileDialog>
 #include <QSpinBox>
@@ -28,7 +29,7 @@ TEST_F(ExportYearsTest, ExportAsksForTheYearsFirstOfferingThoseMarked) {
         dialog.selectFile(QString::fromStdString(ics));
         static_cast<QDialog&>(dialog).accept();
     });
-    m_dlg->command(643); // Import Holidays...
+    m_dlg->command(CmdImportHolidays); // Import Holidays...
     ASSERT_TRUE(m_dlg->holidays().IsHoliday(TDate(10, 7, 2024)));
 
     const std::string exported = m_dir.file("out.ics");
@@ -44,7 +45,7 @@ TEST_F(ExportYearsTest, ExportAsksForTheYearsFirstOfferingThoseMarked) {
         });
         dialog.accept();
     });
-    m_dlg->command(644); // Export Holidays...
+    m_dlg->command(CmdExportHolidays); // Export Holidays...
     EXPECT_EQ(offered, (YearRange{2024, 2026}));
     const std::string text = slurp(exported);
     EXPECT_NE(text.find("DTSTART;VALUE=DATE:20240710"), std::string::npos) << text;
@@ -55,7 +56,7 @@ TEST_F(ExportYearsTest, ExportAsksForTheYearsFirstOfferingThoseMarked) {
     // Cancel asks no file and writes nothing.
     std::filesystem::remove(exported);
     whenShown<ExportYearsDlg>([](ExportYearsDlg& dialog) { dialog.reject(); });
-    m_dlg->command(644);
+    m_dlg->command(CmdExportHolidays);
     EXPECT_FALSE(std::filesystem::exists(exported));
 }
 

@@ -4,6 +4,7 @@
 #include "dialogs/HolidayDlg.h"
 #include "dialogs/HolidaySetDlg.h"
 #include "platform/qt/QtMessageBox.h"
+#include "res/CommandIds.h"
 #include "settings/CountSettings.h"
 #include "settings/OptionsSettings.h"
 #include "settings/TipsSettings.h"
@@ -203,22 +204,22 @@ TEST_F(QuorvelDlgTest, TheHintShowsADescriptionAfterOneTickAndGoesAfterTwenty) {
     open();
     EXPECT_TRUE(m_dlg->view(Side::Left).cells()[15]->holiday); // 15 July: row 2, Monday
     QTest::mouseMove(m_dlg.get(), cellOf(Side::Left, 15));
-    EXPECT_TRUE(m_dlg->hintTimerRunning());
-    EXPECT_EQ(m_dlg->hint(), nullptr);
-    m_dlg->hintTimerTick();
-    ASSERT_NE(m_dlg->hint(), nullptr);
-    EXPECT_EQ(m_dlg->hint()->text(), "Team offsite");
+    EXPECT_TRUE(m_dlg->hoverHint().timerRunning());
+    EXPECT_EQ(m_dlg->hoverHint().hint(), nullptr);
+    m_dlg->hoverHint().tick();
+    ASSERT_NE(m_dlg->hoverHint().hint(), nullptr);
+    EXPECT_EQ(m_dlg->hoverHint().hint()->text(), "Team offsite");
     for (int tick = 2; tick <= 20; ++tick)
-        m_dlg->hintTimerTick();
-    EXPECT_NE(m_dlg->hint(), nullptr);
-    m_dlg->hintTimerTick();
-    EXPECT_EQ(m_dlg->hint(), nullptr);
-    EXPECT_FALSE(m_dlg->hintTimerRunning());
+        m_dlg->hoverHint().tick();
+    EXPECT_NE(m_dlg->hoverHint().hint(), nullptr);
+    m_dlg->hoverHint().tick();
+    EXPECT_EQ(m_dlg->hoverHint().hint(), nullptr);
+    EXPECT_FALSE(m_dlg->hoverHint().timerRunning());
     // Resting on the same cell shows nothing more; a non-holiday never starts the timer.
     QTest::mouseMove(m_dlg.get(), cellOf(Side::Left, 15) + QPoint(1, 0));
-    EXPECT_FALSE(m_dlg->hintTimerRunning());
+    EXPECT_FALSE(m_dlg->hoverHint().timerRunning());
     QTest::mouseMove(m_dlg.get(), cellOf(Side::Left, 16));
-    EXPECT_FALSE(m_dlg->hintTimerRunning());
+    EXPECT_FALSE(m_dlg->hoverHint().timerRunning());
 }
 
 TEST_F(QuorvelDlgTest, CloseAsksFirstAndSavesTheSelections) {
@@ -363,17 +364,17 @@ TEST_F(MarkingTest, AMarkedHolidayShowsAtOnceAndHoversWithItsDescription) {
         QTest::keyClicks(dialog.control(210), QStringLiteral("Picnic"));
         qobject_cast<QAbstractButton*>(dialog.control(1))->click();
     });
-    m_dlg->command(607); // Mark as Holiday, left view: Thursday 4 July 2024
+    m_dlg->command(CmdMarkLeft); // Mark as Holiday, left view: Thursday 4 July 2024
     EXPECT_TRUE(m_dlg->holidays().IsHoliday(TDate(4, 7, 2024)));
     EXPECT_TRUE(m_dlg->view(Side::Left).cells()[4]->holiday);
     EXPECT_TRUE(m_dlg->view(Side::Right).cells()[4]->holiday);
     EXPECT_TRUE(m_dlg->enablingState().leftIsHoliday);
     QTest::mouseMove(m_dlg.get(), cellOf(Side::Left, 4));
-    m_dlg->hintTimerTick();
-    ASSERT_NE(m_dlg->hint(), nullptr);
-    EXPECT_EQ(m_dlg->hint()->text(), "Picnic");
+    m_dlg->hoverHint().tick();
+    ASSERT_NE(m_dlg->hoverHint().hint(), nullptr);
+    EXPECT_EQ(m_dlg->hoverHint().hint()->text(), "Picnic");
 
-    m_dlg->command(610); // and unmarked again
+    m_dlg->command(CmdUnmarkLeft); // and unmarked again
     EXPECT_FALSE(m_dlg->holidays().IsHoliday(TDate(4, 7, 2024)));
     EXPECT_FALSE(m_dlg->view(Side::Left).cells()[4]->holiday);
 }
@@ -431,7 +432,7 @@ TEST_F(BusyTest, DuringAReloadInputAndClosingDoNothingAndTheFileCommandsAreOff) 
     whileBusy.start();
     m_boxes.answer(MessageBoxAnswer::Ok); // the fixture runs without instance slots: "No Semaphore
     m_boxes.answer(MessageBoxAnswer::Ok); // Handle"; then "This holiday is recurring ..."
-    m_dlg->command(610);                  // Unmark the left view's 4 July: a reload
+    m_dlg->command(CmdUnmarkLeft);        // Unmark the left view's 4 July: a reload
     whileBusy.stop();
 
     ASSERT_TRUE(ranWhileBusy);
@@ -439,7 +440,7 @@ TEST_F(BusyTest, DuringAReloadInputAndClosingDoNothingAndTheFileCommandsAreOff) 
     EXPECT_TRUE(during.busy);
     EXPECT_FALSE(closedWhileBusy);
     EXPECT_FALSE(todayWhileBusy); // the inputs are off while busy
-    for (const int id : {631, 643, 644, 645})
+    for (const int id : {CmdCount, CmdImportHolidays, CmdExportHolidays, CmdAddHolidaySet})
         EXPECT_FALSE(commandState(id, during).enabled) << id;
     EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(4, 7, 2024));
     EXPECT_EQ(menus, 0);
@@ -448,7 +449,7 @@ TEST_F(BusyTest, DuringAReloadInputAndClosingDoNothingAndTheFileCommandsAreOff) 
     QTest::mouseClick(m_dlg.get(), Qt::LeftButton, {}, cellOf(Side::Right, 10));
     EXPECT_EQ(menus, 1); // afterwards the same input acts
     EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(10, 7, 2024));
-    EXPECT_TRUE(commandState(643, m_dlg->enablingState()).enabled);
+    EXPECT_TRUE(commandState(CmdImportHolidays, m_dlg->enablingState()).enabled);
 }
 
 } // namespace
@@ -464,9 +465,9 @@ TEST_F(ClipboardTest, ACopiedDatePastesIntoTheOtherSideAndEnablesPaste) {
     QGuiApplication::clipboard()->setText(QStringLiteral("no date here"));
     EXPECT_FALSE(m_dlg->enablingState().clipboardHasDate);
     type(IdLeftYear, "1999");
-    m_dlg->command(613); // Copy Date, left
+    m_dlg->command(CmdCopyLeft); // Copy Date, left
     EXPECT_TRUE(m_dlg->enablingState().clipboardHasDate);
-    m_dlg->command(620); // Paste Date, right
+    m_dlg->command(CmdPasteRight); // Paste Date, right
     EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(4, 7, 1999));
     EXPECT_EQ(text(IdRightTitle), "July, 1999");
     EXPECT_EQ(text(IdCountable), "0");
@@ -492,7 +493,7 @@ TEST_F(HolidayFilesTest, AnImportedEventShowsInTheCalendarsAtOnce) {
         dialog.selectFile(QString::fromStdString(ics));
         static_cast<QDialog&>(dialog).accept(); // as the Open button does
     });
-    m_dlg->command(643);
+    m_dlg->command(CmdImportHolidays);
     EXPECT_TRUE(m_dlg->holidays().IsHoliday(TDate(10, 7, 2024)));
     EXPECT_TRUE(m_dlg->view(Side::Left).cells()[10]->holiday); // 10 July 2024, a Wednesday
     ASSERT_FALSE(m_boxes.shown().empty());
@@ -518,7 +519,7 @@ TEST_F(HolidayFilesTest, AHolidaySetAddsItsHolidaysForTheYearsChosen) {
         dialog.thruYear()->setValue(2024);
         dialog.accept();
     });
-    m_dlg->command(645);
+    m_dlg->command(CmdAddHolidaySet);
     EXPECT_TRUE(m_dlg->holidays().IsHoliday(TDate(4, 7, 2024)));   // Independence Day
     EXPECT_TRUE(m_dlg->holidays().IsHoliday(TDate(28, 11, 2024))); // Thanksgiving Day
     EXPECT_FALSE(m_dlg->holidays().IsHoliday(TDate(4, 7, 2025)));

@@ -61,18 +61,18 @@ TEST(EscapeEditTest, EscapeLeavesTheTextAndOnlyDigitsGetIn) {
 TEST(MyHintTest, PlacementBesideTheCellAndAtTheScreenEdges) {
     const QSize size(60, 20);
     // Left view: 3 pixels right of the cell, or left of it by its width plus 18.
-    EXPECT_EQ(MyHint::placement({100, 50}, size, 1, 1024), QRect(103, 38, 60, 20));
-    EXPECT_EQ(MyHint::placement({1000, 50}, size, 1, 1024), QRect(922, 38, 60, 20));
+    EXPECT_EQ(MyHint::placement({100, 50}, size, Side::Left, 1024), QRect(103, 38, 60, 20));
+    EXPECT_EQ(MyHint::placement({1000, 50}, size, Side::Left, 1024), QRect(922, 38, 60, 20));
     // Right view: ending 3 pixels left of the cell, or 18 pixels right of its left edge.
-    EXPECT_EQ(MyHint::placement({300, 50}, size, 2, 1024), QRect(237, 38, 60, 20));
-    EXPECT_EQ(MyHint::placement({40, 50}, size, 2, 1024), QRect(58, 38, 60, 20));
+    EXPECT_EQ(MyHint::placement({300, 50}, size, Side::Right, 1024), QRect(237, 38, 60, 20));
+    EXPECT_EQ(MyHint::placement({40, 50}, size, Side::Right, 1024), QRect(58, 38, 60, 20));
 }
 
 TEST(MyHintTest, FixedTextsForMissingAndEmptyDescriptions) {
     EXPECT_EQ(MyHint::textFor(std::nullopt), "Couldn't find holiday description!");
     EXPECT_EQ(MyHint::textFor(QString()), "Unnamed Holiday");
     MyHint hint;
-    hint.ShowAt({100, 100}, QString(), 1);
+    hint.ShowAt({100, 100}, QString(), Side::Left);
     const QFontMetrics metrics(fontWithCellHeight(QStringLiteral("MS Sans Serif"), 15));
     EXPECT_EQ(hint.width(), metrics.horizontalAdvance(QStringLiteral("Unnamed Holiday")) + 8);
     EXPECT_EQ(hint.height(), metrics.height() + 4);

@@ -24,12 +24,33 @@ void HolidayLoader::expand() {
     m_groups = groups;
     m_claims.assign(static_cast<std::size_t>(SupportedSpan) + 1, Free);
     m_dropped.assign(m_claims.size(), 0);
+    std::vector<Substitution> weekend;
     for (std::size_t g = 0; g < groups->groupCount(); ++g) {
-        groups->forEachYear(g, [this](TDate date, std::int32_t earliest, std::int32_t covering) {
+        const bool substitutes = groups->substitutes(g);
+        groups->forEachYear(g, [&](TDate date, std::int32_t earliest, std::int32_t covering,
+                                   int year) {
             step();
-            if (isInRange(date))
+            if (substitutes && date.isValid() && date.weekdayNumber() >= 6)
+                weekend.push_back({date, earliest, covering, static_cast<std::uint32_t>(g), year});
+            else if (isInRange(date))
                 claim(date, earliest, covering);
         });
+    }
+    // Once every other date is held, the weekend ones move on, earliest first (so Christmas
+    // Day on a Saturday takes the Monday and Boxing Day on the Sunday the Tuesday).
+    std::sort(weekend.begin(), weekend.end(), [](const Substitution& a, const Substitution& b) {
+        return a.date != b.date ? a.date < b.date : a.earliest < b.earliest;
+    });
+    for (const Substitution& s : weekend) {
+        TDate date = s.date + 1;
+        while (
+            date <= LatestDate &&
+            (date.weekdayNumber() >= 6 ||
+             (isInRange(date) && m_claims[static_cast<std::size_t>(date - EarliestDate)] != Free)))
+            date = date + 1;
+        groups->setMoved(s.group, s.year, date);
+        if (isInRange(date))
+            claim(date, s.earliest, s.covering);
     }
 }
 

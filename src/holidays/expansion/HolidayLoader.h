@@ -44,6 +44,15 @@ public:
 private:
     static constexpr std::int32_t Free = -1;
 
+    // A weekend occurrence of a substituting group, waiting for its weekday.
+    struct Substitution {
+        TDate date;
+        std::int32_t earliest;
+        std::int32_t covering;
+        std::uint32_t group;
+        int year;
+    };
+
     void step();
     void claim(TDate date, std::int32_t earliest, std::int32_t covering);
 

@@ -1,5 +1,6 @@
 #include "holidays/marking/HolidayMarking.h"
 
+#include "holidays/rules/EntryRuleFields.h"
 #include "platform/MessageBox.h"
 #include "res/StringTable.h"
 
@@ -31,9 +32,21 @@ bool WriteDefinition(HolidayDB& db, const HolidayEntry& entry, int year, int mon
 
 MarkOutcome markHoliday(HolidayDB& db, HolidayCalendar& calendar, const HolidayEntry& entry,
                         TDate date, ChangeProgress* progress) {
-    const std::optional<TDate> base = correctedBaseDate(entry, date);
-    if (!base)
-        return MarkOutcome::Declined;
+    std::optional<TDate> base = date;
+    if (const std::optional<TDate> feast = feastInsteadOf(entry, date)) {
+        if (messageBoxById(notTheFeastMessage(entry.rule), IdsCaution, MbYesNo | MbIconQuestion) !=
+            MessageBoxAnswer::Yes)
+            return MarkOutcome::Declined;
+        base = feast;
+    }
+    // The rules counted from Easter or from a day store the day they count from.
+    if (const std::optional<RuleBase> rule = ruleBaseInsteadOf(entry, date)) {
+        if (!rule->question.empty() &&
+            showMessage(rule->question, stringById(IdsCaution), MbYesNo | MbIconQuestion) !=
+                MessageBoxAnswer::Yes)
+            return MarkOutcome::Declined;
+        base = rule->base;
+    }
     if (progress)
         progress->writing();
     db.setCurrentRow(keyOf(base->year(), base->month(), base->day()));

@@ -1,6 +1,10 @@
 #include "holidays/rules/DefinitionColumns.h"
 
+#include "holidays/rules/Feasts.h"
 #include "holidays/rules/RecurrenceRules.h"
+#include "holidays/rules/RuleOptions.h"
+
+#include <cstdlib>
 
 namespace quorvel {
 
@@ -21,19 +25,47 @@ const char* recurTypeText(RecurType type) {
         return "Easter";
     case RecurType::VictoriaDay:
         return "Victoria Day";
+    case RecurType::EasterOffset:
+        return "Days from Easter";
+    case RecurType::WeekdayOnOrAfter:
+        return "Wkday on/after";
+    case RecurType::WeekdayOnOrBefore:
+        return "Wkday on/before";
     default:
         return "";
     }
 }
 
-const char* recurRulesText(RecurType type, int parm) {
+constexpr const char* WeekdayNames[] = {"",         "Monday", "Tuesday",  "Wednesday",
+                                        "Thursday", "Friday", "Saturday", "Sunday"};
+
+std::string recurRulesText(const HolidayRow& row, RecurType type, int parm) {
     if (type == RecurType::SameDate && parm == static_cast<int>(WeekendShift::SatToFriSunToMon))
         return "Falls on: Sat, mrk Fri .. Sun, mrk Mon";
     if (type == RecurType::SameDate && parm == static_cast<int>(WeekendShift::FriToThuWeekendToFri))
         return "Falls on: Fri, mrk Thu .. Sat/Sun, mrk Fri";
-    if (type == RecurType::SameWeekDay && parm == static_cast<int>(LastWeek::Always))
-        return "Always mark last week of month";
-    return "";
+    if (!isRecurringRule(type))
+        return "";
+    const RuleOptions options = decodeRuleOptions(type, parm);
+    std::string text;
+    if (type == RecurType::SameWeekDay && options.lastWeek == LastWeek::Always)
+        text = "Always mark last week of month";
+    if (type == RecurType::EasterOffset) {
+        const TDate base(row.day, row.month, row.year);
+        if (row.year >= 100 && base.isValid()) {
+            const auto days = static_cast<int>(base - easterSunday(row.year));
+            text = "Easter " + std::string(days < 0 ? "-" : "+") + std::to_string(std::abs(days)) +
+                   " days";
+        }
+    }
+    if ((type == RecurType::WeekdayOnOrAfter || type == RecurType::WeekdayOnOrBefore) &&
+        options.weekdayNumber != 0)
+        text = std::string(WeekdayNames[options.weekdayNumber]) +
+               (type == RecurType::WeekdayOnOrAfter ? " on or after " : " on or before ") +
+               std::to_string(row.month) + "/" + std::to_string(row.day);
+    if (options.substitute == Substitute::NextFreeWeekday)
+        text += std::string(text.empty() ? "" : "; ") + "Sat/Sun, mrk next free weekday";
+    return text;
 }
 
 } // namespace
@@ -50,7 +82,7 @@ std::array<std::string, DefinitionColumnCount> definitionColumns(const HolidayRo
     columns[ColumnFromYear] = row.fromYear > 0 ? std::to_string(row.fromYear) : "";
     columns[ColumnThruYear] = row.thruYear > 0 ? std::to_string(row.thruYear) : "";
     columns[ColumnRecurType] = recurTypeText(type);
-    columns[ColumnRecurRules] = recurRulesText(type, parm);
+    columns[ColumnRecurRules] = recurRulesText(row, type, parm);
     return columns;
 }
 

@@ -54,6 +54,12 @@ constexpr MonthDay GoodFridayDate(int year) {
 // The Monday before 25 May: 18..24 May.
 MonthDay VictoriaDayDate(int year);
 
+// Easter Sunday of `year` as a date (years the date type holds).
+inline TDate easterSunday(int year) {
+    const MonthDay easter = EasterDate(year);
+    return TDate(easter.day, easter.month, year);
+}
+
 // The feast of a kind in `year`: Good Friday, Easter or Victoria Day; none for the other kinds.
 std::optional<MonthDay> feastDate(RecurType kind, int year);
 

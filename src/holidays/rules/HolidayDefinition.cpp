@@ -9,7 +9,7 @@ namespace quorvel {
 
 HolidayDefinition::HolidayDefinition(const HolidayRow& row)
     : m_month(row.month), m_day(row.day), m_rule(recurTypeOf(parseRuleCode(row.recurType))),
-      m_parm(parseRuleCode(row.recurParm)) {
+      m_parm(parseRuleCode(row.recurParm)), m_options(decodeRuleOptions(m_rule, m_parm)) {
     const int from = row.fromYear != 0 ? row.fromYear : row.year;
     const int thru = row.fromYear != 0 ? row.thruYear : row.year;
     m_firstYear = std::max(from, ExpansionFirstYear);
@@ -21,6 +21,8 @@ HolidayDefinition::HolidayDefinition(const HolidayRow& row)
         m_week = weekOfMonth(row.day);
         m_weekday = base.weekdayColumn();
     }
+    if (m_rule == RecurType::EasterOffset && base.isValid())
+        m_easterOffset = static_cast<int>(base - easterSunday(row.year));
 
     if (m_rule != RecurType::Single) {
         m_template.baseYear = row.year;
@@ -35,14 +37,23 @@ TDate HolidayDefinition::occurrence(int year) const {
     case RecurType::SameDate: {
         // A RECURPARM that is no shift moves nothing.
         const TDate date(m_day, m_month, year);
-        return date.isValid() ? observedDay(date, static_cast<WeekendShift>(m_parm)) : date;
+        return date.isValid() ? observedDay(date, m_options.shift) : date;
     }
     case RecurType::SameWeekDay:
         if (m_weekday < 0)
             return {};
-        return sameWeekAndDay(year, m_month, m_week, m_weekday,
-                              m_parm == static_cast<int>(LastWeek::Always) ? LastWeek::Always
-                                                                           : LastWeek::ByBaseDate);
+        return sameWeekAndDay(year, m_month, m_week, m_weekday, m_options.lastWeek);
+    case RecurType::EasterOffset:
+        return m_easterOffset ? easterSunday(year) + *m_easterOffset : TDate();
+    case RecurType::WeekdayOnOrAfter:
+    case RecurType::WeekdayOnOrBefore: {
+        const TDate anchor(m_day, m_month, year);
+        if (!anchor.isValid() || m_options.weekdayNumber == 0)
+            return {};
+        return m_rule == RecurType::WeekdayOnOrAfter
+                   ? weekdayOnOrAfter(anchor, m_options.weekdayNumber)
+                   : weekdayOnOrBefore(anchor, m_options.weekdayNumber);
+    }
     case RecurType::GoodFriday:
     case RecurType::Easter:
     case RecurType::VictoriaDay: {
@@ -60,21 +71,33 @@ std::optional<HolidayDefinition::DateRuleKey> HolidayDefinition::dateRuleKey() c
     // A month or day no month has marks nothing, whatever the year.
     const bool dayOfSomeMonth = m_month >= 1 && m_month <= 12 && m_day >= 1 && m_day <= 31;
     const int rule = static_cast<int>(m_rule);
+    const int substitute = static_cast<int>(m_options.substitute);
     switch (m_rule) {
     case RecurType::SameDate:
-        if (m_parm != 1 && m_parm != 2)
+        if (m_options.shift == WeekendShift::None && !substitutes())
             break;
         if (!dayOfSomeMonth)
             return std::nullopt;
-        return DateRuleKey{rule, m_parm, m_month, m_day, 0};
+        return DateRuleKey{rule, substitutes() ? 4 : static_cast<int>(m_options.shift), m_month,
+                           m_day, 0};
     case RecurType::SameWeekDay:
         if (m_weekday < 0)
             return std::nullopt;
-        return DateRuleKey{rule, m_parm == 1 ? 1 : 0, m_month, m_week, m_weekday};
+        return DateRuleKey{rule, static_cast<int>(m_options.lastWeek) + 2 * substitute, m_month,
+                           m_week, m_weekday};
     case RecurType::GoodFriday:
     case RecurType::Easter:
     case RecurType::VictoriaDay:
-        return DateRuleKey{rule, 0, 0, 0, 0};
+        return DateRuleKey{rule, substitute, 0, 0, 0};
+    case RecurType::EasterOffset:
+        if (!m_easterOffset)
+            return std::nullopt;
+        return DateRuleKey{rule, substitute, 0, *m_easterOffset, 0};
+    case RecurType::WeekdayOnOrAfter:
+    case RecurType::WeekdayOnOrBefore:
+        if (!dayOfSomeMonth || m_options.weekdayNumber == 0)
+            return std::nullopt;
+        return DateRuleKey{rule, substitute, m_month, m_day, m_options.weekdayNumber};
     case RecurType::Single:
         break;
     }

@@ -3,6 +3,7 @@
 #include "date/TDate.h"
 #include "holidays/rules/Day.h"
 #include "holidays/rules/RecurrenceRules.h"
+#include "holidays/rules/RuleOptions.h"
 #include "holidays/storage/HolidayRow.h"
 
 #include <array>
@@ -36,6 +37,10 @@ public:
     using DateRuleKey = std::array<int, 5>;
     std::optional<DateRuleKey> dateRuleKey() const;
 
+    // Whether an occurrence on a Saturday or Sunday moves on to the next weekday no other
+    // holiday holds; the load does that, occurrence() gives the day before the move.
+    bool substitutes() const { return m_options.substitute == Substitute::NextFreeWeekday; }
+
     // The marked day for an occurrence on `date`.
     Day dayOn(TDate date) const;
     // The base fields and description every marked day of the definition carries.
@@ -44,10 +49,12 @@ public:
 private:
     int m_month;
     int m_day;
-    RecurType m_rule;   // RECURTYPE as a number, possibly none of the kinds
-    int m_parm;         // RECURPARM as a number
+    RecurType m_rule; // RECURTYPE as a number, possibly none of the kinds
+    int m_parm;       // RECURPARM as a number
+    RuleOptions m_options;
     int m_week = 0;     // [1, 5] for a same-week rule with a real base date
     int m_weekday = -1; // base date's weekday column 0 = Sunday .. 6; -1 without a real one
+    std::optional<int> m_easterOffset; // days from Easter, for a real base date
     int m_firstYear;
     int m_lastYear;
     Day m_template; // base fields and description

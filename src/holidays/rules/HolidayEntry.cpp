@@ -2,9 +2,10 @@
 
 #include "date/DecimalDigits.h"
 #include "holidays/rules/Day.h"
+#include "holidays/rules/EntryRuleFields.h"
 #include "holidays/rules/Feasts.h"
 #include "holidays/rules/RecurrenceRules.h"
-#include "platform/MessageBox.h"
+#include "holidays/rules/RuleOptions.h"
 #include "res/StringTable.h"
 
 #include <string_view>
@@ -33,31 +34,39 @@ YearRange yearRangeOf(const HolidayEntry& entry) {
     return {thru, from, IdcThruYear, IdcFromYear};
 }
 
-// RECURPARM of an entry: the option its rule has chosen, 0 for none.
+// RECURPARM of an entry: the options its rule has chosen, 0 for none. A shift moves the day
+// off the weekend already, so it takes the place of a substitute.
 int ruleOption(const HolidayEntry& entry) {
+    RuleOptions options;
     if (entry.rule == RecurType::SameDate && entry.satSunShift)
-        return static_cast<int>(WeekendShift::SatToFriSunToMon);
-    if (entry.rule == RecurType::SameDate && entry.friWeekendShift)
-        return static_cast<int>(WeekendShift::FriToThuWeekendToFri);
+        options.shift = WeekendShift::SatToFriSunToMon;
+    else if (entry.rule == RecurType::SameDate && entry.friWeekendShift)
+        options.shift = WeekendShift::FriToThuWeekendToFri;
+    else if (entry.substitute)
+        options.substitute = Substitute::NextFreeWeekday;
     if (entry.rule == RecurType::SameWeekDay && entry.lastWeek)
-        return static_cast<int>(LastWeek::Always);
-    return 0;
-}
-
-// IdsNotGoodFriday, IdsNotEaster, IdsNotVictoriaDay: "Selected date is not Good Friday / Easter /
-// Victoria Day ...".
-int notTheFeastMessage(RecurType feast) {
-    return IdsNotGoodFriday + ruleCode(feast) - ruleCode(RecurType::GoodFriday);
+        options.lastWeek = LastWeek::Always;
+    options.weekdayNumber = entry.weekdayNumber;
+    return encodeRuleOptions(entry.rule, options).value_or(0);
 }
 
 EntryCheck refuse(const char* message, int control, TextSelection selection) {
     return {message, control, selection};
 }
 
+// The day the weekday rules count from, in `year`: invalid for 29 February of a common year.
+bool anchorIn(const HolidayEntry& entry, int year) {
+    const std::optional<MonthDay> anchor = anchorOf(entry);
+    return anchor && TDate(anchor->day, anchor->month, year).isValid();
+}
+
 } // namespace
 
 HolidayEntrySetup prepareHolidayEntry(HolidayEntry& entry, TDate date) {
     entry.reset();
+    entry.weekdayNumber = date.weekdayNumber();
+    entry.easterDays = std::to_string(date - easterSunday(date.year()));
+    entry.anchorDay = monthDayText(date.month(), date.day());
     const int week = weekOfMonth(date.day());
     bool lastWeekAllowed = false;
     if (week == 5)
@@ -75,6 +84,11 @@ EntryEnabling entryEnabling(const HolidayEntry& entry, bool lastWeekAllowed) {
         return {true, true, false};
     case RecurType::SameWeekDay:
         return {true, false, lastWeekAllowed};
+    case RecurType::EasterOffset:
+        return {true, false, false, true, false};
+    case RecurType::WeekdayOnOrAfter:
+    case RecurType::WeekdayOnOrBefore:
+        return {true, false, false, false, true};
     default:
         return {true, false, false};
     }
@@ -103,12 +117,20 @@ EntryCheck checkHolidayEntry(const HolidayEntry& entry, TDate date) {
     if (entry.rule == RecurType::VictoriaDay && years.lo <= 1952)
         return refuse("Earliest year for marking recurring Victoria Day is 1953", years.loControl,
                       TextSelection::SelectAll);
+    if (entry.rule == RecurType::EasterOffset && !easterDaysOf(entry))
+        return refuse("Days from Easter are a number from -80 thru 250\n(39 for Ascension Day, "
+                      "-47 for Shrove Tuesday)",
+                      IdcEasterDays, TextSelection::SelectAll);
+    if ((entry.rule == RecurType::WeekdayOnOrAfter || entry.rule == RecurType::WeekdayOnOrBefore) &&
+        !anchorIn(entry, date.year()))
+        return refuse("The date the weekday is counted from is month and day as MM-DD\n(06-19 "
+                      "for 19 June)",
+                      IdcAnchorDay, TextSelection::SelectAll);
     return {};
 }
 
-void showEntryError(const EntryCheck& check) {
-    if (!check.accepted())
-        showMessage(check.message, stringById(IdsErrorCaption), MbIconStop);
+int notTheFeastMessage(RecurType feast) {
+    return IdsNotGoodFriday + ruleCode(feast) - ruleCode(RecurType::GoodFriday);
 }
 
 bool IsSpecialDate(RecurType special, int month, int day, int year) {
@@ -116,14 +138,11 @@ bool IsSpecialDate(RecurType special, int month, int day, int year) {
     return feast && *feast == MonthDay{month, day};
 }
 
-std::optional<TDate> correctedBaseDate(const HolidayEntry& entry, TDate date) {
+std::optional<TDate> feastInsteadOf(const HolidayEntry& entry, TDate date) {
     const int year = date.year();
     const std::optional<MonthDay> feast =
         entry.recurring ? feastDate(entry.rule, year) : std::nullopt;
     if (!feast || *feast == MonthDay{date.month(), date.day()})
-        return date;
-    if (messageBoxById(notTheFeastMessage(entry.rule), IdsCaution, MbYesNo | MbIconQuestion) !=
-        MessageBoxAnswer::Yes)
         return std::nullopt;
     return TDate(feast->day, feast->month, year);
 }

@@ -24,6 +24,12 @@ enum HolidayDlgControl : int {
     IdcGoodFriday = 263,
     IdcEaster = 264,
     IdcVictoriaDay = 265,
+    IdcEasterOffset = 266,
+    IdcEasterDays = 267,
+    IdcWeekdayOnOrAfter = 268,
+    IdcWeekdayOnOrBefore = 269,
+    IdcAnchorDay = 270,
+    IdcSubstitute = 271,
 };
 
 inline constexpr const char* UnnamedHoliday = "Unnamed holiday";
@@ -33,12 +39,15 @@ struct RuleButton {
     int control;
     RecurType rule;
 };
-inline constexpr std::array<RuleButton, 5> RuleButtons{{
+inline constexpr std::array<RuleButton, 8> RuleButtons{{
     {IdcSameDate, RecurType::SameDate},
     {IdcSameWeekDay, RecurType::SameWeekDay},
     {IdcGoodFriday, RecurType::GoodFriday},
     {IdcEaster, RecurType::Easter},
     {IdcVictoriaDay, RecurType::VictoriaDay},
+    {IdcEasterOffset, RecurType::EasterOffset},
+    {IdcWeekdayOnOrAfter, RecurType::WeekdayOnOrAfter},
+    {IdcWeekdayOnOrBefore, RecurType::WeekdayOnOrBefore},
 }};
 
 // The Mark Holiday dialog's record: what its controls start from and what OK hands back. The
@@ -52,6 +61,10 @@ struct HolidayEntry {
     bool satSunShift = false;             // 218: Saturday -> Friday, Sunday -> Monday
     bool friWeekendShift = false;         // 221: Friday -> Thursday, weekend -> Friday
     bool lastWeek = false;                // 225
+    std::string easterDays;               // edit 267: days from Easter, "-47" .. "250"
+    std::string anchorDay;                // edit 270: "MM-DD", the weekday rules count from
+    bool substitute = false;              // 271: weekend -> next weekday not a holiday
+    int weekdayNumber = 0; // the weekday rules' weekday: the marked date's, 1 = Monday .. 7
 
     void reset() { *this = HolidayEntry(); }
 };
@@ -72,9 +85,11 @@ HolidayEntrySetup prepareHolidayEntry(HolidayEntry& entry, TDate date);
 // last-week box under "same week and day" when the date allows a choice. Disabling a control
 // leaves its check mark alone.
 struct EntryEnabling {
-    bool yearsAndRules = false; // 212..217, 224, 263..265
+    bool yearsAndRules = false; // 212..217, 224, 263..266, 268, 269, 271
     bool shifts = false;        // 218, 221
     bool lastWeek = false;      // 225
+    bool easterDays = false;    // 267
+    bool anchorDay = false;     // 270
 };
 EntryEnabling entryEnabling(const HolidayEntry& entry, bool lastWeekAllowed);
 
@@ -92,17 +107,17 @@ struct EntryCheck {
 
 // OK's checks for marking `date` with `entry`, in the dialog's fixed order.
 EntryCheck checkHolidayEntry(const HolidayEntry& entry, TDate date);
-// Shows a refused check's message through the message-box service.
-void showEntryError(const EntryCheck& check);
 
 // True when month/day is the feast of `special` (Good Friday, Easter, Victoria Day) in `year`;
 // false for the other kinds.
 bool IsSpecialDate(RecurType special, int month, int day, int year);
 
-// The base date to store for marking `date`: `date` itself, or, when a recurring feast rule is
-// chosen and `date` is not that feast, the feast of the same year once the user agrees to the
-// correction (IdsNotGoodFriday .. IdsNotVictoriaDay, Yes/No). None when the user declines.
-std::optional<TDate> correctedBaseDate(const HolidayEntry& entry, TDate date);
+// The feast of `date`'s year to store instead of `date`, when a recurring feast rule is chosen
+// and `date` is not that feast; none when `date` itself is the base date. The user is asked
+// first (notTheFeastMessage, Yes/No).
+std::optional<TDate> feastInsteadOf(const HolidayEntry& entry, TDate date);
+// IdsNotGoodFriday, IdsNotEaster or IdsNotVictoriaDay for a feast rule.
+int notTheFeastMessage(RecurType feast);
 
 // The description to store and show: the entry's text, or "Unnamed holiday" when it is empty.
 std::string storedDescription(const HolidayEntry& entry);

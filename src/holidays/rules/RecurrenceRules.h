@@ -16,6 +16,9 @@ enum class RecurType : int {
     GoodFriday = 3,
     Easter = 4,
     VictoriaDay = 5,
+    EasterOffset = 6,      // the base date's distance from its year's Easter Sunday
+    WeekdayOnOrAfter = 7,  // the first given weekday on or after the base month and day
+    WeekdayOnOrBefore = 8, // the last given weekday on or before the base month and day
 };
 
 // RECURPARM of a SameDate definition.
@@ -27,6 +30,10 @@ enum class WeekendShift : int {
 
 // RECURPARM of a SameWeekDay definition.
 enum class LastWeek : int { ByBaseDate = 0, Always = 1 };
+
+// Whether a recurring holiday that falls on a Saturday or Sunday is marked on the next
+// weekday that no other holiday holds (the substitute day of bank holidays).
+enum class Substitute : int { No = 0, NextFreeWeekday = 1 };
 
 // A stored rule code (RECURTYPE or RECURPARM) as a decimal number: leading digits after
 // optional blanks and sign, as a C reader takes them; no digits reads as 0. Saturates instead

@@ -79,7 +79,8 @@ void RuleGroups::forEachYear(std::size_t group, const YearVisitor& visit) const 
     for (std::size_t y = 0; y < span; ++y) {
         covering += count[y];
         if (covering > 0)
-            visit(rule.occurrence(base + static_cast<int>(y)), earliest[y], covering);
+            visit(rule.occurrence(base + static_cast<int>(y)), earliest[y], covering,
+                  base + static_cast<int>(y));
     }
 }
 
@@ -90,7 +91,7 @@ std::vector<RuleGroups::Hit> RuleGroups::hitsIn(int year) const {
         const int first = std::max<int>(m_groupFirstYear[g], year - 1);
         const int last = std::min<int>(m_groupLastYear[g], year + 1);
         for (int y = first; y <= last; ++y) {
-            const TDate date = representative(g).occurrence(y);
+            const TDate date = dateIn(g, y);
             if (date.isValid() && date.year() == year)
                 hits.push_back({date, g, y});
         }
@@ -99,6 +100,26 @@ std::vector<RuleGroups::Hit> RuleGroups::hitsIn(int year) const {
         return a.date != b.date ? a.date < b.date : a.group < b.group;
     });
     return hits;
+}
+
+void RuleGroups::setMoved(std::size_t group, int year, TDate date) {
+    if (m_moved.size() < groupCount())
+        m_moved.resize(groupCount());
+    std::vector<TDate>& moved = m_moved[group];
+    const int first = m_groupFirstYear[group];
+    if (moved.empty())
+        moved.resize(static_cast<std::size_t>(m_groupLastYear[group] - first) + 1);
+    moved[static_cast<std::size_t>(year - first)] = date;
+}
+
+TDate RuleGroups::dateIn(std::size_t group, int year) const {
+    if (group < m_moved.size() && !m_moved[group].empty()) {
+        const TDate moved =
+            m_moved[group][static_cast<std::size_t>(year - m_groupFirstYear[group])];
+        if (moved.isValid())
+            return moved;
+    }
+    return representative(group).occurrence(year);
 }
 
 void RuleGroups::membersCovering(std::uint32_t group, int year,

@@ -37,10 +37,18 @@ public:
     std::size_t groupCount() const { return m_groupFirstYear.size(); }
 
     // For each year some member covers, ascending: the group's date that year (possibly not a
-    // date in range), the earliest member in read order covering the year, and how many do.
-    // Linear in the group's members and years.
-    using YearVisitor = std::function<void(TDate date, std::int32_t earliest, std::int32_t count)>;
+    // date in range) before any substitute move, the earliest member in read order covering
+    // the year, how many do, and the year. Linear in the group's members and years.
+    using YearVisitor =
+        std::function<void(TDate date, std::int32_t earliest, std::int32_t count, int year)>;
     void forEachYear(std::size_t group, const YearVisitor& visit) const;
+
+    // Whether the group's weekend dates move to a substitute day, which depends on the other
+    // holidays: the load finds it and records it here, so the conflicts find it again.
+    bool substitutes(std::size_t group) const { return representative(group).substitutes(); }
+    void setMoved(std::size_t group, int year, TDate date);
+    // The date the group marks in `year`: its occurrence, or the substitute day recorded.
+    TDate dateIn(std::size_t group, int year) const;
 
     // Every occurrence of every group that falls in `year` (the neighbouring years' shifted
     // occurrences included), in date order.
@@ -56,6 +64,8 @@ private:
     std::vector<std::uint32_t> m_starts; // group g holds m_members[m_starts[g], m_starts[g + 1])
     std::vector<std::int16_t> m_groupFirstYear; // the years some member of the group covers
     std::vector<std::int16_t> m_groupLastYear;
+    // Substitute days by group (empty for most) and by year from the group's first year.
+    std::vector<std::vector<TDate>> m_moved;
 };
 
 } // namespace quorvel

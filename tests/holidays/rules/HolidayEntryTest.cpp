@@ -94,53 +94,34 @@ TEST(HolidayEntry, OkChecksInOrder) {
     }
 }
 
-TEST(HolidayEntry, RefusalIsShownAsAnError) {
-    ScriptedMessageBox boxes;
-    showEntryError(
-        checkHolidayEntry(recurringEntry("", "", RecurType::SameDate), dateOf("2024-12-24")));
-    showEntryError(EntryCheck{});
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text, "Recurring holidays require entry of 'from' year");
-    EXPECT_EQ(boxes.shown()[0].caption, "Error");
-    EXPECT_EQ(boxes.shown()[0].flags, unsigned{MbIconStop});
-}
-
-TEST(HolidayEntry, SpecialDateCorrectionAsksAndMovesTheBaseDate) {
+TEST(HolidayEntry, SpecialDateCorrectionNamesTheFeastAndItsQuestion) {
     struct Case {
         const char* name;
         RecurType rule;
         bool recurring;
         const char* date;
-        int message; // 0: no question
-        MessageBoxAnswer answer;
-        const char* expected; // "declined" when nothing is to be written
+        int message;          // 0: no question
+        const char* expected; // "none" when the selected date is stored as it is
     };
     // clang-format off
     const Case cases[] = {
-        {"Monday 1 April 2024 as Good Friday, Yes", RecurType::GoodFriday, true, "2024-04-01", 486, MessageBoxAnswer::Yes, "2024-03-29"},
-        {"Monday 1 April 2024 as Good Friday, No", RecurType::GoodFriday, true, "2024-04-01", 486, MessageBoxAnswer::No, "declined"},
-        {"a day of 1752 as Easter", RecurType::Easter, true, "1752-10-01", 487, MessageBoxAnswer::Yes, "1752-03-29"},
-        {"1 May 2024 as Victoria Day", RecurType::VictoriaDay, true, "2024-05-01", 488, MessageBoxAnswer::Yes, "2024-05-20"},
-        {"Easter on Easter Sunday", RecurType::Easter, true, "2024-03-31", 0, MessageBoxAnswer::Yes, "2024-03-31"},
-        {"Easter chosen for a single holiday", RecurType::Easter, false, "2024-04-01", 0, MessageBoxAnswer::Yes, "2024-04-01"},
-        {"same date needs no feast", RecurType::SameDate, true, "2024-04-01", 0, MessageBoxAnswer::Yes, "2024-04-01"},
+        {"Monday 1 April 2024 as Good Friday", RecurType::GoodFriday, true, "2024-04-01", 486, "2024-03-29"},
+        {"a day of 1752 as Easter", RecurType::Easter, true, "1752-10-01", 487, "1752-03-29"},
+        {"1 May 2024 as Victoria Day", RecurType::VictoriaDay, true, "2024-05-01", 488, "2024-05-20"},
+        {"Easter on Easter Sunday", RecurType::Easter, true, "2024-03-31", 0, "none"},
+        {"Easter chosen for a single holiday", RecurType::Easter, false, "2024-04-01", 0, "none"},
+        {"same date needs no feast", RecurType::SameDate, true, "2024-04-01", 0, "none"},
     };
     // clang-format on
     for (const Case& c : cases) {
-        ScriptedMessageBox boxes;
-        boxes.answer(c.answer);
         HolidayEntry entry = recurringEntry("1752", "3999", c.rule);
         entry.recurring = c.recurring;
-        const std::optional<TDate> base = correctedBaseDate(entry, dateOf(c.date));
-        EXPECT_EQ(base ? isoDate(*base) : "declined", c.expected) << c.name;
-        if (c.message == 0) {
-            EXPECT_TRUE(boxes.shown().empty()) << c.name;
-            continue;
-        }
-        ASSERT_EQ(boxes.shown().size(), 1u) << c.name;
-        EXPECT_EQ(boxes.shown()[0].text, stringById(c.message)) << c.name;
-        EXPECT_EQ(boxes.shown()[0].caption, "Caution") << c.name;
-        EXPECT_EQ(boxes.shown()[0].flags, unsigned{MbYesNo | MbIconQuestion}) << c.name;
+        const std::optional<TDate> feast = feastInsteadOf(entry, dateOf(c.date));
+        EXPECT_EQ(feast ? isoDate(*feast) : "none", c.expected) << c.name;
+        if (feast)
+            EXPECT_EQ(notTheFeastMessage(c.rule), c.message) << c.name;
+        else
+            EXPECT_EQ(c.message, 0) << c.name;
     }
 }
 
@@ -221,11 +202,9 @@ TEST(HolidayEntry, CorrectedFeastDefinitionsMarkTheFeastInEveryYear) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        ScriptedMessageBox boxes;
-        boxes.answer(MessageBoxAnswer::Yes);
         const HolidayEntry entry = recurringEntry(c.from, c.thru, c.rule);
         ASSERT_TRUE(checkHolidayEntry(entry, dateOf(c.selected)).accepted()) << c.name;
-        const std::optional<TDate> base = correctedBaseDate(entry, dateOf(c.selected));
+        const std::optional<TDate> base = feastInsteadOf(entry, dateOf(c.selected));
         ASSERT_TRUE(base.has_value()) << c.name;
         HolidayCalendar calendar;
         load(calendar, {holidayRowFor(entry, base->year(), base->month(), base->day())});
