@@ -57,7 +57,7 @@ const HolidayCalendar& loadedCalendar() {
     static const HolidayCalendar calendar = [] {
         HolidayCalendar c;
         RowList rows(definitions());
-        c.LoadHolidays(rows, {});
+        c.LoadHolidays(rows);
         return c;
     }();
     return calendar;
@@ -67,7 +67,7 @@ void BM_LoadHolidays(benchmark::State& state, Mix mix) {
     HolidayCalendar calendar;
     for (auto _ : state) {
         RowList rows(definitions(mix));
-        calendar.LoadHolidays(rows, {});
+        calendar.LoadHolidays(rows);
         benchmark::DoNotOptimize(calendar.days().size());
     }
     state.counters["marked"] = static_cast<double>(calendar.days().size());
@@ -83,7 +83,7 @@ void BM_FirstLoad(benchmark::State& state) {
     for (auto _ : state) {
         HolidayCalendar calendar;
         RowList rows(definitions());
-        calendar.LoadHolidays(rows, {});
+        calendar.LoadHolidays(rows);
         benchmark::DoNotOptimize(calendar.days().size());
     }
 }

@@ -12,8 +12,7 @@
 #include "TempDir.h"
 #include "cli/Commands.h"
 #include "holidays/expansion/HolidayCalendar.h"
-#include "holidays/storage/DbEngine.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -52,13 +51,11 @@ std::string tableWith(int count) {
         return found->second;
     const std::filesystem::path dir = workDir() / std::to_string(count);
     std::filesystem::create_directories(dir);
-    DbEnvironment env;
-    env.directory = dir.string();
-    DbEngine::openStandardDatabase(env);
-    { HolidayDB created(env); } // the table as the program makes it
+    HolidayStore::open(dir.string(), HolidayStore::Access::ReadWrite,
+                       HolidayStore::Creation::IfMissing); // the table as the program makes it
 
     sqlite3* db = nullptr;
-    sqlite3_open(Table::storageFile(env.directory, HolidayDB::TableName).c_str(), &db);
+    sqlite3_open(HolidayStore::filePath(dir.string()).c_str(), &db);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO HOLIDAY VALUES ('1', ?, ?, ?, ?, 1752, 3999, ?, ?)", -1,
@@ -130,7 +127,7 @@ void report(benchmark::State& state, const Measured& m) {
     state.counters["conflicts"] = m.conflicts;
 }
 
-// The window's load: the table opened and read through HolidayDB, every definition expanded,
+// The window's load: the table opened and read through the store, every definition expanded,
 // the message pump called throughout.
 void BM_LoadHugeTable(benchmark::State& state) {
     const std::string dir = tableWith(static_cast<int>(state.range(0)));
@@ -138,10 +135,10 @@ void BM_LoadHugeTable(benchmark::State& state) {
         report(state, inChild([&dir] {
                    Measured m;
                    const auto start = Clock::now();
-                   DbEnvironment env;
-                   env.directory = dir;
-                   DbEngine::openStandardDatabase(env);
-                   HolidayDB db(env);
+                   const HolidayStore::Opening opened = HolidayStore::open(
+                       dir, HolidayStore::Access::ReadWrite, HolidayStore::Creation::ExistingOnly);
+                   if (!opened.store)
+                       return m;
                    HolidayCalendar calendar;
                    auto lastPump = Clock::now();
                    calendar.setMessagePump([&] {
@@ -151,8 +148,7 @@ void BM_LoadHugeTable(benchmark::State& state) {
                            std::chrono::duration<double, std::milli>(now - lastPump).count());
                        lastPump = now;
                    });
-                   bool complete = true;
-                   calendar.LoadHolidays(db, [&complete](DbStatus) { complete = false; });
+                   const bool complete = !calendar.LoadHolidays(*opened.store);
                    m.seconds = secondsSince(start);
                    m.conflicts = static_cast<double>(calendar.conflicts().count());
                    m.ok = complete && !calendar.days().empty();
@@ -208,21 +204,21 @@ BENCHMARK_CAPTURE(BM_CommandOnHugeTable, holidays_marked,
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
-// HolidayDB's construction on the huge table as every instance and command opens it.
+// The store's opening of the huge table as every instance and command opens it.
 void BM_OpenHugeTable(benchmark::State& state) {
-    DbEnvironment env;
-    env.directory = tableWith(100'000);
-    DbEngine::openStandardDatabase(env);
+    const std::string dir = tableWith(100'000);
     for (auto _ : state) {
-        HolidayDB db(env);
-        benchmark::DoNotOptimize(db.fieldDescs().size());
+        const HolidayStore::Opening opened = HolidayStore::open(
+            dir, HolidayStore::Access::ReadWrite, HolidayStore::Creation::ExistingOnly);
+        if (!opened.store)
+            state.SkipWithError("the table did not open");
     }
 }
 BENCHMARK(BM_OpenHugeTable)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The integrity check alone, as the open runs it.
 void BM_OpenCheckOfHugeTable(benchmark::State& state) {
-    const std::string file = Table::storageFile(tableWith(100'000), HolidayDB::TableName);
+    const std::string file = HolidayStore::filePath(tableWith(100'000));
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     for (auto _ : state) {
@@ -242,12 +238,11 @@ BENCHMARK(BM_OpenCheckOfHugeTable)->Iterations(5)->Unit(benchmark::kMillisecond)
 // A conflicts list scrolled to random places: 40 texts from each.
 void BM_ConflictPage(benchmark::State& state) {
     static const HolidayCalendar calendar = [] {
-        DbEnvironment env;
-        env.directory = tableWith(100'000);
-        DbEngine::openStandardDatabase(env);
-        HolidayDB db(env);
+        const HolidayStore::Opening opened = HolidayStore::open(
+            tableWith(100'000), HolidayStore::Access::Read, HolidayStore::Creation::ExistingOnly);
         HolidayCalendar loaded;
-        loaded.LoadHolidays(db, {});
+        if (opened.store)
+            loaded.LoadHolidays(*opened.store);
         return loaded;
     }();
     const ConflictList& conflicts = calendar.conflicts();

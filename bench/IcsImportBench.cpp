@@ -25,10 +25,9 @@ namespace {
 constexpr std::size_t FileBytes = 50'000'000;
 
 // A table with no definitions.
-class NoRows : public HolidayRowSource {
+class NoRows : public HolidayRows {
 public:
-    DbStatus firstRow(HolidayRow&) override { return StatusEndOfTable; }
-    DbStatus nextRow(HolidayRow&) override { return StatusEndOfTable; }
+    StoreStatus forEachRow(const Visitor&) override { return std::nullopt; }
 };
 
 // A calendar file of about FileBytes, written piece by piece: timed events, or all-day ones

@@ -2,8 +2,7 @@
 // 1752..3999: from the start of main to the frame's first paint at most 300 ms, resident memory
 // then at most 60 MB (the whole program, measured by the program itself); repainting both
 // calendar views at most 2 ms.
-#include "holidays/storage/DbEngine.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "settings/RegCtl.h"
 #include "ui/QuorvelDlg.h"
@@ -28,9 +27,8 @@ public:
     BenchTable() {
         char pattern[] = "/tmp/quorvel-bench-XXXXXX";
         m_dir = mkdtemp(pattern);
-        m_env.directory = m_dir.string();
-        DbEngine::openStandardDatabase(m_env);
-        HolidayDB db(m_env);
+        const HolidayStore::Opening opened = HolidayStore::open(
+            m_dir.string(), HolidayStore::Access::ReadWrite, HolidayStore::Creation::IfMissing);
         for (int i = 0; i < 200; ++i) {
             HolidayRow row;
             row.year = 1800 + i;
@@ -40,18 +38,15 @@ public:
             row.fromYear = 1752;
             row.thruYear = 3999;
             row.recurType = i < 140 ? "1" : i < 197 ? "2" : std::to_string(3 + i % 3);
-            db.setCurrentRow(row);
-            db.AddRecord();
+            opened.store->insert(row);
         }
     }
     ~BenchTable() { std::filesystem::remove_all(m_dir); }
 
     const std::filesystem::path& dir() const { return m_dir; }
-    DbEnvironment& env() { return m_env; }
 
 private:
     std::filesystem::path m_dir;
-    DbEnvironment m_env;
 };
 
 BenchTable& table() {
@@ -94,7 +89,7 @@ BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 void BM_RepaintBothViews(benchmark::State& state) {
     std::string failure;
-    auto dialog = QuorvelDlg::create(nullptr, table().env(), failure);
+    auto dialog = QuorvelDlg::create(nullptr, table().dir().string(), failure);
     RegCtl reg(table().dir() / "config" / "settings.db");
     dialog->setRegistry(&reg);
     dialog->setUp();

@@ -2,14 +2,15 @@
 
 #include "app/MySplashWindow.h"
 #include "app/QuorvelFrame.h"
-#include "holidays/storage/DbEngine.h"
-#include "holidays/storage/Table.h"
+#include "holidays/storage/StoreError.h"
+#include "locale/UserConventions.h"
 #include "platform/Clock.h"
 #include "platform/XdgPaths.h"
 #include "platform/qt/AccessibleNames.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
 #include "res/Product.h"
+#include "settings/RegCtl.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QSessionManager>
@@ -89,22 +90,19 @@ QuorvelApp::QuorvelApp(int& argc, char** argv, const WindowOptions& options)
                                                  : &m_windowBoxes);
     if (!options.configDir.empty())
         xdg::setConfigDirOverride(options.configDir);
+    m_conventions = options.conventions;
 
     m_splash = std::make_unique<MySplashWindow>(namedBitmap("Splash_BMP"));
     m_splash->showNow();
 
-    m_env.ownerWindow = nullptr;
-    m_env.directory = options.dbDir.empty() ? "." : options.dbDir;
-    m_env.name = "QUORVL25";
-    m_dbReady =
-        DbEngine::initialize() == StatusOk && DbEngine::openStandardDatabase(m_env) == StatusOk;
+    m_dbDir = options.dbDir.empty() ? "." : options.dbDir;
+    std::error_code error;
+    m_dbReady = std::filesystem::is_directory(m_dbDir, error);
 }
 
 QuorvelApp::~QuorvelApp() {
     m_frame.reset(); // the dialog closes the holiday table
     m_splash.reset();
-    if (m_dbReady && DbEngine::shutdown() != StatusOk)
-        ReportDbError(DbEngine::shutdown());
     setMessageBoxService(nullptr);
     // The semaphore gives back the count it holds as it goes.
 }
@@ -130,25 +128,30 @@ std::optional<int> QuorvelApp::start() {
     }
     if (!m_dbReady) {
         closeSplash();
-        showMessage(NoEngineText, "BDE Error", MbIconStop);
+        showMessage(NoEngineText, StoreErrorCaption, MbIconStop);
         return StartRefusedExitStatus;
     }
     measureScreenDpi();
     std::string failure;
     std::unique_ptr<QuorvelDlg> dialog = QuorvelDlg::create(
-        m_limit == InstanceLimit::Acquired ? &m_semaphore : nullptr, m_env, failure);
+        m_limit == InstanceLimit::Acquired ? &m_semaphore : nullptr, m_dbDir, failure);
     if (!dialog) {
         closeSplash();
         showMessage(failure, Name, MbIconStop);
         return StartRefusedExitStatus;
     }
+    {
+        // Before the calendars are built: their first column and Week# follow these.
+        RegCtl reg;
+        UserConventions::setCurrent(
+            withChoices(environmentConventions(), storedChoices(reg), m_conventions));
+    }
     QuorvelDlg* dlg = dialog.get();
     m_frame = std::make_unique<QuorvelFrame>(std::move(dialog));
     m_frame->setPhase(QuorvelFrame::Phase::StartingUp);
-    m_env.ownerWindow = dlg;
     m_windowBoxes.setOwner(m_frame.get());
     std::error_code ignored;
-    m_frame->shortcuts().setWorkingDir(std::filesystem::absolute(m_env.directory, ignored));
+    m_frame->shortcuts().setWorkingDir(std::filesystem::absolute(m_dbDir, ignored));
     dlg->setUp();
     m_frame->setUp();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "holidays/storage/DbEnvironment.h"
+#include "locale/UserConventions.h"
 #include "platform/InstanceLimit.h"
 #include "platform/InstanceSemaphore.h"
 #include "platform/MessageBox.h"
@@ -22,7 +22,8 @@ class QuorvelFrame;
 // its settings from.
 struct WindowOptions {
     std::string dbDir = ".";
-    std::string configDir; // empty: the usual place
+    std::string configDir;         // empty: the usual place
+    ConventionChoices conventions; // --week-start, --week-numbers, --date-order
 };
 
 // The application: the instance limit, the splash, the database, the frame with the main
@@ -52,7 +53,8 @@ private:
     InstanceSemaphore m_semaphore;
     InstanceLimit m_limit;
     bool m_dbReady = true;
-    DbEnvironment m_env;
+    std::string m_dbDir;
+    ConventionChoices m_conventions;
     QtMessageBox m_windowBoxes;
     // Declining: an unattended window never opens a further dialog nor changes a thing.
     ConsoleMessageBox m_consoleBoxes{ConsoleMessageBox::Answering::Decline};

@@ -4,6 +4,7 @@
 #include "app/MainMenu.h"
 #include "app/StatusBar.h"
 #include "dialogs/OthOptsDlg.h"
+#include "locale/UserConventions.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
 #include "settings/OptionsSettings.h"
@@ -216,6 +217,8 @@ void QuorvelFrame::otherOptions() {
     owners.flags.curDateRight = settings.windowSels.curDateRight;
     owners.flags.promptClose = settings.options.promptClose;
     owners.flags.splashMin = settings.options.splashMin;
+    owners.flags.weekStartsMonday = UserConventions::current().weekStart == WeekStart::Monday;
+    owners.flags.isoWeekNumbers = UserConventions::current().weekNumbering == WeekNumbering::Iso;
     owners.shortcuts = [this] {
         return ShortcutStates{m_shortcuts.HasStartupShortcut(), m_shortcuts.HasDesktopShortcut()};
     };

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "quorvel: %s\n", problem);
             return static_cast<int>(quorvel::cli::ExitUsage);
         }
-        return quorvel::runWindow(argc, argv, {request.dbDir, request.configDir});
+        return quorvel::runWindow(argc, argv,
+                                  {request.dbDir, request.configDir, request.conventions});
     };
     return quorvel::cli::runCli(argc, argv, {std::cin, std::cout, std::cerr}, startWindow);
 }

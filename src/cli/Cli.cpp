@@ -143,6 +143,7 @@ int runCli(int argc, char** argv, CommandIo io, const WindowStart& startWindow) 
     addSettingsCommands(program, commands);
     addTextCommands(program, commands);
     commands.add<HelpCommand>(program);
+    addConventionOptions(program);
     addConventionOptionsBelow(program);
     // After the commands, which would inherit it.
     program.footer(std::string(ConventionHelp) + ProgramFooter);
@@ -161,12 +162,16 @@ int runCli(int argc, char** argv, CommandIo io, const WindowStart& startWindow) 
     }
 
     const CLI::App& chosen = deepestParsed(program);
-    if (&chosen == &program)
+    if (&chosen == &program) {
+        window.conventions = commandLineChoices();
         return startWindow ? startWindow(window) : usageError(io, "", "a command is required");
-    if (program.count("--db-dir") || program.count("--config-dir"))
-        return usageError(io, "",
-                          "--db-dir and --config-dir before a command are the window's; give "
-                          "them after the command");
+    }
+    for (const char* windowOption :
+         {"--db-dir", "--config-dir", "--week-start", "--week-numbers", "--date-order"})
+        if (program.count(windowOption))
+            return usageError(io, "",
+                              std::string(windowOption) +
+                                  " before a command is the window's; give it after the command");
     // A test's or script's fixed date that cannot be used is refused, as the window refuses it.
     if (const char* problem = clock::todayProblem(); *problem) {
         complain(io.err) << problem << '\n';

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "locale/UserConventions.h"
+
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -15,11 +17,12 @@ struct CommandIo {
     std::ostream& err;
 };
 
-// `quorvel [--db-dir DIR] [--config-dir DIR]`: where the window takes its holiday table and
-// its settings from.
+// `quorvel [--db-dir DIR] [--config-dir DIR] [conventions]`: where the window takes its holiday
+// table and its settings from, and the week and date conventions it is told.
 struct WindowRequest {
     std::string dbDir = ".";
-    std::string configDir; // empty: the usual place
+    std::string configDir;         // empty: the usual place
+    ConventionChoices conventions; // --week-start, --week-numbers, --date-order
 };
 using WindowStart = std::function<int(const WindowRequest&)>;
 

@@ -140,7 +140,7 @@ int ImportCommand::run(CommandIo io) {
                     io.err))
         return ExitRefused;
     ical::ImportResult result;
-    if (!table.db()) {
+    if (!table.store()) {
         // No table yet: it is made only for a file that imports.
         const std::vector<HolidayRow> none;
         RowList noRows(none);
@@ -148,12 +148,13 @@ int ImportCommand::run(CommandIo io) {
         if (!result.refused() && !m_dryRun) {
             if (!table.open(m_dbDir, HolidayTable::Creation::IfMissing, io.err))
                 return ExitRefused;
-            result = ical::importHolidays(*table.db(), *m_file, *years, ical::DryRun::No);
+            result = ical::importHolidays(*table.store(), *m_file, *years, ical::DryRun::No);
         }
     } else {
-        result = ical::importHolidays(*table.db(), *m_file, *years,
+        result = ical::importHolidays(*table.store(), *m_file, *years,
                                       m_dryRun ? ical::DryRun::Yes : ical::DryRun::No);
     }
+    reportStoreError(result.error);
     if (result.refused()) {
         complain(io.err) << result.text();
         return ExitRefused;

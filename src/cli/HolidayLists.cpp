@@ -1,5 +1,6 @@
 #include "cli/HolidayLists.h"
 
+#include "cli/HolidayTable.h"
 #include "cli/JsonDocument.h"
 #include "date/IsoDate.h"
 #include "holidays/rules/DefinitionColumns.h"
@@ -42,7 +43,7 @@ void writeDefinition(JsonDocument& json, const HolidayRow& row) {
 
 } // namespace
 
-int listDefinitions(HolidayDB* db, CommandIo io, ListFormat format) {
+int listDefinitions(HolidayRows* rows, CommandIo io, ListFormat format) {
     std::optional<JsonDocument> json;
     if (format == ListFormat::Json) {
         json.emplace(io.out);
@@ -50,28 +51,25 @@ int listDefinitions(HolidayDB* db, CommandIo io, ListFormat format) {
         json->key("definitions");
         json->beginArray();
     }
-    DbStatus status = StatusEndOfTable;
-    HolidayRow row;
-    if (db)
-        status = db->firstRow(row);
-    for (; status == StatusOk; status = db->nextRow(row)) {
-        if (json) {
-            writeDefinition(*json, row);
-            continue;
-        }
-        const auto columns = definitionColumns(row);
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            io.out << (i ? "\t" : "") << escapedControlCharacters(columns[i]);
-        io.out << '\n';
-    }
+    StoreStatus error;
+    if (rows)
+        error = rows->forEachRow([&json, &io](const HolidayRow& row) {
+            if (json) {
+                writeDefinition(*json, row);
+                return true;
+            }
+            const auto columns = definitionColumns(row);
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                io.out << (i ? "\t" : "") << escapedControlCharacters(columns[i]);
+            io.out << '\n';
+            return true;
+        });
     if (json) {
         json->endArray();
         json->endObject();
     }
-    if (status != StatusEndOfTable) {
-        ReportDbError(status);
+    if (reportStoreError(error))
         return ExitRefused;
-    }
     return ExitOk;
 }
 

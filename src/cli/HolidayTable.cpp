@@ -1,49 +1,48 @@
 #include "cli/HolidayTable.h"
 
 #include "cli/Messages.h"
-#include "holidays/storage/DbEngine.h"
-#include "holidays/storage/DbError.h"
+#include "platform/MessageBox.h"
 
 #include <filesystem>
 #include <ostream>
 
 namespace quorvel::cli {
 
+bool reportStoreError(const StoreStatus& error) {
+    if (!error)
+        return false;
+    showMessage(storeErrorMessage(*error), StoreErrorCaption, MbOk | MbIconExclamation);
+    return true;
+}
+
 bool HolidayTable::open(const std::string& directory, Creation creation, std::ostream& err) {
-    m_db.reset();
-    m_env = DbEnvironment{};
-    m_env.directory = directory.empty() ? "." : directory;
-    if (DbEngine::openStandardDatabase(m_env) != StatusOk) {
-        complain(err) << "The database directory '" << m_env.directory << "' cannot be used\n";
-        return false;
-    }
+    m_store.reset();
+    const std::string folder = directory.empty() ? "." : directory;
     std::error_code ignored;
-    if (creation != Creation::IfMissing &&
-        !std::filesystem::exists(Table::storageFile(m_env.directory, HolidayDB::TableName),
-                                 ignored))
-        return true;
-    const TableAccess access =
-        creation == Creation::ReadOnly ? TableAccess::Read : TableAccess::ReadWrite;
-    try {
-        m_db = std::make_unique<HolidayDB>(m_env, access);
-    } catch (const PXException& e) {
-        if (access == TableAccess::Read && lastDbError().status == StatusNoSuchTable)
-            return true;
-        complain(err) << e.text << "\nUnable to open HolidayDB\n";
+    if (!std::filesystem::is_directory(folder, ignored)) {
+        complain(err) << "The database directory '" << folder << "' cannot be used\n";
         return false;
     }
+    HolidayStore::Opening opened =
+        HolidayStore::open(folder,
+                           creation == Creation::ReadOnly ? HolidayStore::Access::Read
+                                                          : HolidayStore::Access::ReadWrite,
+                           creation == Creation::IfMissing ? HolidayStore::Creation::IfMissing
+                                                           : HolidayStore::Creation::ExistingOnly);
+    if (opened.error) {
+        complain(err) << storeErrorLine(*opened.error) << '\n'
+                      << (opened.creationFailed ? "Create failed\n" : "")
+                      << "Unable to open HolidayDB\n";
+        return false;
+    }
+    m_store = std::move(opened.store);
     return true;
 }
 
 bool HolidayTable::load(HolidayCalendar& calendar) {
-    if (!m_db)
+    if (!m_store)
         return true;
-    bool complete = true;
-    calendar.LoadHolidays(*m_db, [&complete](DbStatus status) {
-        ReportDbError(status);
-        complete = false;
-    });
-    return complete;
+    return !reportStoreError(calendar.LoadHolidays(*m_store));
 }
 
 } // namespace quorvel::cli

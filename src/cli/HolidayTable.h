@@ -1,8 +1,7 @@
 #pragma once
 
 #include "holidays/expansion/HolidayCalendar.h"
-#include "holidays/storage/DbEnvironment.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 
 #include <iosfwd>
 #include <memory>
@@ -23,15 +22,18 @@ public:
     // directory or the table cannot be used.
     bool open(const std::string& directory, Creation creation, std::ostream& err);
     // Null when the table does not exist and was not to be created.
-    HolidayDB* db() { return m_db.get(); }
+    HolidayStore* store() { return m_store.get(); }
 
     // Loads every definition into `calendar`; false when a read failed (already reported),
     // so that no answer rests on half the holidays.
     bool load(HolidayCalendar& calendar);
 
 private:
-    DbEnvironment m_env; // outlives the table, which refers to it
-    std::unique_ptr<HolidayDB> m_db;
+    std::unique_ptr<HolidayStore> m_store;
 };
+
+// Shows a store error as the window's database error box would (on the console: its text on
+// standard error). Answers whether there was an error.
+bool reportStoreError(const StoreStatus& error);
 
 } // namespace quorvel::cli

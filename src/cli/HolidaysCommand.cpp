@@ -68,6 +68,27 @@ constexpr const char* HolidaysUsage =
     "               export), all or nothing; a definition whose base date is stored or\n"
     "               marked is left out\n";
 
+// A change's questions, told on standard error and answered as ConsoleAnswers says.
+class ConsoleQuestions : public ChangeQuestions {
+public:
+    bool useFeastDate(RecurType feast) override {
+        return messageBoxById(notTheFeastMessage(feast), IdsCaution, MbYesNo | MbIconQuestion) ==
+               MessageBoxAnswer::Yes;
+    }
+    bool useRuleBase(const std::string& question) override {
+        return showMessage(question, stringById(IdsCaution), MbYesNo | MbIconQuestion) ==
+               MessageBoxAnswer::Yes;
+    }
+    bool unmarkEveryOccurrence() override {
+        return messageBoxById(IdsRecurringUnmark, IdsUnmarkHoliday, MbOkCancel) ==
+               MessageBoxAnswer::Ok;
+    }
+    bool retryLockedRow() override {
+        return showMessage(HolidayStore::TableName, "Record Locked", MbRetryCancel) ==
+               MessageBoxAnswer::Retry;
+    }
+};
+
 // Makes every question of one run answer Yes (--yes) or decline, on standard error.
 class ConsoleAnswers {
 public:
@@ -259,7 +280,11 @@ int AddCommand::run(CommandIo io) {
         return ExitRefused;
 
     ConsoleAnswers answers(m_yes);
-    switch (markHoliday(*table.db(), calendar, entry, *date)) {
+    ConsoleQuestions questions;
+    const MarkResult marked = markHoliday(*table.store(), calendar, entry, *date, questions);
+    if (reportStoreError(marked.error))
+        return ExitRefused;
+    switch (marked.outcome) {
     case MarkOutcome::Marked:
         break;
     case MarkOutcome::Declined:
@@ -309,13 +334,17 @@ int RemoveCommand::run(CommandIo io) {
     if (!openForChange(instance, table, calendar, m_dbDir, HolidayTable::Creation::ExistingOnly,
                        io))
         return ExitRefused;
-    if (!table.db() || !calendar.IsHoliday(*date)) {
+    if (!table.store() || !calendar.IsHoliday(*date)) {
         complain(io.err) << isoDate(*date) << " is not a marked holiday\n";
         return ExitRefused;
     }
 
     ConsoleAnswers answers(m_yes);
-    switch (unmarkHoliday(*table.db(), calendar, *date)) {
+    ConsoleQuestions questions;
+    const UnmarkResult unmarked = unmarkHoliday(*table.store(), calendar, *date, questions);
+    if (reportStoreError(unmarked.error))
+        return ExitRefused;
+    switch (unmarked.outcome) {
     case UnmarkOutcome::Unmarked:
         noteConflicts(calendar, io);
         return ExitOk;
@@ -382,7 +411,7 @@ int ListCommand::run(CommandIo io) {
     if (!table.open(m_dbDir, HolidayTable::Creation::ReadOnly, io.err))
         return ExitRefused;
     if (m_list == List::Definitions)
-        return listDefinitions(table.db(), io, format);
+        return listDefinitions(table.store(), io, format);
 
     HolidayCalendar calendar;
     if (!table.load(calendar))

@@ -112,15 +112,16 @@ int PresetCommand::run(CommandIo io) {
         // Telling changes nothing, so it needs neither a sole instance nor a table file.
         if (!table.open(m_dbDir, HolidayTable::Creation::ReadOnly, io.err))
             return ExitRefused;
-        result = table.db() ? addPreset(*table.db(), calendar, preset, *years, dryRun)
-                            : previewPreset(preset, *years);
+        result = table.store() ? addPreset(*table.store(), calendar, preset, *years, dryRun)
+                               : previewPreset(preset, *years);
     } else {
         if (!instance.admitted(io) ||
             !table.open(m_dbDir, HolidayTable::Creation::IfMissing, io.err) ||
             !table.load(calendar))
             return ExitRefused;
-        result = addPreset(*table.db(), calendar, preset, *years, dryRun);
+        result = addPreset(*table.store(), calendar, preset, *years, dryRun);
     }
+    reportStoreError(result.error);
     if (result.outcome != PresetResult::Outcome::Added) {
         complain(io.err) << result.summary() << '\n';
         return ExitRefused;

@@ -10,7 +10,7 @@ class QPushButton;
 namespace quorvel {
 
 class ConflictList;
-class HolidayDB;
+class HolidayRows;
 class RegCtl;
 
 // "Holiday Conflicts": the occurrences the last load dropped, and a way to the definitions
@@ -24,10 +24,10 @@ public:
     static constexpr int HorizontalExtent = 800; // pixels the list scrolls across
 
     // Shows the conflicts modally; the references are lent, not kept beyond the dialog.
-    static void showConflicts(QWidget* parent, const ConflictList& conflicts, HolidayDB& db,
+    static void showConflicts(QWidget* parent, const ConflictList& conflicts, HolidayRows& rows,
                               RegCtl& reg, const DialogHelp& help = {});
 
-    HolidayConf(QWidget* parent, const ConflictList& conflicts, HolidayDB& db, RegCtl& reg,
+    HolidayConf(QWidget* parent, const ConflictList& conflicts, HolidayRows& rows, RegCtl& reg,
                 const DialogHelp& help = {});
 
     QListView* list() const { return m_list; }
@@ -38,7 +38,7 @@ public:
 private:
     void viewDefinitions();
 
-    HolidayDB& m_db;
+    HolidayRows& m_rows;
     RegCtl& m_reg;
     QListView* m_list = nullptr;
     QPushButton* m_close = nullptr;

@@ -1,8 +1,9 @@
 #include "dialogs/HolidayDefs.h"
 
+#include "dialogs/StoreErrorBox.h"
 #include "dialogs/TemplateDialog.h"
 #include "holidays/rules/DefinitionColumns.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayRow.h"
 #include "platform/qt/ScreenMetrics.h"
 
 #include <QHeaderView>
@@ -46,12 +47,12 @@ QWidget* makeListView(const ControlSpec& spec, QWidget* parent) {
 
 } // namespace
 
-void HolidayDefs::showDefinitions(QWidget* parent, HolidayDB& db, RegCtl& reg) {
-    HolidayDefs dialog(parent, db, reg);
+void HolidayDefs::showDefinitions(QWidget* parent, HolidayRows& rows, RegCtl& reg) {
+    HolidayDefs dialog(parent, rows, reg);
     dialog.exec();
 }
 
-HolidayDefs::HolidayDefs(QWidget* parent, HolidayDB& db, RegCtl& reg)
+HolidayDefs::HolidayDefs(QWidget* parent, HolidayRows& rows, RegCtl& reg)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       m_reg(reg) {
@@ -63,7 +64,7 @@ HolidayDefs::HolidayDefs(QWidget* parent, HolidayDB& db, RegCtl& reg)
     const HolDefsSettings saved = readHolDefs(reg, screenDpi());
     for (int column = 0; column < DefinitionColumnCount; ++column)
         m_list->header()->resizeSection(column, saved.widths[static_cast<std::size_t>(column)]);
-    readRows(db);
+    readRows(rows);
     place(saved);
 
     connect(m_list->header(), &QHeaderView::sectionResized, this, &HolidayDefs::updateWidthLimits);
@@ -71,20 +72,17 @@ HolidayDefs::HolidayDefs(QWidget* parent, HolidayDB& db, RegCtl& reg)
     m_close->setFocus();
 }
 
-void HolidayDefs::readRows(HolidayDB& db) {
+void HolidayDefs::readRows(HolidayRows& rows) {
     QList<QTreeWidgetItem*> items;
-    HolidayRow row;
-    DbStatus status = db.firstRow(row);
-    while (status == StatusOk) {
+    const StoreStatus error = rows.forEachRow([&items](const HolidayRow& row) {
         QStringList texts;
         for (const std::string& text : definitionColumns(row))
             texts << QString::fromStdString(text);
         items << new QTreeWidgetItem(texts);
-        status = db.nextRow(row);
-    }
+        return true;
+    });
     m_list->addTopLevelItems(items);
-    if (status != StatusEndOfTable)
-        ReportDbError(status); // the rows read so far stay listed
+    reportStoreError(error); // the rows read so far stay listed
 }
 
 // The template's size, except for a saved width; then centred, or at a saved corner.

@@ -9,7 +9,7 @@ class QTreeWidget;
 
 namespace quorvel {
 
-class HolidayDB;
+class HolidayRows;
 class RegCtl;
 
 // "View Holiday Definitions": every stored definition, one row each in table order, with its
@@ -19,9 +19,9 @@ class HolidayDefs : public QDialog {
     Q_OBJECT
 public:
     // CmdViewHolidayDefinitions: the list, modal to `parent`.
-    static void showDefinitions(QWidget* parent, HolidayDB& db, RegCtl& reg);
+    static void showDefinitions(QWidget* parent, HolidayRows& rows, RegCtl& reg);
 
-    HolidayDefs(QWidget* parent, HolidayDB& db, RegCtl& reg);
+    HolidayDefs(QWidget* parent, HolidayRows& rows, RegCtl& reg);
 
     QTreeWidget* list() const { return m_list; }
     QPushButton* closeButton() const { return m_close; }
@@ -32,7 +32,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void readRows(HolidayDB& db);
+    void readRows(HolidayRows& rows);
     void place(const HolDefsSettings& saved);
     void updateWidthLimits();
     void saveAndClose();

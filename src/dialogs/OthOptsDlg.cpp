@@ -30,19 +30,22 @@ constexpr ControlSpec Controls[] = {
     {252, K::CheckBox, "Use Current Date for &Right Calendar View", 28, 111, 160, 12},
     {250, K::CheckBox, "Prompt Before &Closing", 12, 125, 116, 12},
     {249, K::CheckBox, "Display Splashscreen for &Minimum Duration", 12, 139, 180, 12},
+    {247, K::CheckBox, "Wee&ks Start on Monday", 12, 153, 100, 12},
+    {248, K::CheckBox, "&ISO 8601 Week Numbers", 12, 167, 100, 12},
     // Enter presses OK, as a dialog without a default button does on Windows.
-    {IdOk, K::DefaultPushButton, "OK", 10, 164, 36, 14},
-    {IdCancel, K::PushButton, "Cancel", 54, 164, 36, 14},
-    {IdApply, K::PushButton, "Apply", 98, 164, 36, 14},
+    {IdOk, K::DefaultPushButton, "OK", 10, 192, 36, 14},
+    {IdCancel, K::PushButton, "Cancel", 54, 192, 36, 14},
+    {IdApply, K::PushButton, "Apply", 98, 192, 36, 14},
     {IdPicture, K::BlackFrame, "", 123, 19, 25, 25},
-    {IdHelp, K::PushButton, "Help", 144, 164, 36, 14},
+    {IdHelp, K::PushButton, "Help", 144, 192, 36, 14},
 };
 constexpr HelpContext Popups[] = {
     {IdOk, 276}, {IdCancel, 277}, {IdHelp, 336}, {249, 275}, {250, 274}, {251, 265}, {252, 273},
     {253, 272}, {254, 262}, {255, 261}, {256, 263}, {257, 260}, {IdApply, 278}, {259, 264},
+    {247, 266}, {248, 267},
 };
 // clang-format on
-constexpr DialogTemplate Layout{202, 186, Controls};
+constexpr DialogTemplate Layout{202, 214, Controls};
 constexpr QSize PictureSize(64, 64);
 
 } // namespace

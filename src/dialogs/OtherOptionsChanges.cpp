@@ -18,6 +18,8 @@ OtherOptionsChanges::OtherOptionsChanges(const OtherOptionFlags& owners) {
     m_recorded[at(OtherOption::CurrentDateRight)] = owners.curDateRight;
     m_recorded[at(OtherOption::PromptBeforeClosing)] = owners.promptClose;
     m_recorded[at(OtherOption::SplashMinimum)] = false;
+    m_recorded[at(OtherOption::WeekStartsMonday)] = owners.weekStartsMonday;
+    m_recorded[at(OtherOption::IsoWeekNumbers)] = owners.isoWeekNumbers;
 }
 
 OtherOptionTicks OtherOptionsChanges::initialTicks(ShortcutStates shortcuts) const {

@@ -8,7 +8,7 @@
 
 namespace quorvel {
 
-// The ten options of the Other Options dialog, in the order applying visits them.
+// The options of the Other Options dialog, in the order applying visits them.
 enum class OtherOption : std::size_t {
     AlwaysOnTop,
     RunAtStartup,
@@ -20,8 +20,10 @@ enum class OtherOption : std::size_t {
     CurrentDateRight,
     PromptBeforeClosing,
     SplashMinimum,
+    WeekStartsMonday,
+    IsoWeekNumbers,
 };
-inline constexpr std::size_t OtherOptionCount = 10;
+inline constexpr std::size_t OtherOptionCount = 12;
 
 enum class OptionOwner { Frame, MainDialog };
 
@@ -44,6 +46,8 @@ inline constexpr std::array<OtherOptionRow, OtherOptionCount> OtherOptionRows{{
     {252, CmdCurrentDateRight, OptionOwner::MainDialog},
     {250, CmdPromptBeforeClosing, OptionOwner::MainDialog},
     {249, CmdSplashMinimum, OptionOwner::MainDialog},
+    {247, CmdWeekStartsMonday, OptionOwner::MainDialog},
+    {248, CmdIsoWeekNumbers, OptionOwner::MainDialog},
 }};
 // clang-format on
 
@@ -61,6 +65,8 @@ struct OtherOptionFlags {
     bool curDateRight = true;
     bool promptClose = true;
     bool splashMin = false; // ignored: the dialog never shows it ticked and records it as off
+    bool weekStartsMonday = false;
+    bool isoWeekNumbers = false;
 };
 
 // Whether the frame's shortcuts exist; asked afresh whenever it matters.

@@ -3,7 +3,6 @@
 #include "holidays/admission/DefinitionAdmission.h"
 #include "holidays/admission/DefinitionBatch.h"
 #include "holidays/expansion/HolidayLoader.h"
-#include "holidays/storage/DbError.h"
 #include "ical/IcsCalendar.h"
 
 #include <map>
@@ -24,7 +23,7 @@ ImportResult refusal(const std::string& path, std::string problem) {
 }
 
 // Decides the import against `stored`: the result's counts, and the rows to add.
-ImportResult decide(HolidayRowSource& stored, const std::string& path, YearRange years,
+ImportResult decide(HolidayRows& stored, const std::string& path, YearRange years,
                     std::vector<HolidayRow>& toAdd) {
     const IcsCalendar::Read read = IcsCalendar::fromFile(path);
     if (!read.calendar)
@@ -43,23 +42,26 @@ ImportResult decide(HolidayRowSource& stored, const std::string& path, YearRange
                                  "' cannot be expanded (its rule is one libical refuses, or "
                                  "it repeats too rarely to be followed past 2582)");
 
-    std::optional<Admission> admission = admitDefinitions(stored, plan.rows());
-    if (!admission)
-        return refusal(path, "the holiday table could not be read");
+    Admission admission;
+    if (StoreStatus error = admitDefinitions(stored, plan.rows(), admission)) {
+        ImportResult refused = refusal(path, "the holiday table could not be read");
+        refused.error = std::move(error);
+        return refused;
+    }
 
     ImportResult result;
     result.file = path;
     result.skipped = plan.skipped();
     result.skippedCounts = plan.skippedCounts();
-    result.alreadyDefined = admission->alreadyDefined.size();
-    toAdd = std::move(admission->toAdd);
+    result.alreadyDefined = admission.alreadyDefined.size();
+    toAdd = std::move(admission.toAdd);
     for (const HolidayRow& row : toAdd) {
         if (row.fromYear != 0)
             ++result.recurringAdded;
         else
             ++result.singleAdded;
     }
-    if (admission->stored.size() + toAdd.size() > HolidayLoader::MaxDefinitions)
+    if (admission.stored.size() + toAdd.size() > HolidayLoader::MaxDefinitions)
         return refusal(path, tooManyText());
     result.outcome = ImportResult::Outcome::Previewed;
     return result;
@@ -106,21 +108,22 @@ std::string ImportResult::text() const {
     return text;
 }
 
-ImportResult previewImport(HolidayRowSource& stored, const std::string& path, YearRange years) {
+ImportResult previewImport(HolidayRows& stored, const std::string& path, YearRange years) {
     std::vector<HolidayRow> toAdd;
     return decide(stored, path, years, toAdd);
 }
 
-ImportResult importHolidays(HolidayDB& db, const std::string& path, YearRange years,
+ImportResult importHolidays(HolidayStore& store, const std::string& path, YearRange years,
                             DryRun dryRun) {
     std::vector<HolidayRow> toAdd;
-    ImportResult result = decide(db, path, years, toAdd);
+    ImportResult result = decide(store, path, years, toAdd);
     if (result.refused() || dryRun == DryRun::Yes)
         return result;
-    if (const DbStatus status = addDefinitions(db, toAdd)) {
-        ReportDbError(status);
-        return refusal(path, "the holiday table refused a definition (" + dbStatusText(status) +
-                                 "); it is as it was");
+    if (StoreStatus error = addDefinitions(store, toAdd)) {
+        ImportResult refused = refusal(path, "the holiday table refused a definition (" +
+                                                 error->text + "); it is as it was");
+        refused.error = std::move(error);
+        return refused;
     }
     result.outcome = ImportResult::Outcome::Imported;
     return result;

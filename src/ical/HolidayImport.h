@@ -1,7 +1,7 @@
 #pragma once
 
-#include "holidays/storage/HolidayDB.h"
 #include "holidays/storage/HolidayRow.h"
+#include "holidays/storage/HolidayStore.h"
 #include "ical/ImportPlan.h"
 #include "ical/YearRange.h"
 
@@ -26,6 +26,8 @@ struct ImportResult {
     std::vector<SkippedEvent> skipped; // the first few of each reason
     SkipCounts skippedCounts{};        // all of them
     std::string problem;
+    // Why the holiday table refused, for the caller to show before `problem`.
+    StoreStatus error;
 
     bool refused() const { return outcome == Outcome::Refused; }
     // The holidays must be loaded again.
@@ -40,12 +42,13 @@ struct ImportResult {
 // them one by one in the window would, but all or nothing: a definition whose base date is
 // stored or already marked is left out and counted, the rest are stored in one transaction.
 // A file that cannot be read or is no iCalendar, and a table that refuses a row, leave the
-// table as it was (a refused row is shown by ReportDbError first). The caller checks that this
-// is the sole instance, and reloads the holidays when tableChanged().
-ImportResult importHolidays(HolidayDB& db, const std::string& path, YearRange years, DryRun dryRun);
+// table as it was (the table's refusal in `error`, for the caller to show first). The caller checks
+// that this is the sole instance, and reloads the holidays when tableChanged().
+ImportResult importHolidays(HolidayStore& store, const std::string& path, YearRange years,
+                            DryRun dryRun);
 
 // The same as a dry run against the definitions `stored` yields (a table that does not exist
 // yet holds none).
-ImportResult previewImport(HolidayRowSource& stored, const std::string& path, YearRange years);
+ImportResult previewImport(HolidayRows& stored, const std::string& path, YearRange years);
 
 } // namespace quorvel::ical

@@ -48,6 +48,9 @@ enum CommandId : int {
     CmdImportHolidays = 643,
     CmdExportHolidays = 644,
     CmdAddHolidaySet = 645,
+    // Other Options: weeks from Monday, ISO week numbers (each flips the stored choice).
+    CmdWeekStartsMonday = 660,
+    CmdIsoWeekNumbers = 661,
     CmdExit = 24310,
 };
 

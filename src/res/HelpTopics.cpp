@@ -40,6 +40,12 @@ constexpr HelpTopic Topics[] = {
     {265, "option-retain-selections",
      "When Quorvel closes it remembers the dates selected in both calendars, the Start With and "
      "Plus/Minus choices and the amount, and shows them again at the next start."},
+    {266, "option-week-starts-monday",
+     "Both calendars show Monday in their first column instead of Sunday."},
+    {267, "option-iso-week-numbers",
+     "Week# shows ISO 8601 week numbers: weeks run Monday to Sunday and week 1 is the week "
+     "with the year's first Thursday, so 30 December 2024 is in week 1 of 2025. Unticked, "
+     "weeks run from Sunday and week 1 is the week of 1 January."},
     {272, "option-current-date-left",
      "With Retain Window Selections on, the left calendar still opens on today's date; untick "
      "to reopen it on the date it showed when Quorvel closed."},

@@ -11,17 +11,67 @@ SqlConnection::~SqlConnection() {
     close();
 }
 
+namespace {
+
+// `path` as the path of a file: URI, with what URIs reserve percent-encoded.
+std::string fileUri(const std::string& path) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '%' || byte == '?' || byte == '#' || byte <= ' ' || byte >= 0x7F) {
+            uri += '%';
+            uri += Hex[byte >> 4];
+            uri += Hex[byte & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+} // namespace
+
 int SqlConnection::open(const std::string& path, Creation creation,
                         std::chrono::milliseconds busyTimeout) {
-    close();
-    installLockKeeper();
-    m_path = path;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE;
     if (creation == Creation::CreateIfMissing) {
         flags |= SQLITE_OPEN_CREATE;
     }
+    return openWith(path, path, flags, busyTimeout);
+}
+
+int SqlConnection::openNoFollow(const std::string& path, Creation creation,
+                                std::chrono::milliseconds busyTimeout) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW;
+    if (creation == Creation::CreateIfMissing) {
+        flags |= SQLITE_OPEN_CREATE;
+    }
+    return openWith(path, path, flags, busyTimeout);
+}
+
+int SqlConnection::openForReading(const std::string& path, ReadMode mode,
+                                  std::chrono::milliseconds busyTimeout) {
+    const int flags =
+        SQLITE_OPEN_READONLY | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_URI;
+    const std::string name = fileUri(path) + (mode == ReadMode::Immutable ? "?immutable=1" : "");
+    int result = openWith(path, name, flags, busyTimeout);
+    if (succeeded(result)) {
+        result = check(sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+        if (!succeeded(result)) {
+            close();
+        }
+    }
+    return result;
+}
+
+int SqlConnection::openWith(const std::string& path, const std::string& name, int flags,
+                            std::chrono::milliseconds busyTimeout) {
+    close();
+    installLockKeeper();
+    m_path = path;
     sqlite3* db = nullptr;
-    const int code = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    const int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     m_db = db; // on failure SQLite may still hand out a handle that carries the message
     if (!succeeded(check(code))) {
         close();

@@ -39,6 +39,19 @@ public:
     // The file is treated as untrusted: its triggers and views never run, functions in its
     // schema must be innocuous, its schema cannot be written directly and no extension loads.
     int open(const std::string& path, Creation creation, std::chrono::milliseconds busyTimeout);
+    // The same, refusing a path whose last part is a symbolic link: a table must be the file it
+    // names, not one elsewhere a planted link points to (nor one a dangling link would create).
+    int openNoFollow(const std::string& path, Creation creation,
+                     std::chrono::milliseconds busyTimeout);
+
+    enum class ReadMode {
+        Shared,    // beside writers: reads what they committed, as far as the log holds it
+        Immutable, // for a file no one writes meanwhile: no lock, no -wal or -shm made
+    };
+    // Opens read-only, never through a symbolic link. SQLite writes nothing into the database
+    // and never checkpoints the log on close.
+    int openForReading(const std::string& path, ReadMode mode,
+                       std::chrono::milliseconds busyTimeout);
     int close();
     bool isOpen() const { return m_db != nullptr; }
     bool isReadOnly() const;
@@ -61,6 +74,8 @@ public:
     const std::string& path() const { return m_path; }
 
 private:
+    int openWith(const std::string& path, const std::string& name, int flags,
+                 std::chrono::milliseconds busyTimeout);
     int harden();
 
     sqlite3* m_db = nullptr;

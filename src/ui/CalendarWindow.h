@@ -32,7 +32,7 @@ public:
         int height = 0;
     };
     struct Month {
-        int firstColumn = 0; // weekday column of the 1st, 0 = Sunday
+        int firstColumn = 0; // column of the 1st, 0 being the week's first day
         int daysInMonth = 0;
         int todayMarkerDay = -1;     // today's day when the view shows today's month
         int firstSelectableDay = -1; // 14 in September 1752

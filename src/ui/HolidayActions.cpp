@@ -5,10 +5,11 @@
 #include "dialogs/HolidayDefs.h"
 #include "dialogs/HolidayDlg.h"
 #include "dialogs/HolidaySetDlg.h"
+#include "dialogs/StoreErrorBox.h"
 #include "holidays/expansion/HolidayCalendar.h"
 #include "holidays/presets/PresetAdding.h"
 #include "holidays/presets/PresetLibrary.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 #include "ical/HolidayExport.h"
 #include "ical/HolidayImport.h"
 #include "platform/MessageBox.h"
@@ -29,7 +30,7 @@ const QString IcsFilter = QStringLiteral("iCalendar files (*.ics);;All files (*)
 
 HolidayActions::HolidayActions(const Parts& parts)
     : m_parts(parts), m_commands(std::make_unique<HolidayCommands>(
-                          *this, *parts.db, *parts.holidays, parts.semaphore)) {}
+                          *this, *parts.store, *parts.holidays, parts.semaphore)) {}
 
 HolidayActions::~HolidayActions() = default;
 
@@ -43,7 +44,7 @@ void HolidayActions::unmarkHoliday(TDate date) {
 
 void HolidayActions::viewDefinitions() {
     if (m_reg)
-        HolidayDefs::showDefinitions(m_parts.window, *m_parts.db, *m_reg);
+        HolidayDefs::showDefinitions(m_parts.window, *m_parts.store, *m_reg);
 }
 
 void HolidayActions::importHolidays() {
@@ -56,8 +57,9 @@ void HolidayActions::importHolidays() {
     if (path.isEmpty())
         return;
     m_parts.holidays->clearConflictsFound();
-    const ical::ImportResult result = ical::importHolidays(*m_parts.db, path.toStdString(),
+    const ical::ImportResult result = ical::importHolidays(*m_parts.store, path.toStdString(),
                                                            ical::defaultYears(), ical::DryRun::No);
+    reportStoreError(result.error);
     if (result.refused()) {
         showMessage(result.problem, "Import Holidays", MbIconStop);
         return;
@@ -99,8 +101,9 @@ void HolidayActions::addHolidaySet() {
     m_parts.holidays->clearConflictsFound();
     beginReload(); // adding reloads every definition
     const PresetResult result =
-        addPreset(*m_parts.db, *m_parts.holidays, choice->name, choice->years, DryRun::No);
+        addPreset(*m_parts.store, *m_parts.holidays, choice->name, choice->years, DryRun::No);
     endReload();
+    reportStoreError(result.error);
     if (result.outcome != PresetResult::Outcome::Added) {
         showMessage(result.problem.empty() ? result.summary() : result.problem, "Add Holiday Set",
                     MbIconStop);
@@ -114,7 +117,7 @@ void HolidayActions::addHolidaySet() {
 
 void HolidayActions::reloadAfterChange() {
     beginReload();
-    m_parts.holidays->LoadHolidays(*m_parts.db, [](DbStatus status) { ReportDbError(status); });
+    reportStoreError(m_parts.holidays->LoadHolidays(*m_parts.store));
     endReload();
     holidaysChanged();
 }
@@ -144,7 +147,7 @@ void HolidayActions::holidaysChanged() {
 
 void HolidayActions::showConflicts() {
     if (m_reg)
-        HolidayConf::showConflicts(m_parts.window, m_parts.holidays->conflicts(), *m_parts.db,
+        HolidayConf::showConflicts(m_parts.window, m_parts.holidays->conflicts(), *m_parts.store,
                                    *m_reg, *m_parts.help);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogHelp.h"
-#include "holidays/marking/HolidayCommands.h"
+#include "ui/HolidayCommands.h"
 
 #include <functional>
 #include <memory>
@@ -13,7 +13,7 @@ namespace quorvel {
 class BusyGate;
 class CountingSemaphore;
 class HolidayCalendar;
-class HolidayDB;
+class HolidayStore;
 class RegCtl;
 
 // The holiday commands of the main window (marking and unmarking a day, the iCalendar exchange,
@@ -23,7 +23,7 @@ class HolidayActions : public HolidayCommandHost {
 public:
     struct Parts {
         QWidget* window = nullptr; // owns the dialogs and boxes these open
-        HolidayDB* db = nullptr;
+        HolidayStore* store = nullptr;
         HolidayCalendar* holidays = nullptr;
         CountingSemaphore* semaphore = nullptr;
         BusyGate* busy = nullptr;

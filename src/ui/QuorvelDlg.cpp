@@ -1,8 +1,8 @@
 #include "ui/QuorvelDlg.h"
 
 #include "date/UnitNames.h"
-#include "holidays/marking/HolidayCommands.h"
-#include "holidays/storage/HolidayDB.h"
+#include "dialogs/StoreErrorBox.h"
+#include "holidays/storage/HolidayStore.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/DialogUnits.h"
@@ -35,29 +35,27 @@ TDate clockToday() {
 
 } // namespace
 
-std::unique_ptr<QuorvelDlg> QuorvelDlg::create(CountingSemaphore* semaphore, DbEnvironment& env,
-                                               std::string& failure) {
-    std::unique_ptr<HolidayDB> db;
-    try {
-        db = std::make_unique<HolidayDB>(env);
-    } catch (const PXException& e) {
-        showMessage(e.text, "BDE Error", MbIconStop);
+std::unique_ptr<QuorvelDlg> QuorvelDlg::create(CountingSemaphore* semaphore,
+                                               const std::string& dbDir, std::string& failure) {
+    HolidayStore::Opening opened = HolidayStore::open(dbDir, HolidayStore::Access::ReadWrite,
+                                                      HolidayStore::Creation::IfMissing);
+    if (!opened.store) {
+        const std::string reason = opened.error ? storeErrorLine(*opened.error) + "\n" : "";
+        showMessage(reason +
+                        (opened.creationFailed ? "Create failed" : "Unable to retrieve properties"),
+                    StoreErrorCaption, MbIconStop);
         failure = "Unable to open HolidayDB";
         return nullptr;
-    } catch (...) {
-        showMessage("Unknown exception in HolidayDB", "BDE Error", MbIconStop);
-        failure = "Unable to open HolidayDB - 2";
-        return nullptr;
     }
-    return std::unique_ptr<QuorvelDlg>(new QuorvelDlg(semaphore, std::move(db)));
+    return std::unique_ptr<QuorvelDlg>(new QuorvelDlg(semaphore, std::move(opened.store)));
 }
 
-QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayDB> db)
-    : m_semaphore(semaphore), m_db(std::move(db)), m_palette(CalendarPalette::fromApplication()),
-      m_today(clockToday()), m_dialogHelp(helpFileHelp()),
-      m_busy(
-          *this, [this](bool enabled) { setInputsEnabled(enabled); },
-          [this] { return TodayText(); }),
+QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayStore> store)
+    : m_semaphore(semaphore), m_store(std::move(store)),
+      m_palette(CalendarPalette::fromApplication()), m_today(clockToday()),
+      m_dialogHelp(helpFileHelp()), m_busy(
+                                        *this, [this](bool enabled) { setInputsEnabled(enabled); },
+                                        [this] { return TodayText(); }),
       m_hover(*this, [this](Side which, int day) {
           const CalendarSide& shown = side(which);
           return m_holidays.HolidayDescription(shown.year(), shown.monthNumber(), day);
@@ -81,7 +79,7 @@ QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayDB> 
     m_counts = std::make_unique<CountsPresenter>(m_countable, m_actual);
     HolidayActions::Parts parts;
     parts.window = this;
-    parts.db = m_db.get();
+    parts.store = m_store.get();
     parts.holidays = &m_holidays;
     parts.semaphore = m_semaphore;
     parts.busy = &m_busy;
@@ -93,7 +91,6 @@ QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayDB> 
 QuorvelDlg::~QuorvelDlg() {
     m_hover.KillHint();
     m_holidayActions.reset();
-    m_db.reset(); // closing reports its own failures
 }
 
 void QuorvelDlg::setStatusSink(StatusSink* sink) {
@@ -260,7 +257,7 @@ void QuorvelDlg::reflagViews() {
 void QuorvelDlg::initialHolidayLoad(const std::function<void()>& closeSplash) {
     m_busy.enter(BusyGate::StatusLoading);
     m_holidays.setMessagePump([] { QCoreApplication::processEvents(); });
-    m_holidays.LoadHolidays(*m_db, [](DbStatus status) { ReportDbError(status); });
+    reportStoreError(m_holidays.LoadHolidays(*m_store));
     for (const auto& side : m_sides)
         side->reflag();
     m_busy.setMode(BusyGate::StatusInitializing);

@@ -38,11 +38,10 @@ namespace quorvel {
 
 class CountingSemaphore;
 class EscapeEdit;
-class HolidayDB;
+class HolidayStore;
 class RegCtl;
 class StatusSink;
 class TemplateControls;
-struct DbEnvironment;
 
 // The main dialog: both calendar sides, the calculation inputs and the two result fields. It
 // binds the template's controls to CalendarSide, the engines and the holiday calendar, and
@@ -52,8 +51,8 @@ class QuorvelDlg : public QWidget, public CalculateHost {
 public:
     // Opens the holiday table of `env`. Null when it cannot be opened: the table's error has
     // been shown and `failure` tells why start-up ends.
-    static std::unique_ptr<QuorvelDlg> create(CountingSemaphore* semaphore, DbEnvironment& env,
-                                              std::string& failure);
+    static std::unique_ptr<QuorvelDlg> create(CountingSemaphore* semaphore,
+                                              const std::string& dbDir, std::string& failure);
     ~QuorvelDlg() override;
 
     void setStatusSink(StatusSink* sink);
@@ -114,7 +113,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayDB> db);
+    QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayStore> store);
     static std::size_t index(Side side) { return side == Side::Left ? 0 : 1; }
     SidePanel& panel(Side side) { return *m_sides[index(side)]; }
     const SidePanel& panel(Side side) const { return *m_sides[index(side)]; }
@@ -141,6 +140,8 @@ private:
     void recordCalculation();
 
     void saveWindowSelections();
+    // CmdWeekStartsMonday or CmdIsoWeekNumbers: the other choice, stored, in both calendars.
+    void toggleWeekConvention(int id);
 
     // The edit commands of a side, after the right view's caution.
     void editCommand(int id, Side side);
@@ -153,7 +154,7 @@ private:
     Side sideAt(QPoint point, bool& inside) const;
 
     CountingSemaphore* m_semaphore;
-    std::unique_ptr<HolidayDB> m_db;
+    std::unique_ptr<HolidayStore> m_store;
     HolidayCalendar m_holidays;
     StatusSink* m_status = nullptr;
     RegCtl* m_reg = nullptr;

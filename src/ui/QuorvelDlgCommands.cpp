@@ -4,11 +4,13 @@
 #include "dialogs/GoToDlg.h"
 #include "dialogs/TipsDlg.h"
 #include "holidays/expansion/HolidayCalendar.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
+#include "locale/UserConventions.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/WinHelp.h"
 #include "res/CommandIds.h"
 #include "res/StringTable.h"
+#include "settings/ConventionSettings.h"
 #include "settings/CountSettings.h"
 #include "settings/OptionCommands.h"
 #include "text/Clipboard.h"
@@ -111,6 +113,10 @@ bool QuorvelDlg::command(int id) {
     case CmdAddHolidaySet:
         m_holidayActions->addHolidaySet();
         return true;
+    case CmdWeekStartsMonday:
+    case CmdIsoWeekNumbers:
+        toggleWeekConvention(id);
+        return true;
     case CmdRetainWindowSelections:
     case CmdCurrentDateLeft:
     case CmdCurrentDateRight:
@@ -122,6 +128,24 @@ bool QuorvelDlg::command(int id) {
     default:
         return false;
     }
+}
+
+void QuorvelDlg::toggleWeekConvention(int id) {
+    UserConventions c = UserConventions::current();
+    // A choice that cannot be stored (its message shown) still holds for this run.
+    if (id == CmdWeekStartsMonday) {
+        c.weekStart = c.weekStart == WeekStart::Monday ? WeekStart::Sunday : WeekStart::Monday;
+        if (m_reg)
+            writeWeekStart(*m_reg, c.weekStart);
+    } else {
+        c.weekNumbering =
+            c.weekNumbering == WeekNumbering::Iso ? WeekNumbering::Us : WeekNumbering::Iso;
+        if (m_reg)
+            writeWeekNumbering(*m_reg, c.weekNumbering);
+    }
+    UserConventions::setCurrent(std::move(c));
+    for (const Side s : {Side::Left, Side::Right})
+        panel(s).refresh();
 }
 
 void QuorvelDlg::printLastAction(PrintMode mode) {

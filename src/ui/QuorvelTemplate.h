@@ -41,6 +41,8 @@ enum QuorvelControl : int {
     IdActual = 132,
     IdUnit = 133,
     IdCalcFrame = 154,
+    IdLeftHeading = 160, // the weekday letters above the left view's columns, 160..166
+    IdRightHeading = 170,
     IdCompactFrame = 155, // measures the window's smallest size
 };
 

@@ -1,6 +1,8 @@
 #include "ui/SidePanel.h"
 
+#include "date/WeekRules.h"
 #include "holidays/expansion/HolidayCalendar.h"
+#include "locale/UserConventions.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/DialogTemplate.h"
 #include "res/MessageIds.h"
@@ -57,7 +59,14 @@ QString dayOfYearText(TDate date) {
 }
 
 QString weekText(TDate date) {
-    return QStringLiteral("%1").arg(date.weekNumber(), 2, 10, QChar(u'0'));
+    const int week = weekNumber(date, UserConventions::current().weekNumbering);
+    return QStringLiteral("%1").arg(week, 2, 10, QChar(u'0'));
+}
+
+// The letter over a column: S M T W T F S from Sunday, or from Monday.
+QString headingLetter(int column, WeekStart start) {
+    constexpr char Letters[] = "MTWTFSS"; // by weekday number, Monday first
+    return QString(QChar::fromLatin1(Letters[weekdayInColumn(column, start) - 1]));
 }
 
 } // namespace
@@ -89,6 +98,8 @@ void SidePanel::bind(const TemplateControls& c) {
     m_spin = c.get<QScrollBar>(sideId(which, IdLeftSpin));
     m_dayOfYear = c.get<EscapeEdit>(sideId(which, IdLeftDayOfYear));
     m_week = c.get<QLabel>(sideId(which, IdLeftWeek));
+    for (std::size_t column = 0; column < m_headings.size(); ++column)
+        m_headings[column] = c.get<QLabel>(sideId(which, IdLeftHeading + static_cast<int>(column)));
     m_rect = c.rect(sideId(which, IdLeftView));
     c[sideId(which, IdLeftView)]->hide();
 
@@ -151,7 +162,7 @@ void SidePanel::rebuildView() {
     const CalendarSide& m = m_model;
     const TDate today = m_window.today();
     CalendarWindow::Month month;
-    month.firstColumn = m.firstColumn();
+    month.firstColumn = weekColumn(m.month(), UserConventions::current().weekStart);
     month.daysInMonth = m.daysInMonth();
     month.todayMarkerDay =
         m.year() == today.year() && m.monthNumber() == today.month() ? today.day() : -1;
@@ -188,6 +199,13 @@ void SidePanel::fillDayList() {
 void SidePanel::refresh(unsigned keep) {
     const CalendarSide& m = m_model;
     rebuildView();
+    const WeekStart start = UserConventions::current().weekStart;
+    for (std::size_t column = 0; column < m_headings.size(); ++column) {
+        // The template named each label after its first letter; both follow the week start.
+        const QString letter = headingLetter(static_cast<int>(column), start);
+        m_headings[column]->setText(letter);
+        m_headings[column]->setAccessibleName(letter);
+    }
     m_title->setText(QStringLiteral("%1, %2")
                          .arg(QString::fromLatin1(MonthNames[m.monthNumber() - 1]))
                          .arg(m.year()));

@@ -104,8 +104,9 @@ private:
     QScrollBar* m_spin = nullptr;
     EscapeEdit* m_dayOfYear = nullptr;
     QLabel* m_week = nullptr;
-    QWidget* m_access = nullptr; // carries the view's accessible name and description
-    bool m_spinTelling = false;  // a year spin's message box is on screen
+    std::array<QLabel*, 7> m_headings{}; // the weekday letters, column by column
+    QWidget* m_access = nullptr;         // carries the view's accessible name and description
+    bool m_spinTelling = false;          // a year spin's message box is on screen
 };
 
 // Flags the marked holidays of `month`/`year` on a view whose flags are all clear.

@@ -42,7 +42,7 @@ class QuorvelFrameTest : public WindowFixture {
 protected:
     std::unique_ptr<QuorvelFrame> open() {
         std::string failure;
-        auto dialog = QuorvelDlg::create(nullptr, m_env, failure);
+        auto dialog = QuorvelDlg::create(nullptr, m_dbDir, failure);
         EXPECT_TRUE(dialog) << failure;
         auto frame = std::make_unique<QuorvelFrame>(std::move(dialog));
         frame->dialog().setUp();
@@ -347,11 +347,11 @@ TEST_F(FrameShellTest, HelpOpensTheContents) {
 TEST_F(FrameShellTest, RunAtStartupAddsAndRemovesTheAutostartEntry) {
     ScopedEnv config("XDG_CONFIG_HOME", m_dir.file("xdg"));
     auto frame = open();
-    frame->shortcuts().setWorkingDir(m_env.directory);
+    frame->shortcuts().setWorkingDir(m_dbDir);
     frame->command(CmdRunAtStartup);
     const std::filesystem::path entry = m_dir.path() / "xdg/autostart/Quorvel v2.5.desktop";
     ASSERT_TRUE(std::filesystem::exists(entry));
-    EXPECT_NE(slurp(entry.string()).find("Path=" + m_env.directory), std::string::npos)
+    EXPECT_NE(slurp(entry.string()).find("Path=" + m_dbDir), std::string::npos)
         << "started where the holiday table is";
     frame->command(CmdRunAtStartup);
     EXPECT_FALSE(std::filesystem::exists(entry));

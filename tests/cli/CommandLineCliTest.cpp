@@ -87,7 +87,7 @@ TEST_F(CommandLineCli, UsageErrorsNameTheFaultInOneLineAndPointToTheHelp) {
         {{"nope"},                                  "",             "quorvel: unknown command 'nope'"},
         {{"--bogus"},                               "",             "quorvel: unexpected argument '--bogus'"},
         {{"--db-dir"},                              "",             "quorvel: --db-dir needs a value"},
-        {{"--db-dir", "x", "calc"},                 "",             "quorvel: --db-dir and --config-dir before a command"},
+        {{"--db-dir", "x", "calc"},                 "",             "quorvel: --db-dir before a command is the window's"},
         {{"calc", "--start"},                       "calc",         "quorvel: --start needs a value"},
         {{"calc", "--start", "2000-01-01"},         "calc",         "quorvel: --plus N or --minus N is required"},
         {{"count", "--from", "2000-01-01", "-x"},   "count",        "quorvel: unexpected argument '-x'"},

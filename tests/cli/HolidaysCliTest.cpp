@@ -337,10 +337,12 @@ TEST_F(HolidaysCli, ADamagedTableIsRefusedAndLeftAsItWas) {
         const ProcessOutcome r = run(command);
         EXPECT_EQ(r.status, 1) << command[1];
         EXPECT_EQ(r.out, "") << command[1];
+        // The table exists: its open failed, nothing was to be created.
         EXPECT_NE(r.err.find(m_db.file("HOLIDAY.db") + ": database disk image is malformed\n"
-                                                       "Create failed\nUnable to open HolidayDB"),
+                                                       "Unable to open HolidayDB"),
                   std::string::npos)
             << command[1] << r.err;
+        EXPECT_EQ(r.err.find("Create failed"), std::string::npos) << command[1] << r.err;
         EXPECT_TRUE(slurp(m_db.file("HOLIDAY.db")) == before) << command[1];
     }
 }

@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 #include "dialogs/HolidayDefs.h"
 #include "holidays/expansion/HolidayCalendar.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 #include "settings/RegCtl.h"
 
 #include <QListView>
@@ -26,9 +26,10 @@ class HolidayConfTest : public testing::WindowFixture {
 protected:
     // 25 December of `year`; recurring on the same date when `from` is given.
     void add(int year, std::string description, int from = 0, int thru = 0) {
-        m_db.setCurrentRow(
-            {"1", year, 12, 25, std::move(description), from, thru, from != 0 ? "1" : "", ""});
-        ASSERT_EQ(m_db.AddRecord(), StatusOk);
+        ASSERT_EQ(m_db.insert({"1", year, 12, 25, std::move(description), from, thru,
+                               from != 0 ? "1" : "", ""})
+                      .outcome,
+                  HolidayStore::Insert::Stored);
     }
     // Christmas 2024 and 2025 stored on their own and by a recurring Xmas: two conflicts.
     const ConflictList& twoConflicts() {
@@ -38,12 +39,13 @@ protected:
         return load();
     }
     const ConflictList& load() {
-        m_calendar.LoadHolidays(m_db, {});
+        EXPECT_FALSE(m_calendar.LoadHolidays(m_db));
         return m_calendar.conflicts();
     }
 
     ScriptedMessageBox m_boxes;
-    HolidayDB m_db{m_env};
+    std::unique_ptr<HolidayStore> m_store = openTable();
+    HolidayStore& m_db = *m_store;
     RegCtl m_reg;
     HolidayCalendar m_calendar;
 };

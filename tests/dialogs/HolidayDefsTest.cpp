@@ -3,7 +3,7 @@
 #include "ScriptedMessageBox.h"
 #include "WhenShown.h"
 #include "WindowFixture.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "settings/RegCtl.h"
 
@@ -25,8 +25,7 @@ protected:
     ~HolidayDefsTest() override { setScreenDpi(96); }
 
     void add(const HolidayRow& row) {
-        m_db.setCurrentRow(row);
-        ASSERT_EQ(m_db.AddRecord(), StatusOk);
+        ASSERT_EQ(m_db.insert(row).outcome, HolidayStore::Insert::Stored);
     }
     std::unique_ptr<HolidayDefs> open() {
         auto dialog = std::make_unique<HolidayDefs>(nullptr, m_db, m_reg);
@@ -56,7 +55,8 @@ protected:
     }
 
     ScriptedMessageBox m_boxes;
-    HolidayDB m_db{m_env};
+    std::unique_ptr<HolidayStore> m_store = openTable();
+    HolidayStore& m_db = *m_store;
     RegCtl m_reg;
 };
 

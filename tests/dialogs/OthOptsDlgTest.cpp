@@ -22,7 +22,7 @@ constexpr std::size_t at(O option) {
 }
 
 OtherOptionFlags everythingOn() {
-    return {true, true, true, true, true, true, true, true};
+    return {true, true, true, true, true, true, true, true, true, true};
 }
 
 TEST(OtherOptionsChanges, PostsOnlyTheBoxesThatDifferInVisitingOrder) {
@@ -52,6 +52,10 @@ TEST(OtherOptionsChanges, PostsOnlyTheBoxesThatDifferInVisitingOrder) {
           CmdReturnToSystrayOnMinimise, CmdRetainWindowSelections, CmdCurrentDateLeft,
           CmdCurrentDateRight, CmdPromptBeforeClosing}},
         {"clicked twice is no change", defaults, both, {O::DesktopShortcut, O::DesktopShortcut}, both, {}},
+        {"weeks from Monday, ISO numbers", defaults, none, {O::WeekStartsMonday, O::IsoWeekNumbers}, none,
+         {CmdWeekStartsMonday, CmdIsoWeekNumbers}},
+        {"back to the US weeks", everythingOn(), none, {O::WeekStartsMonday, O::IsoWeekNumbers}, none,
+         {CmdWeekStartsMonday, CmdIsoWeekNumbers}},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -103,11 +107,15 @@ TEST_F(OthOptsDlgTest, SetUpShowsTheOwnersStatesAndTheirEnabling) {
     flags.retSystrayMin = true; // shown ticked though its box is disabled
     flags.curDateLeft = false;
     flags.splashMin = true;
+    flags.isoWeekNumbers = true;
     OthOptsDlg dialog(nullptr, owners(flags), &m_ours);
     EXPECT_EQ(dialog.windowTitle(), "Other Options");
 
-    const bool ticked[] = {true, true, false, false, true, false, false, true, true, false};
-    const bool enabled[] = {true, true, true, true, false, true, false, false, true, false};
+    const bool ticked[] = {true,  true, false, false, true,  false,
+                           false, true, true,  false, false, true};
+    const bool enabled[] = {true,  true,  true, true,  false, true,
+                            false, false, true, false, true,  true};
+    static_assert(std::size(ticked) == OtherOptionCount);
     for (std::size_t i = 0; i < OtherOptionCount; ++i) {
         EXPECT_EQ(dialog.box(static_cast<O>(i))->isChecked(), ticked[i]) << i;
         EXPECT_EQ(dialog.box(static_cast<O>(i))->isEnabled(), enabled[i]) << i;

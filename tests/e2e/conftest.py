@@ -267,7 +267,8 @@ class Session:
     def cli(self, *args, check=True, stdin=None):
         """Runs a subcommand on this session's holiday table and settings store."""
         folders = {"holidays": ["--db-dir", self.db_dir],
-                   "settings": ["--config-dir", self.config_dir]}.get(args[0], self.quorvel_args())
+                   "settings": ["--config-dir", self.config_dir],
+                   "week": ["--config-dir", self.config_dir]}.get(args[0], self.quorvel_args())
         answer = subprocess.run([QUORVEL, *args, *folders], env=self.cli_env,
                                 capture_output=True, text=True, input=stdin, cwd=self.db_dir,
                                 timeout=30, check=False)

@@ -16,36 +16,36 @@
 
 namespace quorvel::testing {
 
-// Rows served in the order given; after `failAfter` rows the next read fails with `failure`.
-class VectorRowSource : public HolidayRowSource {
+// Rows served in the order given; after `failAfter` rows the read fails with `failure`.
+class VectorRowSource : public HolidayRows {
 public:
     explicit VectorRowSource(std::vector<HolidayRow> rows) : m_rows(std::move(rows)) {}
 
-    void failAfter(std::size_t rows, DbStatus failure) {
+    void failAfter(std::size_t rows, StoreError failure) {
         m_failAfter = rows;
-        m_failure = failure;
+        m_failure = std::move(failure);
     }
+    std::size_t served() const { return m_served; }
 
-    DbStatus firstRow(HolidayRow& row) override {
-        m_next = 0;
-        return nextRow(row);
-    }
-    std::size_t served() const { return m_next; }
-
-    DbStatus nextRow(HolidayRow& row) override {
-        if (m_next == m_failAfter)
+    StoreStatus forEachRow(const Visitor& visit) override {
+        m_served = 0;
+        for (const HolidayRow& row : m_rows) {
+            if (m_served == m_failAfter)
+                return m_failure;
+            ++m_served;
+            if (!visit(row))
+                return std::nullopt;
+        }
+        if (m_served == m_failAfter)
             return m_failure;
-        if (m_next >= m_rows.size())
-            return StatusEndOfTable;
-        row = m_rows[m_next++];
-        return StatusOk;
+        return std::nullopt;
     }
 
 private:
     std::vector<HolidayRow> m_rows;
-    std::size_t m_next = 0;
+    std::size_t m_served = 0;
     std::size_t m_failAfter = static_cast<std::size_t>(-1);
-    DbStatus m_failure = StatusOk;
+    StoreError m_failure;
 };
 
 inline HolidayRow singleRow(int year, int month, int day, std::string description) {
@@ -120,8 +120,8 @@ inline PlainLoad plainLoad(const std::vector<HolidayRow>& rows) {
 // Loads `rows`, failing the test when a read error is reported.
 inline void load(HolidayCalendar& calendar, std::vector<HolidayRow> rows) {
     VectorRowSource source(std::move(rows));
-    calendar.LoadHolidays(
-        source, [](DbStatus status) { ADD_FAILURE() << "unexpected read error " << status; });
+    if (const StoreStatus error = calendar.LoadHolidays(source))
+        ADD_FAILURE() << "unexpected read error " << error->text;
 }
 
 } // namespace quorvel::testing

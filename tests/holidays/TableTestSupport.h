@@ -1,29 +1,45 @@
 #pragma once
 
 #include "TempDir.h"
-#include "holidays/storage/DbEngine.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <memory>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
 
 namespace quorvel::testing {
 
-// A temporary database directory and the environment that points at it.
+// A temporary database directory.
 struct TableDir {
-    TableDir() {
-        env.directory = dir.path().string();
-        EXPECT_EQ(DbEngine::openStandardDatabase(env), StatusOk);
-    }
+    std::string directory() const { return dir.path().string(); }
     std::string file(const std::string& name) const { return dir.file(name); }
 
     TempDir dir;
-    DbEnvironment env;
 };
+
+// The table of `t`, failing the test when it cannot be opened.
+inline std::unique_ptr<HolidayStore>
+openStore(const TableDir& t, HolidayStore::Access access = HolidayStore::Access::ReadWrite,
+          HolidayStore::Creation creation = HolidayStore::Creation::IfMissing) {
+    HolidayStore::Opening opened = HolidayStore::open(t.directory(), access, creation);
+    EXPECT_FALSE(opened.error) << (opened.error ? storeErrorLine(*opened.error) : "");
+    EXPECT_TRUE(opened.store) << "no table";
+    return std::move(opened.store);
+}
+
+// Why opening the table of `t` failed; "<opened>" when it did not.
+inline std::string
+openingError(const TableDir& t, HolidayStore::Access access = HolidayStore::Access::ReadWrite,
+             HolidayStore::Creation creation = HolidayStore::Creation::IfMissing) {
+    const HolidayStore::Opening opened = HolidayStore::open(t.directory(), access, creation);
+    if (!opened.error)
+        return opened.store ? "<opened>" : "<no table>";
+    return storeErrorLine(*opened.error);
+}
 
 inline HolidayRow holiday(int year, int month, int day, std::string description = "Holiday",
                           int fromYear = 0, int thruYear = 0, std::string recurType = "",
@@ -54,27 +70,21 @@ inline std::vector<std::string> describe(const std::vector<HolidayRow>& rows) {
     return lines;
 }
 
-inline DbStatus addRow(HolidayDB& db, const HolidayRow& row) {
-    db.setCurrentRow(row);
-    return db.AddRecord();
+inline HolidayStore::Insert addRow(HolidayStore& store, const HolidayRow& row) {
+    const HolidayStore::InsertResult added = store.insert(row);
+    EXPECT_FALSE(added.error) << (added.error ? added.error->text : "");
+    return added.outcome;
 }
 
-inline DbStatus findRow(HolidayDB& db, int year, int month, int day) {
-    db.setCurrentRow(holiday(year, month, day));
-    return db.FindRecord();
-}
-
-// Every row in reading order; the read must end at the end of the table.
-inline std::vector<std::string> readAll(HolidayDB& db) {
-    std::vector<std::string> rows;
-    HolidayRow row;
-    DbStatus status = db.firstRow(row);
-    while (status == StatusOk) {
-        rows.push_back(describe(row));
-        status = db.nextRow(row);
-    }
-    EXPECT_EQ(status, StatusEndOfTable);
-    return rows;
+// Every row in reading order; the read must end without an error.
+inline std::vector<std::string> readAll(HolidayRows& rows) {
+    std::vector<std::string> lines;
+    const StoreStatus error = rows.forEachRow([&lines](const HolidayRow& row) {
+        lines.push_back(describe(row));
+        return true;
+    });
+    EXPECT_FALSE(error) << (error ? error->text : "");
+    return lines;
 }
 
 inline std::string fileBytes(const std::string& path) {

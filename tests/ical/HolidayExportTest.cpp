@@ -14,9 +14,9 @@ namespace {
 
 using testing::holiday;
 
-HolidayCalendar loaded(HolidayDB& db) {
+HolidayCalendar loaded(HolidayStore& db) {
     HolidayCalendar calendar;
-    calendar.LoadHolidays(db, ReportDbError);
+    EXPECT_FALSE(calendar.LoadHolidays(db));
     return calendar;
 }
 
@@ -42,12 +42,15 @@ std::vector<std::string> eventsOf(const std::string& ics) {
 
 TEST(HolidayExport, WritesTheMarkedDatesAsAllDayEvents) {
     testing::TableDir t;
-    HolidayDB db(t.env);
+    const auto store = testing::openStore(t);
+    HolidayStore& db = *store;
     // Shifted off the weekend (4 July 2020 a Saturday, 2021 a Sunday), keeping its date against
     // a single holiday read later, and a holiday outside the years.
-    ASSERT_EQ(testing::addRow(db, holiday(2000, 7, 4, "Fourth", 1990, 2030, "1", "1")), StatusOk);
-    ASSERT_EQ(testing::addRow(db, holiday(2020, 7, 3, "Long weekend")), StatusOk);
-    ASSERT_EQ(testing::addRow(db, holiday(2024, 12, 24, "Eve")), StatusOk);
+    ASSERT_EQ(testing::addRow(db, holiday(2000, 7, 4, "Fourth", 1990, 2030, "1", "1")),
+              HolidayStore::Insert::Stored);
+    ASSERT_EQ(testing::addRow(db, holiday(2020, 7, 3, "Long weekend")),
+              HolidayStore::Insert::Stored);
+    ASSERT_EQ(testing::addRow(db, holiday(2024, 12, 24, "Eve")), HolidayStore::Insert::Stored);
 
     const std::string ics = icsOf(loaded(db), {2020, 2021});
     EXPECT_EQ(ics, "BEGIN:VCALENDAR\r\n"
@@ -78,14 +81,15 @@ TEST(HolidayExport, WritesTheMarkedDatesAsAllDayEvents) {
 TEST(HolidayExport, ReadsBackIntoAnEmptyTableWithTheSameDatesAndDescriptions) {
     testing::ScriptedMessageBox boxes;
     testing::TableDir first;
-    HolidayDB db(first.env);
+    const auto store = testing::openStore(first);
+    HolidayStore& db = *store;
     for (const HolidayRow& row :
          {holiday(2000, 12, 25, "Xmas; \"quoted\", with commas", 2000, 2030, "1"),
           holiday(2019, 11, 28, "Thanksgiving", 2000, 2040, "2"),
           holiday(2024, 3, 29, "Good Friday", 1990, 2035, "3"),
           holiday(2022, 1, 1, "New Year", 2021, 2023, "1", "2"),
           holiday(2025, 6, 9, "Caf\xC3\xA9 day")})
-        ASSERT_EQ(testing::addRow(db, row), StatusOk);
+        ASSERT_EQ(testing::addRow(db, row), HolidayStore::Insert::Stored);
     const ical::YearRange years{2021, 2026};
     const std::string exported = first.file("out.ics");
     const ical::ExportResult written = ical::exportHolidays(loaded(db), exported, years);
@@ -94,7 +98,8 @@ TEST(HolidayExport, ReadsBackIntoAnEmptyTableWithTheSameDatesAndDescriptions) {
                                   " holidays of 2021-2026 to '" + exported + "'\n");
 
     testing::TableDir second;
-    HolidayDB empty(second.env);
+    const auto emptyStore = testing::openStore(second);
+    HolidayStore& empty = *emptyStore;
     const ical::ImportResult read = ical::importHolidays(empty, exported, years, ical::DryRun::No);
     EXPECT_EQ(read.singleAdded, written.events) << read.text();
     EXPECT_EQ(eventsOf(icsOf(loaded(empty), years)), eventsOf(testing::readFileText(exported)));
@@ -103,7 +108,8 @@ TEST(HolidayExport, ReadsBackIntoAnEmptyTableWithTheSameDatesAndDescriptions) {
 
 TEST(HolidayExport, AFileThatCannotBeWrittenIsLeftAsItWas) {
     testing::TableDir t;
-    HolidayDB db(t.env);
+    const auto store = testing::openStore(t);
+    HolidayStore& db = *store;
     const HolidayCalendar calendar = loaded(db);
     const ical::ExportResult missing =
         ical::exportHolidays(calendar, t.file("no/such/folder.ics"), {2025, 2025});

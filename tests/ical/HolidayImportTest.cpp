@@ -31,12 +31,14 @@ protected:
 
     testing::ScriptedMessageBox m_boxes;
     testing::TableDir m_table;
-    HolidayDB m_db{m_table.env};
+    std::unique_ptr<HolidayStore> m_store = testing::openStore(m_table);
+    HolidayStore& m_db = *m_store;
 };
 
 TEST_F(HolidayImport, LeavesOutWhatIsDefinedAndStoresTheRestAtOnce) {
-    ASSERT_EQ(testing::addRow(m_db, holiday(2000, 12, 25, "Xmas", 2000, 2030, "1")), StatusOk);
-    ASSERT_EQ(testing::addRow(m_db, holiday(2025, 5, 1, "May Day")), StatusOk);
+    ASSERT_EQ(testing::addRow(m_db, holiday(2000, 12, 25, "Xmas", 2000, 2030, "1")),
+              HolidayStore::Insert::Stored);
+    ASSERT_EQ(testing::addRow(m_db, holiday(2025, 5, 1, "May Day")), HolidayStore::Insert::Stored);
     const Texts before = readAll(m_db);
     const std::string path = file(
         event("Christmas", "DTSTART;VALUE=DATE:20251225") +  // marked by Xmas
@@ -74,11 +76,12 @@ TEST_F(HolidayImport, LeavesOutWhatIsDefinedAndStoresTheRestAtOnce) {
 }
 
 TEST_F(HolidayImport, ATableThatRefusesARowHalfWayKeepsNoneOfThem) {
-    ASSERT_EQ(testing::addRow(m_db, holiday(2000, 1, 1, "Kept")), StatusOk);
+    ASSERT_EQ(testing::addRow(m_db, holiday(2000, 1, 1, "Kept")), HolidayStore::Insert::Stored);
     ASSERT_EQ(testing::runForeignSql(m_table.file("HOLIDAY.db"),
                                      "CREATE UNIQUE INDEX one_each ON HOLIDAY(DESCRIPTION)"),
               "");
-    HolidayDB db(m_table.env);
+    const auto reopened = testing::openStore(m_table);
+    HolidayStore& db = *reopened;
     const std::string path =
         file(event("A", "DTSTART;VALUE=DATE:20250101") + event("B", "DTSTART;VALUE=DATE:20250102") +
              event("A", "DTSTART;VALUE=DATE:20250103"));
@@ -90,12 +93,13 @@ TEST_F(HolidayImport, ATableThatRefusesARowHalfWayKeepsNoneOfThem) {
         result.text().rfind("Nothing was imported: the holiday table refused a definition", 0), 0u)
         << result.text();
     EXPECT_EQ(readAll(db), (Texts{describe(holiday(2000, 1, 1, "Kept"))}));
-    ASSERT_EQ(m_boxes.shown().size(), 1u);
-    EXPECT_EQ(m_boxes.shown()[0].caption, "BDE Error");
+    ASSERT_TRUE(result.error.has_value());
+    EXPECT_EQ(result.error->code & 0xFF, SQLITE_CONSTRAINT);
+    EXPECT_TRUE(m_boxes.shown().empty()) << "the caller shows the error";
 }
 
 TEST_F(HolidayImport, AFileThatIsNoCalendarChangesNothing) {
-    ASSERT_EQ(testing::addRow(m_db, holiday(2000, 1, 1, "Kept")), StatusOk);
+    ASSERT_EQ(testing::addRow(m_db, holiday(2000, 1, 1, "Kept")), HolidayStore::Insert::Stored);
     const std::string path = m_table.file("notes.ics");
     testing::writeFile(path, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:cut he");
     const ical::ImportResult result =
@@ -117,7 +121,7 @@ TEST_F(HolidayImport, AHundredThousandEventsGoInAsOneTransaction) {
         ical::importHolidays(m_db, path, {2000, 2300}, ical::DryRun::No);
     EXPECT_EQ(result.singleAdded, 100'000u) << result.text();
     HolidayCalendar calendar;
-    calendar.LoadHolidays(m_db, ReportDbError);
+    EXPECT_FALSE(calendar.LoadHolidays(m_db));
     EXPECT_EQ(calendar.days().size(), 100'000u);
     EXPECT_EQ(calendar.HolidayDescription(2000, 1, 2), "Day 1");
 }

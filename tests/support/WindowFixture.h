@@ -1,13 +1,15 @@
 #pragma once
 
 #include "TempDir.h"
-#include "holidays/storage/DbEngine.h"
+#include "holidays/storage/HolidayStore.h"
 #include "platform/Clock.h"
 #include "platform/XdgPaths.h"
 
 #include <QCoreApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 namespace quorvel::testing {
@@ -20,9 +22,8 @@ protected:
         clock::setTodayOverride(today);
         setenv("QUORVEL_RUNTIME_DIR", m_dir.file("runtime").c_str(), 1);
         xdg::setConfigDirOverride(m_dir.path() / "config");
-        m_env.directory = m_dir.file("db");
-        std::filesystem::create_directories(m_env.directory);
-        DbEngine::openStandardDatabase(m_env);
+        m_dbDir = m_dir.file("db");
+        std::filesystem::create_directories(m_dbDir);
     }
     ~WindowFixture() override {
         xdg::setConfigDirOverride({});
@@ -35,8 +36,16 @@ protected:
             QCoreApplication::processEvents();
     }
 
+    // The holiday table of the database directory, made when missing.
+    std::unique_ptr<HolidayStore> openTable() const {
+        HolidayStore::Opening opened = HolidayStore::open(m_dbDir, HolidayStore::Access::ReadWrite,
+                                                          HolidayStore::Creation::IfMissing);
+        EXPECT_TRUE(opened.store) << (opened.error ? storeErrorLine(*opened.error) : "");
+        return std::move(opened.store);
+    }
+
     TempDir m_dir;
-    DbEnvironment m_env;
+    std::string m_dbDir;
 };
 
 } // namespace quorvel::testing

@@ -3,7 +3,7 @@
 #include "ScriptedMessageBox.h"
 #include "WindowFixture.h"
 #include "dialogs/TipsDlg.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 #include "settings/RegCtl.h"
 #include "ui/QuorvelDlg.h"
 
@@ -52,19 +52,17 @@ private:
 class DialogFixture : public WindowFixture {
 protected:
     void addHoliday(int year, int month, int day, const std::string& description) {
-        HolidayDB db(m_env);
         HolidayRow row;
         row.year = year;
         row.month = month;
         row.day = day;
         row.description = description;
-        db.setCurrentRow(row);
-        ASSERT_EQ(db.AddRecord(), StatusOk);
+        ASSERT_EQ(openTable()->insert(row).outcome, HolidayStore::Insert::Stored);
     }
 
     void open() {
         std::string failure;
-        m_dlg = QuorvelDlg::create(nullptr, m_env, failure);
+        m_dlg = QuorvelDlg::create(nullptr, m_dbDir, failure);
         ASSERT_TRUE(m_dlg) << failure;
         m_dlg->setRegistry(&m_reg);
         m_dlg->setUp();

@@ -389,7 +389,6 @@ class BusyTest : public DialogFixture {
 protected:
     // A same-date holiday in every year from 1753 to 3999: a reload long enough to pump events.
     void addEveryYear(int month, int day, const std::string& description) {
-        HolidayDB db(m_env);
         HolidayRow row;
         row.year = 2024;
         row.month = month;
@@ -398,8 +397,7 @@ protected:
         row.fromYear = 1753;
         row.thruYear = 3999;
         row.recurType = "1";
-        db.setCurrentRow(row);
-        ASSERT_EQ(db.AddRecord(), StatusOk);
+        ASSERT_EQ(openTable()->insert(row).outcome, HolidayStore::Insert::Stored);
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "holidays/expansion/HolidayCalendar.h"
 #include "holidays/storage/RowList.h"
-#include "holidays/storage/Table.h"
 
 #include <set>
 #include <tuple>
@@ -12,7 +11,7 @@ namespace {
 
 using RowKey = std::tuple<std::string, int, int, int>; // TYPE, YEAR, MONTH, DAY
 
-RowKey keyOf(const HolidayRow& row) {
+RowKey rowKey(const HolidayRow& row) {
     return {row.type, row.year, row.month, row.day};
 }
 
@@ -27,33 +26,30 @@ HolidayCalendar markedBy(const std::vector<HolidayRow>& stored,
     rows.insert(rows.end(), added.begin(), added.end());
     RowList source(rows);
     HolidayCalendar calendar;
-    calendar.LoadHolidays(source, {});
+    calendar.LoadHolidays(source);
     return calendar;
 }
 
 } // namespace
 
-std::optional<Admission> admitDefinitions(HolidayRowSource& table,
-                                          const std::vector<HolidayRow>& candidates) {
-    Admission admission;
-    HolidayRow row;
-    DbStatus status = table.firstRow(row);
-    for (; status == StatusOk; status = table.nextRow(row))
-        admission.stored.push_back(row);
-    if (status != StatusEndOfTable) {
-        ReportDbError(status);
-        return std::nullopt;
-    }
+StoreStatus admitDefinitions(HolidayRows& table, const std::vector<HolidayRow>& candidates,
+                             Admission& admission) {
+    admission = {};
+    if (StoreStatus error = table.forEachRow([&admission](const HolidayRow& row) {
+            admission.stored.push_back(row);
+            return true;
+        }))
+        return error;
     std::set<RowKey> keys;
     for (const HolidayRow& stored : admission.stored)
-        keys.insert(keyOf(stored));
+        keys.insert(rowKey(stored));
 
     // A recurring definition whose base date the table or an earlier one stores is left out.
     std::vector<HolidayRow> rules;
     for (const HolidayRow& candidate : candidates) {
         if (!recurring(candidate))
             continue;
-        if (keys.insert(keyOf(candidate)).second)
+        if (keys.insert(rowKey(candidate)).second)
             rules.push_back(candidate);
         else
             admission.alreadyDefined.push_back(candidate);
@@ -78,12 +74,12 @@ std::optional<Admission> admitDefinitions(HolidayRowSource& table,
         if (recurring(candidate))
             continue;
         if (marked.IsHoliday(candidate.year, candidate.month, candidate.day) ||
-            !keys.insert(keyOf(candidate)).second)
+            !keys.insert(rowKey(candidate)).second)
             admission.alreadyDefined.push_back(candidate);
         else
             admission.toAdd.push_back(candidate);
     }
-    return admission;
+    return std::nullopt;
 }
 
 } // namespace quorvel

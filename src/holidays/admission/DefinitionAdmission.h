@@ -2,7 +2,6 @@
 
 #include "holidays/storage/HolidayRow.h"
 
-#include <optional>
 #include <vector>
 
 namespace quorvel {
@@ -18,8 +17,8 @@ struct Admission {
     std::vector<HolidayRow> alreadyDefined; // those left out, recurring ones first
 };
 
-// None when the table could not be read (reported by ReportDbError).
-std::optional<Admission> admitDefinitions(HolidayRowSource& table,
-                                          const std::vector<HolidayRow>& candidates);
+// Fills `admission`; an error, with `admission` incomplete, when the table could not be read.
+StoreStatus admitDefinitions(HolidayRows& table, const std::vector<HolidayRow>& candidates,
+                             Admission& admission);
 
 } // namespace quorvel

@@ -1,48 +1,48 @@
 #include "holidays/expansion/HolidayCalendar.h"
 
-#include "holidays/storage/DbError.h"
-
 #include <string>
 
 namespace quorvel {
 
 namespace {
 
-// Records why a table's rows after the `loaded` first were not loaded, for ReportDbError.
-void noteLeftOut(std::size_t loaded, const HolidayRow& first) {
-    recordDbError(StatusTooManyDefinitions, dbStatusText(StatusTooManyDefinitions),
-                  {"Only the first " + std::to_string(loaded) + " definitions were loaded",
-                   "Left out: every definition from base date " + std::to_string(first.year) + "-" +
-                       std::to_string(first.month) + "-" + std::to_string(first.day) + " on"});
+// Why a table's rows after the `loaded` first were not loaded.
+StoreError leftOut(std::size_t loaded, const HolidayRow& first) {
+    return storeFault(StoreError::Fault::TooManyDefinitions,
+                      {"Only the first " + std::to_string(loaded) + " definitions were loaded",
+                       "Left out: every definition from base date " + std::to_string(first.year) +
+                           "-" + std::to_string(first.month) + "-" + std::to_string(first.day) +
+                           " on"});
 }
 
 } // namespace
 
-void HolidayCalendar::LoadHolidays(HolidayRowSource& rows, const DbErrorReporter& reportError) {
+StoreStatus HolidayCalendar::LoadHolidays(HolidayRows& rows) {
     m_days.clear();
     m_conflicts.clear();
     m_conflictsFound = false;
     UpdateHolidayRange();
 
     HolidayLoader loader(m_pump);
-    HolidayRow row;
     std::size_t read = 0;
-    DbStatus status = rows.firstRow(row);
-    for (; status == StatusOk; status = rows.nextRow(row), ++read) {
+    StoreStatus tooMany;
+    StoreStatus error = rows.forEachRow([&](const HolidayRow& row) {
         if (!loader.add(row)) {
-            noteLeftOut(read, row);
-            status = StatusTooManyDefinitions;
-            break;
+            tooMany = leftOut(read, row);
+            return false;
         }
-    }
-    if (status != StatusEndOfTable && reportError)
-        reportError(status);
+        ++read;
+        return true;
+    });
+    if (!error)
+        error = std::move(tooMany);
     loader.expand();
 
     loader.fill(m_days);
     m_conflicts = loader.conflicts();
     m_conflictsFound = !m_conflicts.empty();
     UpdateHolidayRange();
+    return error;
 }
 
 bool HolidayCalendar::IsHoliday(int year, int month, int day) const {

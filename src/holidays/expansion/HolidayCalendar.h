@@ -14,9 +14,6 @@
 
 namespace quorvel {
 
-// Receives the status of a failed table read; the window passes ReportDbError.
-using DbErrorReporter = std::function<void(DbStatus)>;
-
 // The marked holidays the main dialog owns: the expanded dates, the conflicts of the last
 // load and the range of marked dates that lets most lookups answer without a search.
 class HolidayCalendar {
@@ -25,11 +22,11 @@ public:
     // expanded, so that a busy text keeps blinking.
     void setMessagePump(MessagePump pump) { m_pump = std::move(pump); }
 
-    // Rebuilds the marked dates and the conflicts from `rows` (ascending key order). A read
-    // failing with other than StatusEndOfTable goes to `reportError`; what was expanded before
-    // it stays. A table of more than HolidayLoader::MaxDefinitions rows is read that far and
-    // StatusTooManyDefinitions reported, naming the first row left out.
-    void LoadHolidays(HolidayRowSource& rows, const DbErrorReporter& reportError);
+    // Rebuilds the marked dates and the conflicts from `rows` (ascending key order). A failed
+    // read is answered; what was expanded before it stays. A table of more than
+    // HolidayLoader::MaxDefinitions rows is read that far and answered TooManyDefinitions,
+    // naming the first row left out.
+    StoreStatus LoadHolidays(HolidayRows& rows);
 
     bool IsHoliday(int year, int month, int day) const;
     bool IsHoliday(TDate date) const;

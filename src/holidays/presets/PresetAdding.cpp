@@ -21,7 +21,7 @@ ConflictList conflictsOf(std::vector<HolidayRow> rows, const std::vector<Holiday
     });
     RowList source(rows);
     HolidayCalendar scratch;
-    scratch.LoadHolidays(source, {});
+    scratch.LoadHolidays(source);
     return scratch.conflicts();
 }
 
@@ -40,20 +40,23 @@ PresetResult asked(PresetResult result, const std::string& set, YearRange years,
 }
 
 // What adding `preset` to `table` would do; the rows the table already holds go to `stored`.
-PresetResult decide(HolidayRowSource& table, const HolidayPreset& preset, YearRange years,
+PresetResult decide(HolidayRows& table, const HolidayPreset& preset, YearRange years,
                     std::vector<HolidayRow>& stored, DryRun dryRun) {
     const PresetRows rows = presetRows(preset, years);
     if (!rows.problem.empty())
         return asked(outcome(PresetResult::Outcome::Unavailable,
                              "the holiday set " + preset.name + ", " + rows.problem),
                      preset.name, years, dryRun);
-    std::optional<Admission> admission = admitDefinitions(table, rows.rows);
-    if (!admission)
-        return asked(outcome(PresetResult::Outcome::Failed), preset.name, years, dryRun);
+    Admission admission;
+    if (StoreStatus error = admitDefinitions(table, rows.rows, admission)) {
+        PresetResult failed = outcome(PresetResult::Outcome::Failed);
+        failed.error = std::move(error);
+        return asked(std::move(failed), preset.name, years, dryRun);
+    }
     PresetResult result = asked({}, preset.name, years, dryRun);
-    result.added = std::move(admission->toAdd);
-    result.alreadyDefined = std::move(admission->alreadyDefined);
-    stored = std::move(admission->stored);
+    result.added = std::move(admission.toAdd);
+    result.alreadyDefined = std::move(admission.alreadyDefined);
+    stored = std::move(admission.stored);
     return result;
 }
 
@@ -69,10 +72,10 @@ std::string PresetResult::summary() const {
            std::to_string(conflicts.size()) + " conflicts";
 }
 
-PresetResult addPreset(HolidayDB& db, HolidayCalendar& calendar, const HolidayPreset& preset,
+PresetResult addPreset(HolidayStore& store, HolidayCalendar& calendar, const HolidayPreset& preset,
                        YearRange years, DryRun dryRun) {
     std::vector<HolidayRow> stored;
-    PresetResult result = decide(db, preset, years, stored, dryRun);
+    PresetResult result = decide(store, preset, years, stored, dryRun);
     if (result.outcome != PresetResult::Outcome::Added)
         return result;
     if (dryRun == DryRun::Yes) {
@@ -80,22 +83,25 @@ PresetResult addPreset(HolidayDB& db, HolidayCalendar& calendar, const HolidayPr
         return result;
     }
     if (!result.added.empty()) {
-        if (ReportDbError(addDefinitions(db, result.added)) != StatusOk)
-            return asked(outcome(PresetResult::Outcome::Failed), preset.name, years, dryRun);
+        if (StoreStatus error = addDefinitions(store, result.added)) {
+            PresetResult failed = outcome(PresetResult::Outcome::Failed);
+            failed.error = std::move(error);
+            return asked(std::move(failed), preset.name, years, dryRun);
+        }
         calendar.clearConflictsFound();
-        calendar.LoadHolidays(db, ReportDbError);
+        result.error = calendar.LoadHolidays(store);
     }
     result.conflicts = calendar.conflicts();
     return result;
 }
 
-PresetResult addPreset(HolidayDB& db, HolidayCalendar& calendar, const std::string& name,
+PresetResult addPreset(HolidayStore& store, HolidayCalendar& calendar, const std::string& name,
                        YearRange years, DryRun dryRun) {
     const PresetParse parse = PresetLibrary::installed().load(name);
     if (!parse.preset)
         return asked(outcome(PresetResult::Outcome::Unavailable, parse.problem), name, years,
                      dryRun);
-    return addPreset(db, calendar, *parse.preset, years, dryRun);
+    return addPreset(store, calendar, *parse.preset, years, dryRun);
 }
 
 PresetResult previewPreset(const HolidayPreset& preset, YearRange years) {

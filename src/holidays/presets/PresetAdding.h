@@ -3,7 +3,7 @@
 #include "holidays/expansion/ConflictList.h"
 #include "holidays/expansion/HolidayCalendar.h"
 #include "holidays/presets/HolidayPreset.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 
 #include <string>
 #include <vector>
@@ -14,9 +14,11 @@ struct PresetResult {
     enum class Outcome {
         Added,       // everything new is stored (with DryRun::Yes: would be); maybe nothing
         Unavailable, // no such set, or its file is faulty: nothing written
-        Failed,      // the table refused; already reported, nothing written
+        Failed,      // the table refused (error): nothing written
     };
     Outcome outcome = Outcome::Added;
+    // Failed: why the table refused. Added: why the load after the add failed, if it did.
+    StoreStatus error;
     std::string problem; // Unavailable: why, to show after "Nothing was added: "
     // The definitions stored (or that would be), recurring ones first, each in the set's
     // order ...
@@ -40,10 +42,10 @@ struct PresetResult {
 // to offer the conflicts). A definition whose base date is stored or marked already is left
 // out (admitDefinitions), so what is stored stays as it is. With DryRun::Yes nothing is
 // written and `calendar` is left alone. The caller has checked that no other instance runs.
-PresetResult addPreset(HolidayDB& db, HolidayCalendar& calendar, const HolidayPreset& preset,
+PresetResult addPreset(HolidayStore& store, HolidayCalendar& calendar, const HolidayPreset& preset,
                        YearRange years, DryRun dryRun);
 // The same for the installed set called `name` (PresetLibrary::installed()).
-PresetResult addPreset(HolidayDB& db, HolidayCalendar& calendar, const std::string& name,
+PresetResult addPreset(HolidayStore& store, HolidayCalendar& calendar, const std::string& name,
                        YearRange years, DryRun dryRun);
 
 // What adding `preset` to a table that does not exist yet would add.

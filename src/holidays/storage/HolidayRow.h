@@ -1,8 +1,9 @@
 #pragma once
 
-#include "holidays/storage/DbStatus.h"
+#include "holidays/storage/StoreError.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace quorvel {
@@ -20,13 +21,28 @@ struct HolidayRow {
     std::string recurParm;     // "" or "1"/"2"
 };
 
+// The key of a row: TYPE, YEAR, MONTH, DAY.
+struct HolidayKey {
+    std::string type = "1";
+    std::int32_t year = 0;
+    std::int32_t month = 0;
+    std::int32_t day = 0;
+};
+
+inline HolidayKey keyOf(const HolidayRow& row) {
+    return {row.type, row.year, row.month, row.day};
+}
+
 // Rows in ascending key order (TYPE, YEAR, MONTH, DAY), as a load reads them.
-class HolidayRowSource {
+class HolidayRows {
 public:
-    virtual ~HolidayRowSource() = default;
-    // 0 and the row, StatusEndOfTable after the last row, or another failing status.
-    virtual DbStatus firstRow(HolidayRow& row) = 0;
-    virtual DbStatus nextRow(HolidayRow& row) = 0;
+    // Answers false to stop the reading.
+    using Visitor = std::function<bool(const HolidayRow&)>;
+
+    virtual ~HolidayRows() = default;
+    // Visits every row in order. An error when a row could not be read; the rows visited
+    // before it stand.
+    virtual StoreStatus forEachRow(const Visitor& visit) = 0;
 };
 
 } // namespace quorvel

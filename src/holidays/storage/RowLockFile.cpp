@@ -1,7 +1,5 @@
 #include "holidays/storage/RowLockFile.h"
 
-#include "holidays/storage/DbError.h"
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -23,44 +21,42 @@ int setLock(int fd, short type, std::uint64_t offset) {
 
 } // namespace
 
-DbStatus RowLockFile::openFile() {
+StoreStatus RowLockFile::openFile() {
     if (m_fd >= 0) {
-        return StatusOk;
+        return std::nullopt;
     }
     // Never through a planted symlink, and only a plain file of the user's own: the lock file
     // is made beside the table, in a folder others may write to.
     m_fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
     if (m_fd < 0) {
-        recordDbError(StatusLockFileFailed, std::strerror(errno), {m_path});
-        return StatusLockFileFailed;
+        return storeFault(StoreError::Fault::LockFile, std::strerror(errno), {m_path});
     }
     struct stat info {};
     if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
         ::close(m_fd);
         m_fd = -1;
-        recordDbError(StatusLockFileFailed, "not a regular file of this user", {m_path});
-        return StatusLockFileFailed;
+        return storeFault(StoreError::Fault::LockFile, "not a regular file of this user", {m_path});
     }
-    return StatusOk;
+    return std::nullopt;
 }
 
-DbStatus RowLockFile::lock(std::uint64_t offset) {
+RowLockFile::Outcome RowLockFile::lock(std::uint64_t offset, StoreStatus& error) {
     if (m_held == offset) {
-        return StatusAlreadyLocked;
+        return Outcome::Held;
     }
     release();
-    if (const DbStatus status = openFile()) {
-        return status;
+    if ((error = openFile())) {
+        return Outcome::Failed;
     }
     if (setLock(m_fd, F_WRLCK, offset) == 0) {
         m_held = offset;
-        return StatusOk;
+        return Outcome::Held;
     }
     if (errno == EAGAIN || errno == EACCES) {
-        return StatusLockedByOther;
+        return Outcome::HeldByOther;
     }
-    recordDbError(StatusLockFileFailed, std::strerror(errno), {m_path});
-    return StatusLockFileFailed;
+    error = storeFault(StoreError::Fault::LockFile, std::strerror(errno), {m_path});
+    return Outcome::Failed;
 }
 
 void RowLockFile::release() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "holidays/storage/DbStatus.h"
+#include "holidays/storage/StoreError.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,21 +14,22 @@ namespace quorvel {
 // Holds at most one row at a time.
 class RowLockFile {
 public:
+    enum class Outcome { Held, HeldByOther, Failed };
+
     explicit RowLockFile(std::string path) : m_path(std::move(path)) {}
     ~RowLockFile() { close(); }
     RowLockFile(const RowLockFile&) = delete;
     RowLockFile& operator=(const RowLockFile&) = delete;
 
-    // Locks the byte at `offset` (below 2^62), releasing a different row held before.
-    // 0 when acquired, StatusAlreadyLocked when this object holds it already,
-    // StatusLockedByOther when another holder has it, StatusLockFileFailed otherwise.
-    DbStatus lock(std::uint64_t offset);
+    // Locks the byte at `offset` (below 2^62), releasing a different row held before; held
+    // also when this object holds it already. Failed sets `error`.
+    Outcome lock(std::uint64_t offset, StoreStatus& error);
     void release();
     // Releases and closes the file; it is opened again by the next lock.
     void close();
 
 private:
-    DbStatus openFile();
+    StoreStatus openFile();
 
     std::string m_path;
     int m_fd = -1;

@@ -25,22 +25,25 @@ TEST(DefinitionAdmission, WhatMarkingCouldNotStartFromIsLeftOut) {
         holiday(2021, 7, 6, "Same key again"),
     };
     testing::VectorRowSource table(stored);
-    const std::optional<Admission> admission = admitDefinitions(table, candidates);
-    ASSERT_TRUE(admission);
-    EXPECT_EQ(admission->stored.size(), 2u);
-    EXPECT_EQ(describe(admission->toAdd),
+    Admission admission;
+    ASSERT_FALSE(admitDefinitions(table, candidates, admission));
+    EXPECT_EQ(admission.stored.size(), 2u);
+    EXPECT_EQ(describe(admission.toAdd),
               describe({candidates[2], candidates[4]})); // rules first, then singles
-    EXPECT_EQ(describe(admission->alreadyDefined),
+    EXPECT_EQ(describe(admission.alreadyDefined),
               describe({candidates[1], candidates[0], candidates[3], candidates[5]}));
 }
 
 TEST(DefinitionAdmission, AFailedReadAdmitsNothing) {
     testing::ScriptedMessageBox boxes;
     testing::VectorRowSource table({holiday(2024, 1, 1)});
-    table.failAfter(1, StatusRecordNotFound);
-    EXPECT_FALSE(admitDefinitions(table, {holiday(2024, 1, 2)}));
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].caption, "BDE Error");
+    table.failAfter(1, storeFault(StoreError::Fault::DamagedRow, {}));
+    Admission admission;
+    const StoreStatus error = admitDefinitions(table, {holiday(2024, 1, 2)}, admission);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->fault, StoreError::Fault::DamagedRow);
+    EXPECT_TRUE(admission.toAdd.empty());
+    EXPECT_TRUE(boxes.shown().empty()) << "the caller shows the error";
 }
 
 } // namespace

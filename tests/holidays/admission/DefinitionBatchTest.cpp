@@ -3,7 +3,6 @@
 #include "ForeignSql.h"
 #include "ScriptedMessageBox.h"
 #include "TableTestSupport.h"
-#include "holidays/storage/DbError.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -14,77 +13,67 @@ namespace {
 using testing::addRow;
 using testing::describe;
 using testing::holiday;
+using testing::openStore;
 using testing::readAll;
 using testing::TableDir;
 
-TEST(DefinitionBatch, ChangesShowToOtherReadersOnlyOnceCommittedAndNotAtAllWhenCancelled) {
+TEST(DefinitionBatch, ChangesShowToOtherReadersOnlyOnceCommittedAndNotAtAllWhenDropped) {
     TableDir t;
-    HolidayDB db(t.env);
-    HolidayDB other(t.env); // a connection of its own, as another instance has
-
-    ASSERT_EQ(db.BeginChanges(), StatusOk);
-    ASSERT_EQ(addRow(db, holiday(2024, 12, 24, "Eve")), StatusOk);
-    ASSERT_EQ(addRow(db, holiday(2024, 12, 31, "Year's end")), StatusOk);
-    EXPECT_EQ(readAll(db).size(), 2u); // the writer sees its own rows
-    EXPECT_TRUE(readAll(other).empty());
-    db.CancelChanges();
-    EXPECT_TRUE(readAll(db).empty());
-
-    ASSERT_EQ(db.BeginChanges(), StatusOk);
-    ASSERT_EQ(addRow(db, holiday(2025, 1, 1, "New Year")), StatusOk);
-    EXPECT_TRUE(readAll(other).empty());
-    ASSERT_EQ(db.CommitChanges(), StatusOk);
-    EXPECT_EQ(readAll(other),
-              (std::vector<std::string>{describe(holiday(2025, 1, 1, "New Year"))}));
-    EXPECT_FALSE(db.changesOpen());
-}
-
-TEST(DefinitionBatch, ClosingTheTableWithChangesOpenDropsThem) {
-    TableDir t;
+    const auto store = openStore(t);
+    const auto other = openStore(t); // a connection of its own, as another instance has
     {
-        HolidayDB db(t.env);
-        ASSERT_EQ(db.BeginChanges(), StatusOk);
-        ASSERT_EQ(addRow(db, holiday(2024, 12, 24, "Eve")), StatusOk);
+        HolidayStore::Transaction transaction(*store);
+        ASSERT_FALSE(transaction.error());
+        ASSERT_EQ(addRow(*store, holiday(2024, 12, 24, "Eve")), HolidayStore::Insert::Stored);
+        ASSERT_EQ(addRow(*store, holiday(2024, 12, 31, "Year's end")),
+                  HolidayStore::Insert::Stored);
+        EXPECT_EQ(readAll(*store).size(), 2u); // the writer sees its own rows
+        EXPECT_TRUE(readAll(*other).empty());
     }
-    HolidayDB db(t.env);
-    EXPECT_TRUE(readAll(db).empty());
+    EXPECT_TRUE(readAll(*store).empty());
+
+    HolidayStore::Transaction transaction(*store);
+    ASSERT_EQ(addRow(*store, holiday(2025, 1, 1, "New Year")), HolidayStore::Insert::Stored);
+    EXPECT_TRUE(readAll(*other).empty());
+    ASSERT_FALSE(transaction.commit());
+    EXPECT_EQ(readAll(*other),
+              (std::vector<std::string>{describe(holiday(2025, 1, 1, "New Year"))}));
 }
 
 TEST(DefinitionBatch, AFailureHalfWayLeavesTheTableAsItWas) {
     testing::ScriptedMessageBox boxes;
     TableDir t;
-    {
-        HolidayDB db(t.env);
-        ASSERT_EQ(addRow(db, holiday(2000, 1, 1, "Kept")), StatusOk);
-    }
+    ASSERT_EQ(addRow(*openStore(t), holiday(2000, 1, 1, "Kept")), HolidayStore::Insert::Stored);
     // A unique index of someone else's on the description refuses the third row.
     ASSERT_EQ(testing::runForeignSql(t.file("HOLIDAY.db"),
                                      "CREATE UNIQUE INDEX one_each ON HOLIDAY(DESCRIPTION)"),
               "");
-    HolidayDB db(t.env);
+    const auto store = openStore(t);
     const std::vector<HolidayRow> rows{holiday(2024, 1, 1, "A"), holiday(2024, 2, 1, "B"),
                                        holiday(2024, 3, 1, "A"), holiday(2024, 4, 1, "C")};
-    EXPECT_NE(addDefinitions(db, rows), StatusOk);
-    EXPECT_EQ(readAll(db), (std::vector<std::string>{describe(holiday(2000, 1, 1, "Kept"))}));
-    EXPECT_FALSE(db.changesOpen());
+    EXPECT_TRUE(addDefinitions(*store, rows));
+    EXPECT_EQ(readAll(*store), (std::vector<std::string>{describe(holiday(2000, 1, 1, "Kept"))}));
 
     // The table takes single adds and batches again afterwards.
-    EXPECT_EQ(addDefinitions(db, std::vector<HolidayRow>{holiday(2024, 5, 1, "D")}), StatusOk);
-    EXPECT_EQ(readAll(db).size(), 2u);
+    EXPECT_FALSE(addDefinitions(*store, std::vector<HolidayRow>{holiday(2024, 5, 1, "D")}));
+    EXPECT_EQ(readAll(*store).size(), 2u);
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 // Callers check the keys first, so a key taken by the time its row is added means the table
 // changed under the batch: reporting its rows as added would report an add that never was.
 TEST(DefinitionBatch, AStoredKeyKeepsItsRowAndFailsTheBatch) {
     TableDir t;
-    HolidayDB db(t.env);
-    ASSERT_EQ(addRow(db, holiday(2024, 12, 25, "Stored")), StatusOk);
+    const auto store = openStore(t);
+    ASSERT_EQ(addRow(*store, holiday(2024, 12, 25, "Stored")), HolidayStore::Insert::Stored);
     const std::vector<HolidayRow> rows{holiday(2024, 12, 24, "Eve"),
                                        holiday(2024, 12, 25, "Imported"),
                                        holiday(2024, 12, 26, "Boxing Day")};
-    EXPECT_EQ(addDefinitions(db, rows), StatusKeyTaken);
-    EXPECT_EQ(lastDbError().context, std::vector<std::string>{"2024-12-25 Imported"});
-    EXPECT_EQ(readAll(db), std::vector<std::string>{describe(holiday(2024, 12, 25, "Stored"))});
+    const StoreStatus error = addDefinitions(*store, rows);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->fault, StoreError::Fault::KeyTaken);
+    EXPECT_EQ(error->context, std::vector<std::string>{"2024-12-25 Imported"});
+    EXPECT_EQ(readAll(*store), std::vector<std::string>{describe(holiday(2024, 12, 25, "Stored"))});
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "HolidayLoadSupport.h"
 #include "holidays/expansion/HolidayCalendar.h"
 #include "holidays/rules/HolidayDefinition.h"
-#include "holidays/storage/DbError.h"
 
 #include <algorithm>
 #include <climits>
@@ -231,25 +230,25 @@ TEST(HolidayLoad, ReloadStartsAfresh) {
 
 TEST(HolidayLoad, FailedReadIsReportedAndKeepsTheDatesExpandedBeforeIt) {
     VectorRowSource source({singleRow(2024, 12, 24, "Eve"), singleRow(2024, 12, 31, "Hogmanay")});
-    source.failAfter(1, StatusLockedByOther);
-    std::vector<DbStatus> reported;
+    source.failAfter(1, storeFault(StoreError::Fault::LockedByOther, {}));
     HolidayCalendar calendar;
-    calendar.LoadHolidays(source, [&](DbStatus status) { reported.push_back(status); });
+    const StoreStatus error = calendar.LoadHolidays(source);
 
-    EXPECT_EQ(reported, std::vector<DbStatus>{StatusLockedByOther});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->fault, StoreError::Fault::LockedByOther);
     EXPECT_EQ(markedDates(calendar), (Dates{"2024-12-24"}));
     EXPECT_EQ(calendar.lastHoliday(), TDate(24, 12, 2024));
 }
 
 TEST(HolidayLoad, FailedFirstReadLeavesNothingMarked) {
     VectorRowSource source({singleRow(2024, 12, 24, "Eve")});
-    source.failAfter(0, StatusRecordNotFound);
-    std::vector<DbStatus> reported;
+    source.failAfter(0, storeFault(StoreError::Fault::NotFound, {}));
     HolidayCalendar calendar;
     load(calendar, {singleRow(2020, 1, 1, "Old")});
-    calendar.LoadHolidays(source, [&](DbStatus status) { reported.push_back(status); });
+    const StoreStatus error = calendar.LoadHolidays(source);
 
-    EXPECT_EQ(reported, std::vector<DbStatus>{StatusRecordNotFound});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->fault, StoreError::Fault::NotFound);
     EXPECT_TRUE(calendar.days().empty());
     EXPECT_FALSE(calendar.IsHoliday(2020, 1, 1));
 }
@@ -273,49 +272,43 @@ TEST(HolidayLoad, PumpsMessagesWhileReadingRows) {
     std::vector<std::size_t> readsAtPump;
     HolidayCalendar calendar;
     calendar.setMessagePump([&] { readsAtPump.push_back(source.served()); });
-    calendar.LoadHolidays(source, {});
+    EXPECT_FALSE(calendar.LoadHolidays(source));
     readsAtPump.resize(std::min<std::size_t>(readsAtPump.size(), 10));
     EXPECT_EQ(readsAtPump,
               (std::vector<std::size_t>{1, 101, 201, 301, 401, 501, 601, 701, 801, 901}));
 }
 
 // Rows served as asked: single holidays on consecutive days from the first date on.
-class ManySingles : public HolidayRowSource {
+class ManySingles : public HolidayRows {
 public:
     explicit ManySingles(std::size_t count) : m_count(count) {}
     static TDate dateOf(std::size_t i) { return EarliestDate + static_cast<std::int32_t>(i); }
-    DbStatus firstRow(HolidayRow& row) override {
-        m_next = 0;
-        return nextRow(row);
-    }
-    DbStatus nextRow(HolidayRow& row) override {
-        if (m_next == m_count)
-            return StatusEndOfTable;
-        const TDate date = dateOf(m_next++);
-        row = singleRow(date.year(), date.month(), date.day(), "Day");
-        return StatusOk;
+    StoreStatus forEachRow(const Visitor& visit) override {
+        for (std::size_t i = 0; i < m_count; ++i) {
+            const TDate date = dateOf(i);
+            if (!visit(singleRow(date.year(), date.month(), date.day(), "Day")))
+                break;
+        }
+        return std::nullopt;
     }
 
 private:
     std::size_t m_count;
-    std::size_t m_next = 0;
 };
 
 TEST(HolidayLoad, ATableBeyondTheLimitIsLoadedThatFarAndSaysWhatWasLeftOut) {
     constexpr std::size_t limit = HolidayLoader::MaxDefinitions;
     ManySingles source(limit + 2);
-    std::vector<DbStatus> reported;
     HolidayCalendar calendar;
-    calendar.LoadHolidays(source, [&](DbStatus status) { reported.push_back(status); });
+    const StoreStatus error = calendar.LoadHolidays(source);
 
-    EXPECT_EQ(reported, std::vector<DbStatus>{StatusTooManyDefinitions});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->fault, StoreError::Fault::TooManyDefinitions);
     EXPECT_EQ(calendar.days().size(), limit);
     EXPECT_TRUE(calendar.IsHoliday(ManySingles::dateOf(limit - 1)));
     EXPECT_FALSE(calendar.IsHoliday(ManySingles::dateOf(limit)));
     const TDate firstLeftOut = ManySingles::dateOf(limit);
-    const DbErrorInfo& error = lastDbError();
-    EXPECT_EQ(error.status, StatusTooManyDefinitions);
-    EXPECT_EQ(error.context,
+    EXPECT_EQ(error->context,
               (std::vector<std::string>{"Only the first 500000 definitions were loaded",
                                         "Left out: every definition from base date " +
                                             std::to_string(firstLeftOut.year()) + "-" +

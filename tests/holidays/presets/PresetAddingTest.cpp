@@ -63,7 +63,8 @@ TEST(PresetRows, ADefinitionMarkingRefusesStopsTheWholeSet) {
 struct AddingPreset : ::testing::Test {
     testing::ScriptedMessageBox boxes;
     testing::TableDir t;
-    HolidayDB db{t.env};
+    std::unique_ptr<HolidayStore> store = testing::openStore(t);
+    HolidayStore& db = *store;
     HolidayCalendar calendar;
     const HolidayPreset preset = presetOf("1960- date 07-04 observed = Independence Day\n"
                                           "1960- date 12-25 observed = Christmas Day\n"
@@ -75,9 +76,10 @@ TEST_F(AddingPreset, WhatIsStoredOrMarkedStaysAndConflictsAreFound) {
     // 4 July is marked every year, so the set's definition based on 4 July 2024 is left out;
     // so is its Easter Monday 2025, a marked date; Christmas 2024 is not marked and goes in,
     // and its 2025 occurrence meets the single Xmas.
-    ASSERT_EQ(addRow(db, holiday(2000, 7, 4, "Fourth", 2000, 2030, "1")), StatusOk);
-    ASSERT_EQ(addRow(db, holiday(2025, 4, 21, "Day off")), StatusOk);
-    ASSERT_EQ(addRow(db, holiday(2025, 12, 25, "Xmas")), StatusOk);
+    ASSERT_EQ(addRow(db, holiday(2000, 7, 4, "Fourth", 2000, 2030, "1")),
+              HolidayStore::Insert::Stored);
+    ASSERT_EQ(addRow(db, holiday(2025, 4, 21, "Day off")), HolidayStore::Insert::Stored);
+    ASSERT_EQ(addRow(db, holiday(2025, 12, 25, "Xmas")), HolidayStore::Insert::Stored);
 
     const PresetResult result = addPreset(db, calendar, preset, years, DryRun::No);
     ASSERT_EQ(result.outcome, PresetResult::Outcome::Added);
@@ -110,8 +112,8 @@ TEST_F(AddingPreset, WhatIsStoredOrMarkedStaysAndConflictsAreFound) {
 }
 
 TEST_F(AddingPreset, ADryRunTellsWhatAddingWouldDoAndChangesNothing) {
-    ASSERT_EQ(addRow(db, holiday(2025, 12, 25, "Xmas")), StatusOk);
-    calendar.LoadHolidays(db, {});
+    ASSERT_EQ(addRow(db, holiday(2025, 12, 25, "Xmas")), HolidayStore::Insert::Stored);
+    ASSERT_FALSE(calendar.LoadHolidays(db));
     const auto tableBefore = readAll(db);
 
     const PresetResult dry = addPreset(db, calendar, preset, years, DryRun::Yes);
@@ -131,9 +133,9 @@ TEST_F(AddingPreset, ADryRunTellsWhatAddingWouldDoAndChangesNothing) {
     EXPECT_EQ(preview.conflicts.size(), 0u);
 }
 
-TEST_F(AddingPreset, AFailureWritesNothingAndIsReported) {
-    ASSERT_EQ(addRow(db, holiday(2000, 1, 1, "Kept")), StatusOk);
-    calendar.LoadHolidays(db, {});
+TEST_F(AddingPreset, AFailureWritesNothingAndSaysWhy) {
+    ASSERT_EQ(addRow(db, holiday(2000, 1, 1, "Kept")), HolidayStore::Insert::Stored);
+    ASSERT_FALSE(calendar.LoadHolidays(db));
     // A unique index of someone else's on the description refuses the second Easter Monday.
     ASSERT_EQ(testing::runForeignSql(t.file("HOLIDAY.db"),
                                      "CREATE UNIQUE INDEX one_each ON HOLIDAY(DESCRIPTION)"),
@@ -143,8 +145,8 @@ TEST_F(AddingPreset, AFailureWritesNothingAndIsReported) {
     EXPECT_EQ(result.outcome, PresetResult::Outcome::Failed);
     EXPECT_EQ(readAll(db), (std::vector<std::string>{describe(holiday(2000, 1, 1, "Kept"))}));
     EXPECT_EQ(testing::markedDates(calendar), (std::vector<std::string>{"2000-01-01"}));
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].caption, "BDE Error");
+    EXPECT_TRUE(result.error.has_value());
+    EXPECT_TRUE(boxes.shown().empty()) << "the caller shows the error";
 }
 
 TEST_F(AddingPreset, AnUnknownSetIsRefusedByName) {

@@ -19,9 +19,10 @@ std::vector<std::string> markedBy(const std::string& name, int first, int thru) 
     if (!parse.preset)
         return {};
     testing::TableDir t;
-    HolidayDB db(t.env);
+    const auto store = testing::openStore(t);
     HolidayCalendar calendar;
-    const PresetResult result = addPreset(db, calendar, *parse.preset, {first, thru}, DryRun::No);
+    const PresetResult result =
+        addPreset(*store, calendar, *parse.preset, {first, thru}, DryRun::No);
     EXPECT_EQ(result.outcome, PresetResult::Outcome::Added) << result.problem;
     EXPECT_EQ(result.conflicts.size(), 0u);
     std::vector<std::string> marked;

@@ -118,10 +118,7 @@ TEST(HolidayEntry, SpecialDateCorrectionNamesTheFeastAndItsQuestion) {
         entry.recurring = c.recurring;
         const std::optional<TDate> feast = feastInsteadOf(entry, dateOf(c.date));
         EXPECT_EQ(feast ? isoDate(*feast) : "none", c.expected) << c.name;
-        if (feast)
-            EXPECT_EQ(notTheFeastMessage(c.rule), c.message) << c.name;
-        else
-            EXPECT_EQ(c.message, 0) << c.name;
+        EXPECT_EQ(feast ? notTheFeastMessage(c.rule) : 0, c.message) << c.name;
     }
 }
 

@@ -6,17 +6,15 @@
 //
 // Roles:
 //   serve - opens HOLIDAY, prints "ready", then answers each line on standard input with the
-//           status of the command: "lock Y M D" (find that row and lock it), "delete", "first",
-//           "add Y M D" (add that row), "touch" (open and close HOLIDAY.db and its -wal and
-//           -shm with plain open/close, as other code in a process may; the status is the
-//           number of files that could not be opened).
-//   add   - opens HOLIDAY and adds rows without end, printing "added <n>" once AddRecord for
-//           row n (year 2000 + n / 12, month n % 12 + 1, day 1) has returned 0.
+//           outcome of the command: "lock Y M D" (held, other, notfound or failed), "erase Y M D"
+//           (erased, notfound or failed), "rows" (how many rows are read), "add Y M D" (stored,
+//           taken or failed), "touch" (open and close HOLIDAY.db and its -wal and -shm with
+//           plain open/close, as other code in a process may; the number of files that could
+//           not be opened).
+//   add   - opens HOLIDAY and adds rows without end, printing "added <n>" once the insert of
+//           row n (year 2000 + n / 12, month n % 12 + 1, day 1) has stored it.
 
-#include "holidays/storage/DbEngine.h"
-#include "holidays/storage/DbError.h"
-#include "holidays/storage/HolidayDB.h"
-#include "platform/MessageBox.h"
+#include "holidays/storage/HolidayStore.h"
 
 #include <cerrno>
 #include <csignal>
@@ -35,17 +33,9 @@ namespace quorvel::testing {
 
 namespace child {
 
-// The child has nobody to ask: every Retry/Cancel box is cancelled, silently.
-class CancellingMessageBox : public MessageBoxService {
-public:
-    MessageBoxAnswer show(const std::string&, const std::string&, unsigned flags) override {
-        return (flags & 0x0Fu) == MbRetryCancel ? MessageBoxAnswer::Cancel : MessageBoxAnswer::Ok;
-    }
-};
-
 // Opens and closes each of the table's files once, through descriptors of its own.
-inline DbStatus touchFiles(const std::string& directory) {
-    DbStatus missing = 0;
+inline int touchFiles(const std::string& directory) {
+    int missing = 0;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::string path = directory + "/HOLIDAY.db" + suffix;
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -60,49 +50,68 @@ inline DbStatus touchFiles(const std::string& directory) {
     return missing;
 }
 
-inline void serve(HolidayDB& db, const std::string& directory) {
-    std::cout << "ready" << std::endl;
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::istringstream words(line);
-        std::string command;
-        words >> command;
-        DbStatus status = StatusUnsupportedField;
-        if (command == "lock") {
-            HolidayRow key;
-            words >> key.year >> key.month >> key.day;
-            db.setCurrentRow(key);
-            status = db.FindRecord();
-            if (status == StatusOk) {
-                status = db.LockRecord();
-            }
-        } else if (command == "delete") {
-            status = db.DeleteRecord();
-        } else if (command == "first") {
-            status = db.FirstRecord();
-        } else if (command == "add") {
-            HolidayRow row;
-            words >> row.year >> row.month >> row.day;
-            row.description = "Added";
-            db.setCurrentRow(row);
-            status = db.AddRecord();
-        } else if (command == "touch") {
-            status = touchFiles(directory);
-        }
-        std::cout << status << std::endl;
+inline const char* lockWord(HolidayStore::Lock outcome) {
+    switch (outcome) {
+    case HolidayStore::Lock::Held:
+        return "held";
+    case HolidayStore::Lock::HeldByOther:
+        return "other";
+    case HolidayStore::Lock::NotFound:
+        return "notfound";
+    case HolidayStore::Lock::Failed:
+        break;
     }
+    return "failed";
 }
 
-inline void addForever(HolidayDB& db) {
+inline std::string answer(HolidayStore& store, const std::string& directory,
+                          const std::string& line) {
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    HolidayRow row;
+    words >> row.year >> row.month >> row.day;
+    if (command == "lock")
+        return lockWord(store.lock(keyOf(row)).outcome);
+    if (command == "erase") {
+        const HolidayStore::Erase erased = store.erase(keyOf(row)).outcome;
+        return erased == HolidayStore::Erase::Erased     ? "erased"
+               : erased == HolidayStore::Erase::NotFound ? "notfound"
+                                                         : "failed";
+    }
+    if (command == "rows") {
+        std::vector<HolidayRow> rows;
+        return store.readAll(rows) ? "failed" : std::to_string(rows.size());
+    }
+    if (command == "add") {
+        row.description = "Added";
+        const HolidayStore::Insert added = store.insert(row).outcome;
+        return added == HolidayStore::Insert::Stored     ? "stored"
+               : added == HolidayStore::Insert::KeyTaken ? "taken"
+                                                         : "failed";
+    }
+    if (command == "touch")
+        return std::to_string(touchFiles(directory));
+    return "unknown";
+}
+
+inline void serve(HolidayStore& store, const std::string& directory) {
+    std::cout << "ready" << std::endl;
+    std::string line;
+    while (std::getline(std::cin, line))
+        std::cout << answer(store, directory, line) << std::endl;
+}
+
+inline void addForever(HolidayStore& store) {
     for (int n = 0;; ++n) {
         HolidayRow row;
         row.year = 2000 + n / 12;
         row.month = n % 12 + 1;
         row.day = 1;
         row.description = "Row " + std::to_string(n);
-        db.setCurrentRow(row);
-        if (const DbStatus status = db.AddRecord()) {
-            std::cout << "failed " << status << std::endl;
+        const HolidayStore::InsertResult added = store.insert(row);
+        if (added.outcome != HolidayStore::Insert::Stored) {
+            std::cout << "failed " << (added.error ? added.error->text : "taken") << std::endl;
             return;
         }
         std::cout << "added " << n << std::endl;
@@ -110,27 +119,20 @@ inline void addForever(HolidayDB& db) {
 }
 
 inline int run(const std::string& role, const char* directory) {
-    CancellingMessageBox boxes;
-    setMessageBoxService(&boxes);
-    DbEnvironment env;
-    env.directory = directory ? directory : ".";
-    if (DbEngine::openStandardDatabase(env) != StatusOk) {
-        return 3;
-    }
-    try {
-        HolidayDB db(env);
-        if (role == "serve") {
-            serve(db, env.directory);
-        } else if (role == "add") {
-            addForever(db);
-        } else {
-            return 4;
-        }
-    } catch (const PXException& e) {
+    HolidayStore::Opening opened =
+        HolidayStore::open(directory ? directory : ".", HolidayStore::Access::ReadWrite,
+                           HolidayStore::Creation::IfMissing);
+    if (!opened.store) {
         // With the engine's own failure, so a failing test shows why.
-        std::cout << "exception " << e.text << ": " << lastDbError().text << std::endl;
+        std::cout << "failed " << (opened.error ? storeErrorLine(*opened.error) : "") << std::endl;
         return 5;
     }
+    if (role == "serve")
+        serve(*opened.store, directory ? directory : ".");
+    else if (role == "add")
+        addForever(*opened.store);
+    else
+        return 4;
     return 0;
 }
 

@@ -12,9 +12,9 @@ using testing::TableDir;
 
 TEST(TableCrash, WriterKilledMidAddLeavesAConsistentFileWithEveryReturnedAdd) {
     TableDir t;
-    std::set<std::string> returned; // rows whose AddRecord returned before the kill
+    std::set<std::string> returned; // rows whose insert returned before the kill
     {
-        testing::TableChild writer("add", t.dir.path().string());
+        testing::TableChild writer("add", t.directory());
         ASSERT_TRUE(writer.started());
         while (returned.size() < 150) {
             const std::string line = writer.readLine();
@@ -29,11 +29,11 @@ TEST(TableCrash, WriterKilledMidAddLeavesAConsistentFileWithEveryReturnedAdd) {
 
     const std::string file = t.file("HOLIDAY.db");
     EXPECT_EQ(queryText(file, "PRAGMA integrity_check"), "ok");
-    HolidayDB db(t.env);
+    std::vector<HolidayRow> rows;
+    ASSERT_FALSE(testing::openStore(t)->readAll(rows));
     std::set<std::string> stored;
-    for (DbStatus status = db.FirstRecord(); status == StatusOk; status = db.NextRecord()) {
-        stored.insert(std::string(db.description).substr(4)); // "Row <n>"
-    }
+    for (const HolidayRow& row : rows)
+        stored.insert(row.description.substr(4)); // "Row <n>"
     for (const std::string& n : returned) {
         EXPECT_TRUE(stored.count(n)) << "row " << n << " was added but is gone";
     }

@@ -2,7 +2,6 @@
 // table from elsewhere may hold 1.5 or 'abc' where a year belongs.
 #include "ForeignSql.h"
 #include "TableTestSupport.h"
-#include "holidays/storage/DbError.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -45,10 +44,9 @@ std::string insertRow(const DamagedKey& damaged, const std::string& day,
            values[3] + ", '" + description + "', 0, 0, '', '');";
 }
 
-// Every row once, the damaged one reported as such, and the end of the table reached: a
-// cursor that read the key back as an integer (or cut to its field's size) would find the
-// same row again without end.
-TEST(TableDamagedRow, IsReportedOnceAndTheScanGoesOnToTheEnd) {
+// A read ends at the damaged row with the file and the row's key, never reading it as some
+// other key; a value of the field's own kind (text in a text field) is read as any other.
+TEST(TableDamagedRow, EndsTheReadWithTheFileAndTheRowsKey) {
     for (const DamagedKey& damaged : DamagedKeys) {
         const std::string name = std::string(damaged.column) + " = " + damaged.value;
         TableDir t;
@@ -66,26 +64,28 @@ TEST(TableDamagedRow, IsReportedOnceAndTheScanGoesOnToTheEnd) {
             "")
             << name;
 
-        HolidayDB db(t.env);
-        std::vector<std::string> seen;
-        DbStatus status = db.FirstRecord();
-        for (int reads = 0; status != StatusEndOfTable && reads < 10; ++reads) {
-            if (status == StatusOk) {
-                seen.emplace_back(db.description);
-            } else {
-                EXPECT_EQ(status, StatusDamagedRow) << name;
-                EXPECT_EQ(lastDbError().status, StatusDamagedRow) << name;
-                EXPECT_EQ(lastDbError().context.at(0), file) << name;
-                seen.emplace_back("damaged");
+        for (const auto access : {HolidayStore::Access::ReadWrite, HolidayStore::Access::Read}) {
+            const auto store = testing::openStore(t, access);
+            ASSERT_TRUE(store) << name;
+            std::vector<std::string> seen;
+            const StoreStatus error = store->forEachRow([&seen](const HolidayRow& row) {
+                seen.push_back(row.description);
+                return true;
+            });
+            if (!damaged.damaged) {
+                EXPECT_FALSE(error) << name;
+                EXPECT_EQ(seen.size(), 3u) << name;
+                continue;
             }
-            status = db.NextRecord();
+            ASSERT_TRUE(error.has_value()) << name;
+            EXPECT_EQ(error->fault, StoreError::Fault::DamagedRow) << name;
+            ASSERT_EQ(error->context.size(), 2u) << name;
+            EXPECT_EQ(error->context[0], file) << name;
+            EXPECT_NE(error->context[1].find(std::string(damaged.column) + " "), std::string::npos)
+                << name << ": " << error->context[1];
+            EXPECT_LT(seen.size(), 3u) << name;
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), "Damaged"), 0) << name;
         }
-        EXPECT_EQ(status, StatusEndOfTable) << name;
-        std::sort(seen.begin(), seen.end());
-        std::vector<std::string> expected{"After", "Before",
-                                          damaged.damaged ? "damaged" : "Damaged"};
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(seen, expected) << name;
     }
 }
 

@@ -1,7 +1,5 @@
-#include "ScriptedMessageBox.h"
 #include "TableChild.h"
 #include "TableTestSupport.h"
-#include "holidays/storage/DbError.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,69 +14,52 @@ namespace quorvel {
 namespace {
 
 using testing::addRow;
-using testing::findRow;
 using testing::holiday;
+using testing::openStore;
 using testing::TableDir;
 
-const std::string LockedByOther = std::to_string(StatusLockedByOther);
+using Lock = HolidayStore::Lock;
 
-TEST(TableLock, RowLocksAreSeenByAnotherProcessAndEndWithTheDeleteOrTheHolder) {
-    testing::ScriptedMessageBox boxes;
+TEST(TableLock, RowLocksAreSeenByAnotherProcessAndEndWithTheEraseOrTheHolder) {
     TableDir t;
-    HolidayDB db(t.env);
-    ASSERT_EQ(addRow(db, holiday(2024, 12, 24)), StatusOk);
-    ASSERT_EQ(addRow(db, holiday(2025, 1, 1)), StatusOk);
-    testing::TableChild other("serve", t.dir.path().string());
+    const auto store = openStore(t);
+    ASSERT_EQ(addRow(*store, holiday(2024, 12, 24)), HolidayStore::Insert::Stored);
+    ASSERT_EQ(addRow(*store, holiday(2025, 1, 1)), HolidayStore::Insert::Stored);
+    testing::TableChild other("serve", t.directory());
     ASSERT_TRUE(other.started());
     ASSERT_EQ(other.readLine(), "ready");
 
-    // Our lock keeps the other process out until a read of ours gives it up.
-    ASSERT_EQ(findRow(db, 2024, 12, 24), StatusOk);
-    ASSERT_EQ(db.LockRecord(), StatusOk);
-    EXPECT_EQ(other.ask("lock 2024 12 24"), LockedByOther);
-    ASSERT_EQ(db.FirstRecord(), StatusOk);
-    ASSERT_EQ(other.ask("lock 2024 12 24"), "0");
+    // Our lock keeps the other process out until we let it go.
+    const HolidayKey eve{"1", 2024, 12, 24};
+    ASSERT_EQ(store->lock(eve).outcome, Lock::Held);
+    EXPECT_EQ(other.ask("lock 2024 12 24"), "other");
+    store->unlock();
+    ASSERT_EQ(other.ask("lock 2024 12 24"), "held");
+    EXPECT_EQ(store->lock(eve).outcome, Lock::HeldByOther);
 
-    // Its lock: "Record Locked" for as long as the user retries, then Cancel.
-    boxes.answer(MessageBoxAnswer::Retry);
-    boxes.answer(MessageBoxAnswer::Cancel);
-    ASSERT_EQ(findRow(db, 2024, 12, 24), StatusOk);
-    EXPECT_EQ(db.LockRecord(), StatusLockedByOther);
-    ASSERT_EQ(boxes.shown().size(), 2u);
-    for (const auto& shown : boxes.shown()) {
-        EXPECT_EQ(shown.text, "HOLIDAY");
-        EXPECT_EQ(shown.caption, "Record Locked");
-        EXPECT_EQ(shown.flags, unsigned{MbRetryCancel});
-    }
-    EXPECT_FALSE(db.locked());
-    EXPECT_EQ(db.DeleteRecord(), StatusNotLocked);
-    EXPECT_EQ(findRow(db, 2024, 12, 24), StatusOk);
-
-    // Its delete ends its lock: ours now finds the row gone rather than locked.
-    ASSERT_EQ(other.ask("delete"), "0");
-    boxes.clear();
-    EXPECT_EQ(db.LockRecord(), StatusRecordNotFound);
-    EXPECT_EQ(findRow(db, 2024, 12, 24), StatusRecordNotFound);
+    // Its erasure ends its lock: ours now finds the row gone rather than locked.
+    ASSERT_EQ(other.ask("erase 2024 12 24"), "erased");
+    EXPECT_EQ(store->lock(eve).outcome, Lock::NotFound);
 
     // Its death ends its lock.
-    ASSERT_EQ(other.ask("lock 2025 1 1"), "0");
+    ASSERT_EQ(other.ask("lock 2025 1 1"), "held");
     other.kill();
-    ASSERT_EQ(findRow(db, 2025, 1, 1), StatusOk);
-    EXPECT_EQ(db.LockRecord(), StatusOk);
-    EXPECT_EQ(db.DeleteRecord(), StatusOk);
-    EXPECT_TRUE(boxes.shown().empty());
+    const HolidayKey newYear{"1", 2025, 1, 1};
+    EXPECT_EQ(store->lock(newYear).outcome, Lock::Held);
+    EXPECT_EQ(store->erase(newYear).outcome, HolidayStore::Erase::Erased);
 }
 
 TEST(TableLock, InstancesStartingTogetherOnAnEmptyDirectoryShareOneNewTable) {
     TableDir t;
     std::vector<std::unique_ptr<testing::TableChild>> instances;
-    for (int i = 0; i < 3; ++i) {
-        instances.push_back(std::make_unique<testing::TableChild>("serve", t.dir.path().string()));
-    }
+    for (int i = 0; i < 3; ++i)
+        instances.push_back(std::make_unique<testing::TableChild>("serve", t.directory()));
     for (auto& instance : instances) {
         EXPECT_EQ(instance->readLine(), "ready");
-        EXPECT_EQ(instance->ask("first"), std::to_string(StatusEndOfTable));
+        EXPECT_EQ(instance->ask("rows"), "0");
     }
+    EXPECT_EQ(instances[0]->ask("add 2024 12 24"), "stored");
+    EXPECT_EQ(instances[2]->ask("rows"), "1");
 }
 
 // The lock file is made in the database folder, which others may be able to write to: what is
@@ -98,18 +79,18 @@ TEST(TableLock, APlantedLockFileIsRefusedAndNothingIsMadeThroughIt) {
         {"a named pipe", [](const std::string& lck) { ASSERT_EQ(mkfifo(lck.c_str(), 0600), 0); }},
     };
     for (const auto& [kind, plant] : planted) {
-        testing::ScriptedMessageBox boxes;
         TableDir t;
-        HolidayDB db(t.env);
-        ASSERT_EQ(addRow(db, holiday(2024, 12, 24)), StatusOk);
+        const auto store = openStore(t);
+        ASSERT_EQ(addRow(*store, holiday(2024, 12, 24)), HolidayStore::Insert::Stored);
         const std::string lck = t.file("HOLIDAY.lck");
         plant(lck);
 
-        ASSERT_EQ(findRow(db, 2024, 12, 24), StatusOk) << kind;
-        EXPECT_EQ(db.LockRecord(), StatusLockFileFailed) << kind;
-        EXPECT_EQ(lastDbError().context, std::vector<std::string>{lck}) << kind;
-        EXPECT_EQ(db.DeleteRecord(), StatusNotLocked) << kind;
-        EXPECT_EQ(findRow(db, 2024, 12, 24), StatusOk) << kind;
+        const HolidayStore::LockResult locked = store->lock({"1", 2024, 12, 24});
+        EXPECT_EQ(locked.outcome, Lock::Failed) << kind;
+        ASSERT_TRUE(locked.error.has_value()) << kind;
+        EXPECT_EQ(locked.error->fault, StoreError::Fault::LockFile) << kind;
+        EXPECT_EQ(locked.error->context, std::vector<std::string>{lck}) << kind;
+        EXPECT_EQ(testing::readAll(*store).size(), 1u) << kind;
         EXPECT_FALSE(std::filesystem::exists(lck + ".planted")) << kind;
         if (std::filesystem::exists(lck + ".target")) {
             EXPECT_EQ(testing::fileBytes(lck + ".target"), "kept") << kind;

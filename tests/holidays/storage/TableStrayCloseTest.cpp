@@ -17,25 +17,19 @@ const std::vector<std::string> BothRows = {"1 2024-12-24 'Added' 0..0 '' ''",
 // close believes it is the last, checkpoints and deletes the log the window still writes to.
 TEST(TableStrayClose, AnotherDescriptorClosedInTheProcessKeepsItsLocks) {
     TableDir t;
-    testing::TableChild window("serve", t.dir.path().string());
+    testing::TableChild window("serve", t.directory());
     ASSERT_TRUE(window.started());
     ASSERT_EQ(window.readLine(), "ready");
-    ASSERT_EQ(window.ask("add 2024 12 24"), "0");
+    ASSERT_EQ(window.ask("add 2024 12 24"), "stored");
     ASSERT_EQ(window.ask("touch"), "0"); // all three files exist and were opened and closed
 
-    { // another instance opens the table and closes it again
-        HolidayDB other(t.env);
-        EXPECT_EQ(readAll(other).size(), 1u);
-    }
-    ASSERT_EQ(window.ask("add 2025 1 1"), "0");
-    {
-        HolidayDB other(t.env);
-        EXPECT_EQ(readAll(other), BothRows);
-    }
+    // another instance opens the table and closes it again
+    EXPECT_EQ(readAll(*testing::openStore(t)).size(), 1u);
+    ASSERT_EQ(window.ask("add 2025 1 1"), "stored");
+    EXPECT_EQ(readAll(*testing::openStore(t)), BothRows);
 
     window.kill();
-    HolidayDB afterKill(t.env);
-    EXPECT_EQ(readAll(afterKill), BothRows);
+    EXPECT_EQ(readAll(*testing::openStore(t)), BothRows);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // HOLIDAY.db files made by someone else: nothing stored in them runs on our reads and writes.
 #include "ScriptedMessageBox.h"
 #include "TableTestSupport.h"
-#include "holidays/storage/DbError.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,8 +10,8 @@ namespace {
 
 using testing::addRow;
 using testing::fileBytes;
-using testing::findRow;
 using testing::holiday;
+using testing::openStore;
 using testing::queryText;
 using testing::readAll;
 using testing::TableDir;
@@ -41,18 +40,19 @@ TEST(UntrustedTable, TriggersInTheFileNeverRunOnAddsAndDeletes) {
     for (const char* trigger : triggers) {
         TableDir t;
         const std::string file = t.file("HOLIDAY.db");
-        { HolidayDB created(t.env); }
+        openStore(t); // the table as the program makes it
         ASSERT_EQ(queryText(file, "INSERT INTO HOLIDAY VALUES ('1', 2024, 12, 24, 'Eve', 0, 0, "
                                   "'', '')"),
                   "<done>");
         ASSERT_EQ(queryText(file, trigger), "<done>");
 
-        HolidayDB db(t.env);
-        EXPECT_EQ(addRow(db, holiday(2024, 12, 25, "Christmas")), StatusOk) << trigger;
-        ASSERT_EQ(findRow(db, 2024, 12, 24), StatusOk) << trigger;
-        ASSERT_EQ(db.LockRecord(), StatusOk) << trigger;
-        EXPECT_EQ(db.DeleteRecord(), StatusOk) << trigger;
-        EXPECT_EQ(readAll(db), std::vector<std::string>{"1 2024-12-25 'Christmas' 0..0 '' ''"})
+        const auto store = openStore(t);
+        EXPECT_EQ(addRow(*store, holiday(2024, 12, 25, "Christmas")), HolidayStore::Insert::Stored)
+            << trigger;
+        ASSERT_EQ(store->lock({"1", 2024, 12, 24}).outcome, HolidayStore::Lock::Held) << trigger;
+        EXPECT_EQ(store->erase({"1", 2024, 12, 24}).outcome, HolidayStore::Erase::Erased)
+            << trigger;
+        EXPECT_EQ(readAll(*store), std::vector<std::string>{"1 2024-12-25 'Christmas' 0..0 '' ''"})
             << trigger;
         EXPECT_EQ(queryText(file, "SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'"), "1")
             << "the file keeps what it holds";
@@ -82,13 +82,9 @@ TEST(UntrustedTable, AHolidayThatIsNotAPlainTableIsRefusedAndLeftAsItIs) {
             ASSERT_EQ(queryText(file, sql), "<done>") << c.name << ": " << sql;
         const std::string before = fileBytes(file);
 
-        try {
-            HolidayDB db(t.env);
-            ADD_FAILURE() << c.name << ": opened";
-        } catch (const PXException& e) {
-            EXPECT_EQ(e.text, file + ": Table is not a plain table\nCreate failed") << c.name;
-        }
-        EXPECT_EQ(lastDbError().status, StatusNotPlainTable) << c.name;
+        for (const auto access : {HolidayStore::Access::ReadWrite, HolidayStore::Access::Read})
+            EXPECT_EQ(testing::openingError(t, access), file + ": Table is not a plain table")
+                << c.name;
         EXPECT_TRUE(fileBytes(file) == before) << c.name << ": the file was changed";
         EXPECT_FALSE(std::filesystem::exists(file + "-wal")) << c.name;
         EXPECT_FALSE(std::filesystem::exists(file + "-journal")) << c.name;
@@ -104,13 +100,17 @@ TEST(UntrustedTable, ConstraintsOfTheFileCallNoFunctionAndHideNoRefusal) {
               "<done>");
     ASSERT_EQ(queryText(file, "CREATE UNIQUE INDEX oneDescription ON HOLIDAY (DESCRIPTION)"),
               "<done>");
-    HolidayDB db(t.env);
+    const auto store = openStore(t);
 
-    EXPECT_EQ(addRow(db, holiday(2024, 12, 24, "Eve")), StatusOk);
-    EXPECT_EQ(addRow(db, holiday(2024, 12, 24, "Other")), StatusOk); // the key's own conflict
+    EXPECT_EQ(addRow(*store, holiday(2024, 12, 24, "Eve")), HolidayStore::Insert::Stored);
+    // The key's own conflict keeps the stored row.
+    EXPECT_EQ(addRow(*store, holiday(2024, 12, 24, "Other")), HolidayStore::Insert::KeyTaken);
     // Another unique index refusing the row is a failure to tell, not a row silently not added.
-    EXPECT_EQ(addRow(db, holiday(2025, 12, 24, "Eve")), StatusEngineBase + SQLITE_CONSTRAINT);
-    EXPECT_EQ(readAll(db), std::vector<std::string>{"1 2024-12-24 'Eve' 0..0 '' ''"});
+    const HolidayStore::InsertResult refused = store->insert(holiday(2025, 12, 24, "Eve"));
+    EXPECT_EQ(refused.outcome, HolidayStore::Insert::Failed);
+    ASSERT_TRUE(refused.error.has_value());
+    EXPECT_EQ(refused.error->code & 0xFF, SQLITE_CONSTRAINT);
+    EXPECT_EQ(readAll(*store), std::vector<std::string>{"1 2024-12-24 'Eve' 0..0 '' ''"});
 }
 
 } // namespace

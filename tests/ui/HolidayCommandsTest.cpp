@@ -1,11 +1,11 @@
-#include "holidays/marking/HolidayCommands.h"
+#include "ui/HolidayCommands.h"
 
 #include "ScriptedMessageBox.h"
 #include "WhenShown.h"
 #include "WindowFixture.h"
 #include "dialogs/HolidayDlg.h"
 #include "holidays/expansion/HolidayCalendar.h"
-#include "holidays/storage/HolidayDB.h"
+#include "holidays/storage/HolidayStore.h"
 #include "platform/InstanceSemaphore.h"
 
 #include <QAbstractButton>
@@ -93,9 +93,7 @@ protected:
     }
     std::vector<HolidayRow> rows() {
         std::vector<HolidayRow> all;
-        HolidayRow row;
-        for (DbStatus s = m_db.firstRow(row); s == StatusOk; s = m_db.nextRow(row))
-            all.push_back(row);
+        EXPECT_FALSE(m_store->readAll(all));
         return all;
     }
     bool marked(int year, int month, int day) const {
@@ -104,10 +102,10 @@ protected:
 
     ScriptedMessageBox m_boxes;
     InstanceSemaphore m_semaphore;
-    HolidayDB m_db{m_env};
+    std::unique_ptr<HolidayStore> m_store = openTable();
     HolidayCalendar m_calendar;
     Host m_host;
-    HolidayCommands m_commands{m_host, m_db, m_calendar, &m_semaphore};
+    HolidayCommands m_commands{m_host, *m_store, m_calendar, &m_semaphore};
 };
 
 TEST_F(HolidayCommandsTest, ASecondInstanceRefusesMarkingAndUnmarking) {

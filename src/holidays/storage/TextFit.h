@@ -1,17 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <cstddef>
 #include <string_view>
-#include <variant>
-#include <vector>
 
 namespace quorvel {
-
-// One value of a row as the engine holds it: empty (NULL), an integer or a text, or, in a row
-// someone else stored, a real number or raw bytes where the table declares otherwise.
-using FieldBytes = std::vector<std::uint8_t>;
-using FieldValue = std::variant<std::monostate, std::int64_t, std::string, double, FieldBytes>;
 
 // The longest prefix of `text` of at most `maxBytes` bytes that does not end inside a UTF-8
 // sequence, so a truncated description stays valid text.

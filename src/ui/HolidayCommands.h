@@ -1,6 +1,7 @@
 #pragma once
 
 #include "date/TDate.h"
+#include "dialogs/ChangeQuestionBoxes.h"
 #include "holidays/rules/HolidayEntry.h"
 
 #include <optional>
@@ -9,7 +10,7 @@ namespace quorvel {
 
 class CountingSemaphore;
 class HolidayCalendar;
-class HolidayDB;
+class HolidayStore;
 
 // What the marking commands need of the main dialog.
 class HolidayCommandHost {
@@ -40,7 +41,7 @@ bool offerToViewConflicts(const HolidayCalendar& calendar);
 // right-view caution first where it applies.
 class HolidayCommands {
 public:
-    HolidayCommands(HolidayCommandHost& host, HolidayDB& db, HolidayCalendar& calendar,
+    HolidayCommands(HolidayCommandHost& host, HolidayStore& store, HolidayCalendar& calendar,
                     CountingSemaphore* semaphore);
 
     // Each answers whether the table changed. A date out of range or already marked cannot be
@@ -54,7 +55,8 @@ private:
     void changed();
 
     HolidayCommandHost& m_host;
-    HolidayDB& m_db;
+    HolidayStore& m_store;
+    ChangeQuestionBoxes m_questions;
     HolidayCalendar& m_calendar;
     CountingSemaphore* m_semaphore;
 };

@@ -1,5 +1,6 @@
-#include "holidays/marking/HolidayCommands.h"
+#include "ui/HolidayCommands.h"
 
+#include "dialogs/StoreErrorBox.h"
 #include "holidays/expansion/HolidayCalendar.h"
 #include "holidays/marking/HolidayMarking.h"
 #include "platform/MessageBox.h"
@@ -7,8 +8,6 @@
 #include "res/StringTable.h"
 
 namespace quorvel {
-namespace {} // namespace
-
 // Forwards a change's progress to the host; the wait cursor it raised goes down with it.
 class HolidayCommands::Progress : public ChangeProgress {
 public:
@@ -33,9 +32,9 @@ private:
     bool m_waiting = false;
 };
 
-HolidayCommands::HolidayCommands(HolidayCommandHost& host, HolidayDB& db, HolidayCalendar& calendar,
-                                 CountingSemaphore* semaphore)
-    : m_host(host), m_db(db), m_calendar(calendar), m_semaphore(semaphore) {}
+HolidayCommands::HolidayCommands(HolidayCommandHost& host, HolidayStore& store,
+                                 HolidayCalendar& calendar, CountingSemaphore* semaphore)
+    : m_host(host), m_store(store), m_calendar(calendar), m_semaphore(semaphore) {}
 
 bool offerToViewConflicts(const HolidayCalendar& calendar) {
     return calendar.conflictsFound() &&
@@ -55,14 +54,15 @@ bool HolidayCommands::MarkHoliday(TDate date) {
     const std::optional<HolidayEntry> entry = m_host.askHolidayEntry(date);
     if (!entry)
         return false;
-    MarkOutcome outcome;
+    MarkResult result;
     {
         Progress progress(m_host);
-        outcome = markHoliday(m_db, m_calendar, *entry, date, &progress);
+        result = markHoliday(m_store, m_calendar, *entry, date, m_questions, &progress);
     }
-    if (outcome == MarkOutcome::AlreadyDefined)
+    reportStoreError(result.error);
+    if (result.outcome == MarkOutcome::AlreadyDefined)
         showMessage(AlreadyStoredText, MarkHolidayCaption, MbOk | MbIconExclamation);
-    if (outcome != MarkOutcome::Marked)
+    if (result.outcome != MarkOutcome::Marked)
         return false;
     changed();
     return true;
@@ -71,12 +71,13 @@ bool HolidayCommands::MarkHoliday(TDate date) {
 bool HolidayCommands::UnmarkHoliday(TDate date) {
     if (!m_calendar.IsHoliday(date) || !soleInstance())
         return false;
-    UnmarkOutcome outcome;
+    UnmarkResult result;
     {
         Progress progress(m_host);
-        outcome = unmarkHoliday(m_db, m_calendar, date, &progress);
+        result = unmarkHoliday(m_store, m_calendar, date, m_questions, &progress);
     }
-    if (outcome != UnmarkOutcome::Unmarked)
+    reportStoreError(result.error);
+    if (result.outcome != UnmarkOutcome::Unmarked)
         return false;
     changed();
     return true;
