@@ -9,6 +9,10 @@ namespace {
 
 // The first-tier ids of the letters; the tiers follow at 509, 517 and 525 (508 is unused).
 enum Letter : int { E = 500, F = 501, H = 502, L = 503, M = 504, S = 505, T = 506, W = 507 };
+constexpr int R = 540; // the roll's letter, after the others: 540..543 by tier
+constexpr std::array<int, 4> RollTierIds{R, R + 1, R + 2, R + 3};
+constexpr int CalcIndicator = 10;
+constexpr int RollCell = 3;
 constexpr std::array<int, 4> TierOffsets{0, 9, 17, 25};
 constexpr std::array<int, IndicatorBitmaps::Count> Letters{S, M, T, W, T, F, S, E, L, H, S};
 
@@ -33,6 +37,14 @@ IndicatorBitmaps::IndicatorBitmaps(int dpi) {
             m_cells[static_cast<std::size_t>(i)].push_back(
                 QPixmap::fromImage(strip.copy(c * width, 0, width, strip.height())));
     }
+    // The R on green follows the S's three cells.
+    const QImage roll = bitmapResource(RollTierIds[static_cast<std::size_t>(tier)]);
+    if (roll.isNull()) {
+        m_complete = false;
+        return;
+    }
+    m_cells[CalcIndicator].push_back(
+        QPixmap::fromImage(roll.copy(roll.width() / 2, 0, roll.width() / 2, roll.height())));
 }
 
 const QPixmap& IndicatorBitmaps::cell(int indicator, int cell) const {
@@ -43,7 +55,8 @@ const QPixmap& IndicatorBitmaps::cell(int indicator, int cell) const {
                : none;
 }
 
-std::array<int, IndicatorBitmaps::Count> IndicatorBitmaps::cellsFor(const CountCriteria& c) {
+std::array<int, IndicatorBitmaps::Count> IndicatorBitmaps::cellsFor(const CountCriteria& c,
+                                                                    bool rollChosen) {
     // days[] is Monday first; the bar starts on Sunday.
     return {c.days[6],
             c.days[0],
@@ -55,7 +68,8 @@ std::array<int, IndicatorBitmaps::Count> IndicatorBitmaps::cellsFor(const CountC
             c.early,
             c.late,
             c.hol,
-            c.skipSunHol == 1      ? 2
+            rollChosen             ? RollCell
+            : c.skipSunHol == 1    ? 2
             : c.skipSatSunHol == 1 ? 1
                                    : 0};
 }

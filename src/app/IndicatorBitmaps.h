@@ -9,7 +9,7 @@ namespace quorvel {
 struct CountCriteria;
 
 // The eleven status-bar indicators' pictures at one DPI tier: per indicator its image cells
-// (0 off, 1 on, and for the skip S 2 the split cell).
+// (0 off, 1 on, and for the Calc indicator 2 the split S, 3 the R of a roll to a working day).
 class IndicatorBitmaps {
 public:
     static constexpr int Count = 11;
@@ -19,7 +19,8 @@ public:
     // The letter resource each indicator shows: S M T W T F S, E L H, S.
     static int resourceId(int indicator, int tier);
     // The image cell each indicator shows for `criteria`.
-    static std::array<int, Count> cellsFor(const CountCriteria& criteria);
+    // The image cell each indicator shows for `criteria`; a roll shows in the Calc indicator.
+    static std::array<int, Count> cellsFor(const CountCriteria& criteria, bool rollChosen = false);
 
     const QPixmap& cell(int indicator, int cell) const;
     bool isComplete() const { return m_complete; }

@@ -72,6 +72,16 @@ private:
     bool m_reported = false;
 };
 
+// The window's table folder; the default one is made on the first start, private to the user.
+std::string windowTableDir(const WindowOptions& options) {
+    const std::filesystem::path dir = xdg::holidayTableDir(options.dbDir);
+    std::error_code error;
+    if (xdg::isDefaultHolidayTableDir(options.dbDir) && !std::filesystem::exists(dir, error) &&
+        std::filesystem::create_directories(dir, error))
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, error);
+    return dir.string();
+}
+
 bool consoleMessagesWanted() {
     const char* value = std::getenv("QUORVEL_MESSAGES");
     return value && std::string_view(value) == "console";
@@ -80,7 +90,8 @@ bool consoleMessagesWanted() {
 } // namespace
 
 QuorvelApp::QuorvelApp(int& argc, char** argv, const WindowOptions& options)
-    : m_startTick(clock::tickCount()), m_app(argc, argv), m_limit(takeInstanceCount(m_semaphore)) {
+    : m_startTick(clock::tickCount()), m_app(argc, argv), m_dbDir(windowTableDir(options)),
+      m_semaphore(InstanceSemaphore::nameFor(m_dbDir)), m_limit(takeInstanceCount(m_semaphore)) {
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     // Ties the window to its menu entry and icon on Wayland.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ProductAppId));
@@ -95,7 +106,6 @@ QuorvelApp::QuorvelApp(int& argc, char** argv, const WindowOptions& options)
     m_splash = std::make_unique<MySplashWindow>(namedBitmap("Splash_BMP"));
     m_splash->showNow();
 
-    m_dbDir = options.dbDir.empty() ? "." : options.dbDir;
     std::error_code error;
     m_dbReady = std::filesystem::is_directory(m_dbDir, error);
 }

@@ -21,7 +21,7 @@ class QuorvelFrame;
 // `quorvel [--db-dir DIR] [--config-dir DIR]`: where the window takes its holiday table and
 // its settings from.
 struct WindowOptions {
-    std::string dbDir = ".";
+    std::string dbDir;             // empty: $QUORVEL_DB_DIR, else the user's data folder
     std::string configDir;         // empty: the usual place
     ConventionChoices conventions; // --week-start, --week-numbers, --date-order
 };
@@ -50,10 +50,10 @@ private:
 
     std::int64_t m_startTick; // before the toolkit starts: the splash hold counts from here
     QApplication m_app;
+    std::string m_dbDir; // the holiday table's folder, before the slots that belong to it
     InstanceSemaphore m_semaphore;
     InstanceLimit m_limit;
     bool m_dbReady = true;
-    std::string m_dbDir;
     ConventionChoices m_conventions;
     QtMessageBox m_windowBoxes;
     // Declining: an unattended window never opens a further dialog nor changes a thing.

@@ -276,7 +276,7 @@ void QuorvelFrame::setUp() {
     move(frame::restoredPosition(m_normal.x, m_normal.y, frameGeometry().size(), area));
     rememberNormalPlacement();
     applyOnTop();
-    ShowCountCriteria(m_dialog->countCriteria());
+    ShowCountCriteria(m_dialog->countCriteria(), m_dialog->windowRoll());
 }
 
 void QuorvelFrame::applyOnTop() {
@@ -315,8 +315,9 @@ void QuorvelFrame::BlinkStatusText(bool show, int mode, bool startingUp) {
                             : QStringLiteral(" "));
 }
 
-void QuorvelFrame::ShowCountCriteria(const CountCriteria& criteria) {
-    m_bar->showCriteria(criteria);
+void QuorvelFrame::ShowCountCriteria(const CountCriteria& criteria,
+                                     std::optional<RollConvention> roll) {
+    m_bar->showCriteria(criteria, roll);
 }
 
 void QuorvelFrame::ShortenMenuTitles(bool shortForm) {

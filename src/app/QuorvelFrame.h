@@ -48,7 +48,8 @@ public:
     // StatusSink
     void SetStatusText(const std::string& text) override;
     void BlinkStatusText(bool show, int mode, bool startingUp) override;
-    void ShowCountCriteria(const CountCriteria& criteria) override;
+    void ShowCountCriteria(const CountCriteria& criteria,
+                           std::optional<RollConvention> roll) override;
 
     // The session manager asks whether the program may end.
     void endSessionRequested();

@@ -103,16 +103,23 @@ QString StatusBar::dateText() const {
     return m_date->text();
 }
 
-void StatusBar::showCriteria(const CountCriteria& criteria) {
-    m_shown = IndicatorBitmaps::cellsFor(criteria);
+void StatusBar::showCriteria(const CountCriteria& criteria, std::optional<RollConvention> roll) {
+    m_shown = IndicatorBitmaps::cellsFor(criteria, roll.has_value());
     for (int i = 0; i < IndicatorBitmaps::Count; ++i) {
         QLabel* label = m_indicators[static_cast<std::size_t>(i)];
         const int cell = m_shown[static_cast<std::size_t>(i)];
         label->setPixmap(m_bitmaps.cell(i, cell));
         QString state = cell == 1 ? QStringLiteral("on") : QStringLiteral("off");
-        if (i == 10 && cell != 0)
+        if (i == 10 && roll)
+            state = QStringLiteral("rolls to a working day: %1")
+                        .arg(QString::fromUtf8(rollTitle(*roll)).toLower());
+        else if (i == 10 && cell != 0)
             state = cell == 2 ? QStringLiteral("skips Sunday and holidays")
                               : QStringLiteral("skips Saturday, Sunday and holidays");
+        if (i == 10)
+            label->setToolTip(roll ? QStringLiteral("Calculation rolls to the %1 working day")
+                                         .arg(QString::fromUtf8(rollTitle(*roll)).toLower())
+                                   : QString());
         label->setAccessibleDescription(state);
         label->repaint();
     }

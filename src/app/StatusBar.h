@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/IndicatorBitmaps.h"
+#include "date/WorkingDayRoll.h"
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -20,7 +22,9 @@ public:
 
     void setDateText(const QString& text);
     QString dateText() const;
-    void showCriteria(const CountCriteria& criteria);
+    // With a roll, the Calc indicator shows it (an R on green) in place of the skip rule.
+    void showCriteria(const CountCriteria& criteria,
+                      std::optional<RollConvention> roll = std::nullopt);
     // The image cell each indicator shows now.
     const std::array<int, IndicatorBitmaps::Count>& shownCells() const { return m_shown; }
     QLabel* indicator(int i) const { return m_indicators[static_cast<std::size_t>(i)]; }

@@ -297,9 +297,11 @@ int CalcCommand::answer(CommandIo io, ReportInput* report) {
     if (report) {
         *report = calculationReport(startDate, direction, unitIndex, amount,
                                     roll ? answer.beforeRoll : answer.date, criteria);
-        if (explanation.roll)
+        if (explanation.roll) {
             report->roll =
                 ReportInput::Roll{explanation.roll->way(), answer.date, explanation.roll->moved()};
+            report->lastAction.roll = explanation.roll->convention;
+        }
         if (m_common.explain)
             report->explanation = explanationLines(explanation, rollCriteria, setup.calendar());
     }

@@ -23,13 +23,14 @@ namespace {
 
 constexpr const char* ProgramUsage =
     "  quorvel [--db-dir DIR] [--config-dir DIR]\n"
-    "      Opens the window: two month calendars on the holiday table of DIR (the current\n"
-    "      directory by default). It needs a graphical session (DISPLAY or WAYLAND_DISPLAY).\n"
-    "      A fourth running window is refused (exit 18).\n"
+    "      Opens the window: two month calendars on the holiday table of DIR (default:\n"
+    "      $QUORVEL_DB_DIR, else ~/.local/share/Quorvel). It needs a graphical session\n"
+    "      (DISPLAY or WAYLAND_DISPLAY). A fourth running window on the same table is\n"
+    "      refused (exit 18).\n"
     "  quorvel calc --start YYYY-MM-DD (--plus N | --minus N) --unit UNIT [OPTIONS]\n"
     "  quorvel count --from YYYY-MM-DD --to YYYY-MM-DD [OPTIONS]\n"
     "  quorvel report --pdf FILE calc|count [OPTIONS]\n"
-    "  quorvel holidays defs|marked|conflicts|add|remove|export|import|presets|preset ...\n"
+    "  quorvel holidays defs|marked|conflicts|add|remove|export|import|presets|preset|where ...\n"
     "  quorvel settings list|get|set|delete ...\n"
     "  quorvel format [--format N] YYYY-MM-DD|--batch\n"
     "  quorvel parse TEXT\n"
@@ -42,7 +43,9 @@ constexpr const char* ProgramFooter =
     "  QUORVEL_SPLASH_MS=N     the start-up picture's minimum time in ms (default 5000)\n"
     "  QUORVEL_TODAY=YYYY-MM-DD  the date the program takes as today\n"
     "  QUORVEL_MESSAGES=console  messages on standard error, answered Cancel or No\n"
-    "  QUORVEL_CONFIG_DIR=DIR  where the settings are kept\n\n"
+    "  QUORVEL_CONFIG_DIR=DIR  where the settings are kept\n"
+    "  QUORVEL_DB_DIR=DIR      where the holiday table is kept, unless --db-dir is given\n"
+    "                          (default: $XDG_DATA_HOME/Quorvel, ~/.local/share/Quorvel)\n\n"
     "Exit status: 0 done, 1 refused (the message is on standard error), 2 usage error,\n"
     "18 the window could not start.";
 

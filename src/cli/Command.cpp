@@ -35,7 +35,9 @@ std::string commandPath(const CLI::App& app) {
 }
 
 void addDbDirOption(CLI::App& app, std::string& dir) {
-    app.add_option("--db-dir", dir, "the folder of the holiday table (default: the current one)")
+    app.add_option("--db-dir", dir,
+                   "the folder of the holiday table (default: $QUORVEL_DB_DIR, else "
+                   "~/.local/share/Quorvel)")
         ->type_name("DIR")
         ->check(NonEmptyValue("a folder"));
 }

@@ -20,7 +20,7 @@ struct CommandIo {
 // `quorvel [--db-dir DIR] [--config-dir DIR] [conventions]`: where the window takes its holiday
 // table and its settings from, and the week and date conventions it is told.
 struct WindowRequest {
-    std::string dbDir = ".";
+    std::string dbDir;             // empty: $QUORVEL_DB_DIR, else the user's data folder
     std::string configDir;         // empty: the usual place
     ConventionChoices conventions; // --week-start, --week-numbers, --date-order
 };

@@ -28,7 +28,7 @@ const char* const SharedHelp =
     "      --skip 0|1|2     after an addition by days: 0 no skip, 1 past Saturday, Sunday and\n"
     "                       holidays, 2 past Sunday and holidays\n"
     "    --holiday marks one more date for this run (repeatable), added to the holidays of the\n"
-    "    table in --db-dir (default: the current directory).\n"
+    "    table in --db-dir (default: $QUORVEL_DB_DIR, else ~/.local/share/Quorvel).\n"
     "    Dates run from 1752-09-14 to 3999-12-31. Cautions go to standard error as \"note: ...\".\n"
     "    --explain: after the answer, why it is what it is: how many days of the span were\n"
     "    left out for each reason (weekday not counted, start or end date not counted, a\n"

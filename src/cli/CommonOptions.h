@@ -21,7 +21,7 @@ struct CommonOptions {
     std::optional<std::string> weekend;   // the other way of giving `days`
     std::vector<std::string> holidays;    // the --holiday words, unread
     std::optional<std::string> delimiter; // of a CSV batch, unread
-    std::string dbDir = ".";
+    std::string dbDir;                    // --db-dir; empty: the usual place (HolidayTable)
     bool batch = false;
     bool csv = false;     // the batch is RFC 4180 CSV with a header row
     bool json = false;    // one JSON document; JSON Lines with --batch

@@ -1,6 +1,7 @@
 #include "cli/EngineSetup.h"
 
 #include "cli/Sources.h"
+#include "platform/XdgPaths.h"
 
 namespace quorvel::cli {
 
@@ -9,7 +10,8 @@ std::optional<std::string> EngineSetup::prepare(const CommonOptions& options, st
     if (auto problem = options.applyCriteria(m_criteria))
         return problem;
     if (!loadStoredHolidays(options.dbDir, m_calendar, err))
-        return "No answer: the holidays in '" + options.dbDir + "' could not be read";
+        return "No answer: the holidays in '" + xdg::holidayTableDir(options.dbDir).string() +
+               "' could not be read";
     // All the run's dates go in together: one by one, each would rebuild the whole index.
     std::vector<Day> given;
     given.reserve(options.holidays.size());

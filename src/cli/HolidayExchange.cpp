@@ -82,7 +82,7 @@ protected:
 
     std::optional<std::string> m_file;
     std::optional<std::string> m_from, m_thru;
-    std::string m_dbDir = ".";
+    std::string m_dbDir; // empty: the usual place
 };
 
 class ExportCommand final : public ExchangeCommand {
@@ -129,7 +129,7 @@ int ImportCommand::run(CommandIo io) {
     const auto years = this->years(io, status);
     if (!years)
         return status;
-    InstanceGuard instance;
+    InstanceGuard instance(m_dbDir);
     // A dry run changes nothing, so it needs no sole instance.
     if (!m_dryRun && !instance.admitted(io))
         return ExitRefused;

@@ -2,6 +2,7 @@
 
 #include "cli/Messages.h"
 #include "platform/MessageBox.h"
+#include "platform/XdgPaths.h"
 
 #include <filesystem>
 #include <ostream>
@@ -17,9 +18,15 @@ bool reportStoreError(const StoreStatus& error) {
 
 bool HolidayTable::open(const std::string& directory, Creation creation, std::ostream& err) {
     m_store.reset();
-    const std::string folder = directory.empty() ? "." : directory;
-    std::error_code ignored;
-    if (!std::filesystem::is_directory(folder, ignored)) {
+    const std::string folder = xdg::holidayTableDir(directory).string();
+    std::error_code error;
+    if (xdg::isDefaultHolidayTableDir(directory) && !std::filesystem::exists(folder, error)) {
+        if (creation != Creation::IfMissing)
+            return true; // nothing stored yet
+        if (std::filesystem::create_directories(folder, error))
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    }
+    if (!std::filesystem::is_directory(folder, error)) {
         complain(err) << "The database directory '" << folder << "' cannot be used\n";
         return false;
     }

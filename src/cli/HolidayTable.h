@@ -18,8 +18,9 @@ public:
     // file, or a file without the table (empty, another program's), holds no holidays.
     enum class Creation { IfMissing, ExistingOnly, ReadOnly };
 
-    // False, with the reason on `err` (the file and the engine's own words first), when the
-    // directory or the table cannot be used.
+    // The table of `directory` (--db-dir; empty: $QUORVEL_DB_DIR, else the user's data folder,
+    // made by the first change). False, with the reason on `err` (the file and the engine's own
+    // words first), when the directory or the table cannot be used.
     bool open(const std::string& directory, Creation creation, std::ostream& err);
     // Null when the table does not exist and was not to be created.
     HolidayStore* store() { return m_store.get(); }

@@ -10,12 +10,14 @@
 #include "cli/InstanceGuard.h"
 #include "cli/Messages.h"
 #include "cli/OptionChecks.h"
+#include "cli/TableWhere.h"
 #include "date/DecimalDigits.h"
 #include "date/IsoDate.h"
 #include "holidays/marking/HolidayMarking.h"
 #include "holidays/rules/DefinitionColumns.h"
 #include "holidays/rules/HolidayEntry.h"
 #include "holidays/storage/ControlCharacters.h"
+#include "holidays/storage/ValidUtf8.h"
 #include "platform/MessageBox.h"
 #include "res/StringTable.h"
 
@@ -61,9 +63,14 @@ constexpr const char* HolidaysUsage =
     "               n-th or last weekday of a month becomes a recurring definition for the\n"
     "               rule's own years, any other event single holidays on its dates in the\n"
     "               years given (default as for export); all or nothing; --dry-run only tells\n"
+    "  quorvel holidays where [--db-dir DIR]\n"
+    "               the holiday table's file: HOLIDAY.db in --db-dir, else in $QUORVEL_DB_DIR,\n"
+    "               else in $XDG_DATA_HOME/Quorvel (~/.local/share/Quorvel)\n"
     "  quorvel holidays presets\n"
-    "               the ready-made holiday sets and their holidays\n"
+    "               the ready-made holiday sets: each set's country and subdivision, the\n"
+    "               years it covers and its holidays\n"
     "  quorvel holidays preset NAME [--from YYYY --thru YYYY] [--dry-run] [--db-dir DIR]\n"
+    "               NAME: COUNTRY or COUNTRY-SUBDIVISION as listed, such as de-by (Bavaria)\n"
     "               adds the set's holidays observed in those calendar years (default as for\n"
     "               export), all or nothing; a definition whose base date is stored or\n"
     "               marked is left out\n";
@@ -197,7 +204,7 @@ private:
     bool m_lastWeek = false;
     bool m_substitute = false;
     bool m_yes = false;
-    std::string m_dbDir = ".";
+    std::string m_dbDir; // empty: the usual place
 };
 
 int AddCommand::run(CommandIo io) {
@@ -221,6 +228,10 @@ int AddCommand::run(CommandIo io) {
         }
         if (hasControlCharacters(*m_description)) {
             complain(io.err) << "A description holds no control characters\n";
+            return ExitRefused;
+        }
+        if (validUtf8(*m_description) != *m_description) {
+            complain(io.err) << "A description holds only valid UTF-8 text\n";
             return ExitRefused;
         }
         entry.description = *m_description;
@@ -273,7 +284,7 @@ int AddCommand::run(CommandIo io) {
         return ExitRefused;
     }
 
-    InstanceGuard instance;
+    InstanceGuard instance(m_dbDir);
     HolidayTable table;
     HolidayCalendar calendar;
     if (!openForChange(instance, table, calendar, m_dbDir, HolidayTable::Creation::IfMissing, io))
@@ -318,7 +329,7 @@ public:
 private:
     std::optional<std::string> m_date;
     bool m_yes = false;
-    std::string m_dbDir = ".";
+    std::string m_dbDir; // empty: the usual place
 };
 
 int RemoveCommand::run(CommandIo io) {
@@ -328,7 +339,7 @@ int RemoveCommand::run(CommandIo io) {
     if (!date)
         return ExitRefused;
 
-    InstanceGuard instance;
+    InstanceGuard instance(m_dbDir);
     HolidayTable table;
     HolidayCalendar calendar;
     if (!openForChange(instance, table, calendar, m_dbDir, HolidayTable::Creation::ExistingOnly,
@@ -392,7 +403,7 @@ private:
     List m_list;
     std::optional<std::string> m_from, m_to;
     bool m_json = false;
-    std::string m_dbDir = ".";
+    std::string m_dbDir; // empty: the usual place
 };
 
 int ListCommand::run(CommandIo io) {
@@ -421,6 +432,19 @@ int ListCommand::run(CommandIo io) {
     return listConflicts(calendar, io, format);
 }
 
+// `holidays where`: the table's file.
+class WhereCommand final : public Command {
+public:
+    explicit WhereCommand(CLI::App& holidays)
+        : Command(holidays.add_subcommand("where", "the holiday table's file")) {
+        addDbDirOption(app(), m_dbDir);
+    }
+    int run(CommandIo io) override { return tellTableWhere(m_dbDir, io); }
+
+private:
+    std::string m_dbDir;
+};
+
 } // namespace
 
 void noteHolidayConflicts(const HolidayCalendar& calendar, CommandIo io) {
@@ -440,6 +464,7 @@ void addHolidaysCommands(CLI::App& parent, CommandSet& commands) {
     commands.add<RemoveCommand>(holidays);
     addExchangeCommands(holidays, commands);
     addPresetCommands(holidays, commands);
+    commands.add<WhereCommand>(holidays);
 }
 
 } // namespace quorvel::cli

@@ -11,12 +11,15 @@ namespace quorvel::cli {
 // instance count, so scripts never use up one of the three windows.
 class InstanceGuard {
 public:
+    // For the holiday table in `tableDir`.
+    explicit InstanceGuard(const std::string& tableDir);
+
     // False, with the refusal already written, when another instance runs.
     bool admitted(CommandIo io);
 
 private:
     InstanceSemaphore m_semaphore;
-    ChangeClaim m_claim; // held from the check to the end of the run
+    ChangeClaim m_claim; // held from the check to the end of the run, under the semaphore's name
 };
 
 } // namespace quorvel::cli

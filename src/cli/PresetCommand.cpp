@@ -63,7 +63,7 @@ public:
 private:
     std::optional<std::string> m_name, m_from, m_thru;
     bool m_dryRun = false;
-    std::string m_dbDir = ".";
+    std::string m_dbDir; // empty: the usual place
 };
 
 int PresetsCommand::run(CommandIo io) {
@@ -81,8 +81,13 @@ int PresetsCommand::run(CommandIo io) {
             status = ExitRefused;
             continue;
         }
-        io.out << name << "  " << parse.preset->title << '\n';
-        for (const HolidayPreset::Holiday& holiday : parse.preset->holidays())
+        const HolidayPreset& preset = *parse.preset;
+        const YearRange covered = preset.years();
+        io.out << name << "  " << preset.title << '\n';
+        io.out << "  " << preset.country
+               << (preset.subdivision.empty() ? std::string() : ", " + preset.subdivision) << ": "
+               << covered.first << '-' << covered.last << '\n';
+        for (const HolidayPreset::Holiday& holiday : preset.holidays())
             io.out << "    " << holiday.years.first << '-' << holiday.years.last << "  "
                    << holiday.description << '\n';
     }
@@ -104,7 +109,7 @@ int PresetCommand::run(CommandIo io) {
     }
     const HolidayPreset& preset = *parse.preset;
 
-    InstanceGuard instance;
+    InstanceGuard instance(m_dbDir);
     HolidayTable table;
     HolidayCalendar calendar;
     PresetResult result;

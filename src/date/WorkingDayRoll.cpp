@@ -68,6 +68,20 @@ CountCriteria RollRequest::workingDays(const CountCriteria& counting) const {
     return working;
 }
 
+const char* rollTitle(RollConvention convention) {
+    switch (convention) {
+    case RollConvention::Following:
+        return "Following";
+    case RollConvention::Preceding:
+        return "Preceding";
+    case RollConvention::ModifiedFollowing:
+        return "Modified Following";
+    case RollConvention::ModifiedPreceding:
+        return "Modified Preceding";
+    }
+    return "";
+}
+
 bool isWorkingDay(TDate date, const CountCriteria& criteria, const HolidaySet& holidays) {
     return criteria.includes(date.weekdayNumber()) &&
            !(criteria.hol == 0 && holidays.isMarked(date));

@@ -24,6 +24,8 @@ enum class RollConvention {
 // "following", "preceding", "modified-following", "modified-preceding"; nothing else.
 std::optional<RollConvention> rollFromWord(std::string_view word);
 const char* rollWord(RollConvention convention);
+// "Following", "Preceding", "Modified Following", "Modified Preceding": as the window shows it.
+const char* rollTitle(RollConvention convention);
 
 // A roll as a calculation asks for it: the convention, and the weekdays it may land on when
 // they are not the counting criteria's (a deadline counted in calendar days and rolled onto

@@ -6,13 +6,15 @@
 #include "platform/qt/ScreenMetrics.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
 namespace quorvel {
 namespace {
 
-enum : int { IdOk = 1, IdCancel = 2, IdHelp = 9, IdPicture = 152 };
+enum : int { IdOk = 1, IdCancel = 2, IdHelp = 9, IdPicture = 152, IdRollLabel = 230 };
 
 using K = ControlKind;
 // clang-format off
@@ -29,34 +31,44 @@ constexpr ControlSpec Controls[] = {
     {148, K::CheckBox, "&Earliest Selected Date", 62, 67, 87, 12},
     {149, K::CheckBox, "&Latest Selected Date", 62, 79, 87, 12},
     {147, K::CheckBox, "&Holidays", 62, 91, 45, 12},
-    {227, K::GroupBox, "On Calculation", 10, 112, 141, 41},
+    // One row deeper than of old for the roll to a working day, the other way of moving a
+    // result; the buttons and the dialog's foot move down with it.
+    {227, K::GroupBox, "On Calculation", 10, 112, 141, 55},
     {150, K::CheckBox, "S&kip Over Sat, Sun, and Holidays", 19, 122, 127, 12},
     {228, K::CheckBox, "Ski&p Over Sunday and Holidays", 19, 134, 127, 12},
-    {IdOk, K::DefaultPushButton, "OK", 11, 160, 40, 14},
-    {IdCancel, K::PushButton, "Cancel", 61, 160, 40, 14},
-    {IdHelp, K::PushButton, "Help", 111, 160, 40, 14},
+    {IdRollLabel, K::Static, "&Roll:", 19, 150, 22, 8},
+    {RollChoiceList, K::ComboList, "", 43, 148, 103, 70},
+    {IdOk, K::DefaultPushButton, "OK", 11, 174, 40, 14},
+    {IdCancel, K::PushButton, "Cancel", 61, 174, 40, 14},
+    {IdHelp, K::PushButton, "Help", 111, 174, 40, 14},
     {IdPicture, K::BlackFrame, "", 60, 22, 40, 25},
 };
 constexpr HelpContext Popups[] = {
     {IdOk, 276}, {IdCancel, 277}, {IdHelp, 336},
     {140, 280}, {141, 281}, {142, 288}, {143, 289}, {144, 290}, {145, 291}, {146, 292},
     {147, 295}, {148, 293}, {149, 294}, {150, 296}, {227, 338}, {228, 297}, {266, 337},
+    {IdRollLabel, 298}, {RollChoiceList, 298},
 };
 // clang-format on
-constexpr DialogTemplate Layout{161, 181, Controls};
+constexpr DialogTemplate Layout{161, 195, Controls};
 constexpr QSize PictureSize(128, 64);
 
 } // namespace
 
-bool CountDlg::run(QWidget* parent, CountCriteria& criteria, const DialogHelp& help) {
-    CountDlg dialog(parent, criteria, help);
+bool CountDlg::run(QWidget* parent, CountCriteria& criteria, std::optional<RollConvention>& roll,
+                   const DialogHelp& help) {
+    CountDlg dialog(parent, criteria, roll, help);
     return dialog.exec() == QDialog::Accepted;
 }
 
 CountDlg::CountDlg(QWidget* parent, CountCriteria& criteria, const DialogHelp& help)
+    : CountDlg(parent, criteria, m_ownRoll, help) {}
+
+CountDlg::CountDlg(QWidget* parent, CountCriteria& criteria, std::optional<RollConvention>& roll,
+                   const DialogHelp& help)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
-      m_criteria(criteria) {
+      m_criteria(criteria), m_roll(roll) {
     setWindowTitle(QStringLiteral("Count"));
     m_controls = buildFromTemplate(*this, Layout);
     new HelpBinding(*this, *m_controls, IdHelp, HelpTopic, Popups, help);
@@ -69,6 +81,14 @@ CountDlg::CountDlg(QWidget* parent, CountCriteria& criteria, const DialogHelp& h
             connect(box(id), &QCheckBox::clicked, this,
                     [this, id](bool ticked) { skipClicked(id, ticked); });
     }
+    QComboBox* list = rollList();
+    list->addItem(QStringLiteral("None"));
+    for (int i = 1; i < RollChoiceCount; ++i)
+        list->addItem(QString::fromUtf8(rollTitle(*rollFromChoice(i))));
+    list->setCurrentIndex(rollChoiceIndex(roll));
+    list->setAccessibleName(QStringLiteral("Roll To Working Day"));
+    m_controls->get<QLabel>(IdRollLabel)->setBuddy(list);
+    connect(list, &QComboBox::activated, this, &CountDlg::rollChosen);
     connect(button(IdOk), &QPushButton::clicked, this, &CountDlg::ok);
     connect(button(IdCancel), &QPushButton::clicked, this, &QDialog::reject);
 
@@ -87,17 +107,31 @@ QPushButton* CountDlg::button(int id) const {
     return m_controls->get<QPushButton>(id);
 }
 
+QComboBox* CountDlg::rollList() const {
+    return m_controls->get<QComboBox>(RollChoiceList);
+}
+
 void CountDlg::ok() {
     CountTicks ticks{};
     for (std::size_t i = 0; i < ticks.size(); ++i)
         ticks[i] = box(CountTransferIds[i])->isChecked();
     storeTicks(ticks, m_criteria);
+    m_roll = rollFromChoice(rollList()->currentIndex());
     accept();
 }
 
 void CountDlg::skipClicked(int boxId, bool ticked) {
     if (QCheckBox* other = box(skipBoxToUntick(boxId, ticked)))
         other->setChecked(false);
+    if (ticked)
+        rollList()->setCurrentIndex(0);
+}
+
+void CountDlg::rollChosen(int index) {
+    if (index == 0)
+        return;
+    box(SkipSatSunHolBox)->setChecked(false);
+    box(SkipSunHolBox)->setChecked(false);
 }
 
 void CountDlg::paintEvent(QPaintEvent* event) {

@@ -39,4 +39,23 @@ int skipBoxToUntick(int boxId, bool nowTicked) {
     return 0;
 }
 
+namespace {
+constexpr std::array<RollConvention, RollChoiceCount - 1> RollChoices{
+    RollConvention::Following, RollConvention::Preceding, RollConvention::ModifiedFollowing,
+    RollConvention::ModifiedPreceding};
+} // namespace
+
+int rollChoiceIndex(std::optional<RollConvention> roll) {
+    for (std::size_t i = 0; roll && i < RollChoices.size(); ++i)
+        if (RollChoices[i] == *roll)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+std::optional<RollConvention> rollFromChoice(int index) {
+    if (index < 1 || index >= RollChoiceCount)
+        return std::nullopt;
+    return RollChoices[static_cast<std::size_t>(index - 1)];
+}
+
 } // namespace quorvel

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "date/CountCriteria.h"
+#include "date/WorkingDayRoll.h"
 
 #include <array>
+#include <optional>
 
 namespace quorvel {
 
@@ -24,5 +26,12 @@ void storeTicks(const CountTicks& ticks, CountCriteria& criteria);
 // The two skip rules exclude each other: ticking one unticks the other; unticking leaves the
 // other alone. The box to untick after a click on `boxId` left it `nowTicked`, or 0 for none.
 int skipBoxToUntick(int boxId, bool nowTicked);
+
+// The roll choice beside the skip boxes: "None" (index 0), then the four conventions. It
+// replaces the skip rules: a convention chosen unticks both boxes, a box ticked sets "None".
+inline constexpr int RollChoiceList = 229;
+inline constexpr int RollChoiceCount = 5;
+int rollChoiceIndex(std::optional<RollConvention> roll);
+std::optional<RollConvention> rollFromChoice(int index); // none for 0 or out of range
 
 } // namespace quorvel

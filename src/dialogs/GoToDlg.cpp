@@ -7,6 +7,7 @@
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Product.h"
 #include "res/StringTable.h"
+#include "text/DateTextConventions.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -21,8 +22,10 @@ namespace {
 enum : int { IdMonth = 262, IdDay = 261, IdYear = 260, IdOk = 1, IdCancel = 2 };
 
 using K = ControlKind;
+// The fields in the order the user writes dates (which is also the tab order): month first as
+// in the US, day first, or year first.
 // clang-format off
-constexpr ControlSpec Controls[] = {
+constexpr ControlSpec MonthFirst[] = {
     {IdMonth, K::EditRight, "", 15, 10, 15, 12},
     {IdDay, K::EditRight, "", 40, 10, 15, 12},
     {IdYear, K::EditRight, "", 65, 10, 25, 12},
@@ -32,8 +35,33 @@ constexpr ControlSpec Controls[] = {
     {0, K::StaticCentre, "DD", 40, 25, 15, 8},
     {0, K::StaticCentre, "YYYY", 65, 25, 25, 8},
 };
+constexpr ControlSpec DayFirst[] = {
+    {IdDay, K::EditRight, "", 15, 10, 15, 12},
+    {IdMonth, K::EditRight, "", 40, 10, 15, 12},
+    {IdYear, K::EditRight, "", 65, 10, 25, 12},
+    {IdOk, K::DefaultPushButton, "OK", 14, 40, 35, 14},
+    {IdCancel, K::PushButton, "Cancel", 57, 40, 35, 14},
+    {0, K::StaticCentre, "DD", 15, 25, 15, 8},
+    {0, K::StaticCentre, "MM", 40, 25, 15, 8},
+    {0, K::StaticCentre, "YYYY", 65, 25, 25, 8},
+};
+constexpr ControlSpec YearFirst[] = {
+    {IdYear, K::EditRight, "", 15, 10, 25, 12},
+    {IdMonth, K::EditRight, "", 50, 10, 15, 12},
+    {IdDay, K::EditRight, "", 75, 10, 15, 12},
+    {IdOk, K::DefaultPushButton, "OK", 14, 40, 35, 14},
+    {IdCancel, K::PushButton, "Cancel", 57, 40, 35, 14},
+    {0, K::StaticCentre, "YYYY", 15, 25, 25, 8},
+    {0, K::StaticCentre, "MM", 50, 25, 15, 8},
+    {0, K::StaticCentre, "DD", 75, 25, 15, 8},
+};
 // clang-format on
-constexpr DialogTemplate Layout{105, 60, Controls};
+
+const DialogTemplate& layoutFor(DateOrder order) {
+    static constexpr DialogTemplate Layouts[] = {
+        {105, 60, MonthFirst}, {105, 60, DayFirst}, {105, 60, YearFirst}};
+    return Layouts[static_cast<std::size_t>(order)];
+}
 
 constexpr const char* InvalidCharacterText = "Invalid character in input";
 
@@ -61,8 +89,9 @@ GoToDlg::GoToDlg(QWidget* parent, Side side)
                           Qt::WindowCloseButtonHint) {
     setFont(DialogUnits::templateFont());
     const DialogUnits units(font());
-    setFixedSize(units.toPixelsX(Layout.width), units.toPixelsY(Layout.height));
-    const TemplateControls controls(*this, Layout, units);
+    const DialogTemplate& layout = layoutFor(DateTextConventions::current().order);
+    setFixedSize(units.toPixelsX(layout.width), units.toPixelsY(layout.height));
+    const TemplateControls controls(*this, layout, units);
 
     const char* caption = stringById(side == Side::Right ? IdsGoToRight : IdsGoToLeft);
     setWindowTitle(QString::fromUtf8(caption ? caption : ""));
@@ -83,7 +112,7 @@ GoToDlg::GoToDlg(QWidget* parent, Side side)
     connect(m_ok, &QPushButton::clicked, this, &GoToDlg::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(qApp, &QApplication::focusChanged, this, &GoToDlg::focusMoved);
-    monthField()->setFocus();
+    controls[layout.controls[0].id]->setFocus(); // the first field
     centreOnScreen(*this);
 }
 

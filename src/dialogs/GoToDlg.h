@@ -12,9 +12,10 @@ class QPushButton;
 
 namespace quorvel {
 
-// Go To: month, day and year typed as digits, for the side named in the caption. Typed
-// characters other than 0 to 9 are dropped; a non-digit that came in by pasting is refused
-// when the focus leaves its field for another field, and on OK. The fields always start empty.
+// Go To: month, day and year typed as digits (the fields in the user's date order), for the
+// side named in the caption. Typed characters other than 0 to 9 are dropped; a non-digit that
+// came in by pasting is refused when the focus leaves its field for another field, and on OK.
+// The fields always start empty.
 class GoToDlg : public QDialog {
     Q_OBJECT
 public:

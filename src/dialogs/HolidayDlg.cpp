@@ -52,7 +52,7 @@ constexpr ControlSpec Controls[] = {
     {IdcWeekdayOnOrBefore, K::RadioButton, "or &before", 104, 180, 48, 10},
     {IdcAnchorDay, K::Edit, "", 156, 179, 30, 12},
     {IdAnchorLabel, K::Static, "(MM-DD)", 190, 181, 30, 9},
-    {IdcSubstitute, K::CheckBox, "If it falls on a weekend, mark the &next weekday not a holiday", 16, 194, 204, 10},
+    {IdcSubstitute, K::CheckBox, "On Sat or Sun, mark the &next weekday not a holiday", 16, 194, 204, 10},
     {IdOk, K::DefaultPushButton, "OK", 48, 216, 40, 14},
     {IdCancel, K::PushButton, "Cancel", 96, 216, 40, 14},
     {IdHelp, K::PushButton, "Help", 144, 216, 40, 14},

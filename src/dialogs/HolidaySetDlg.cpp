@@ -7,14 +7,25 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <map>
 
 namespace quorvel {
+namespace {
+
+QString subdivisionText(const HolidayPreset& set) {
+    return set.subdivision.empty() ? QString::fromLatin1(HolidaySetDlg::WholeCountry)
+                                   : QString::fromStdString(set.subdivision);
+}
+
+} // namespace
 
 std::optional<HolidaySetDlg::Choice> HolidaySetDlg::run(QWidget* parent,
                                                         const PresetLibrary& library) {
@@ -37,38 +48,84 @@ HolidaySetDlg::HolidaySetDlg(QWidget* parent, std::vector<HolidayPreset> sets)
     : QDialog(parent), m_sets(std::move(sets)), m_years(this, defaultYears()) {
     setWindowTitle(QStringLiteral("Add Holiday Set"));
     setFont(DialogUnits::templateFont());
+
+    std::map<std::string, std::vector<std::size_t>> byCountry; // sorted by country
+    for (std::size_t i = 0; i < m_sets.size(); ++i)
+        byCountry[m_sets[i].country].push_back(i);
+    for (auto& [country, indexes] : byCountry) {
+        std::stable_sort(indexes.begin(), indexes.end(), [this](std::size_t a, std::size_t b) {
+            const HolidayPreset& x = m_sets[a];
+            const HolidayPreset& y = m_sets[b];
+            if (x.subdivision.empty() != y.subdivision.empty())
+                return x.subdivision.empty();
+            return x.subdivision < y.subdivision;
+        });
+        m_byCountry.push_back(indexes);
+    }
+
     auto* column = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("&Holiday set:"), this);
-    m_list = new QListWidget(this);
-    m_list->setAccessibleName(QStringLiteral("Holiday set"));
-    label->setBuddy(m_list);
-    for (const HolidayPreset& set : m_sets)
-        m_list->addItem(QString::fromStdString(set.title));
+    auto* lists = new QGridLayout;
+    auto* countryLabel = new QLabel(QStringLiteral("&Country:"), this);
+    m_countries = new QListWidget(this);
+    m_countries->setAccessibleName(QStringLiteral("Country"));
+    countryLabel->setBuddy(m_countries);
+    for (const auto& [country, indexes] : byCountry)
+        m_countries->addItem(QString::fromStdString(country));
+    auto* subdivisionLabel = new QLabel(QStringLiteral("&Subdivision:"), this);
+    m_subdivisions = new QListWidget(this);
+    m_subdivisions->setAccessibleName(QStringLiteral("Subdivision"));
+    subdivisionLabel->setBuddy(m_subdivisions);
+    lists->addWidget(countryLabel, 0, 0);
+    lists->addWidget(m_countries, 1, 0);
+    lists->addWidget(subdivisionLabel, 0, 1);
+    lists->addWidget(m_subdivisions, 1, 1);
+
     m_holidays = new QPlainTextEdit(this);
     m_holidays->setReadOnly(true);
     m_holidays->setAccessibleName(QStringLiteral("Holidays of the set"));
-    m_holidays->setMinimumSize(360, 160);
+    m_holidays->setMinimumSize(400, 160);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    column->addWidget(label);
-    column->addWidget(m_list);
+    column->addLayout(lists);
     column->addWidget(m_holidays);
     column->addLayout(m_years.form());
     column->addWidget(buttons);
 
-    connect(m_list, &QListWidget::currentRowChanged, this, &HolidaySetDlg::showHolidays);
-    m_list->setCurrentRow(0);
+    connect(m_countries, &QListWidget::currentRowChanged, this, &HolidaySetDlg::showSubdivisions);
+    connect(m_subdivisions, &QListWidget::currentRowChanged, this, &HolidaySetDlg::showHolidays);
+    m_countries->setCurrentRow(0);
     adjustSize();
     centreOnScreen(*this);
 }
 
-void HolidaySetDlg::showHolidays(int row) {
-    if (row < 0 || row >= static_cast<int>(m_sets.size()))
+void HolidaySetDlg::showSubdivisions(int row) {
+    m_subdivisions->clear();
+    if (row < 0 || row >= static_cast<int>(m_byCountry.size()))
         return;
-    QString text;
-    for (const HolidayPreset::Holiday& holiday : m_sets[static_cast<std::size_t>(row)].holidays())
+    for (const std::size_t index : m_byCountry[static_cast<std::size_t>(row)])
+        m_subdivisions->addItem(subdivisionText(m_sets[index]));
+    m_subdivisions->setCurrentRow(0);
+}
+
+const HolidayPreset* HolidaySetDlg::current() const {
+    const int country = m_countries->currentRow();
+    const int subdivision = m_subdivisions->currentRow();
+    if (country < 0 || country >= static_cast<int>(m_byCountry.size()))
+        return nullptr;
+    const std::vector<std::size_t>& sets = m_byCountry[static_cast<std::size_t>(country)];
+    if (subdivision < 0 || subdivision >= static_cast<int>(sets.size()))
+        return nullptr;
+    return &m_sets[sets[static_cast<std::size_t>(subdivision)]];
+}
+
+void HolidaySetDlg::showHolidays(int) {
+    const HolidayPreset* set = current();
+    if (!set)
+        return;
+    QString text = QString::fromStdString(set->title) + QStringLiteral("\n");
+    for (const HolidayPreset::Holiday& holiday : set->holidays())
         text += QStringLiteral("%1 (%2–%3)\n")
                     .arg(QString::fromStdString(holiday.description))
                     .arg(holiday.years.first)
@@ -77,8 +134,8 @@ void HolidaySetDlg::showHolidays(int row) {
 }
 
 HolidaySetDlg::Choice HolidaySetDlg::choice() const {
-    const int row = std::max(0, m_list->currentRow());
-    return {m_sets[static_cast<std::size_t>(row)].name, m_years.years()};
+    const HolidayPreset* set = current();
+    return {set ? set->name : m_sets.front().name, m_years.years()};
 }
 
 } // namespace quorvel

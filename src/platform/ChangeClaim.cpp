@@ -10,8 +10,8 @@
 namespace quorvel {
 namespace {
 
-std::string claimFileName() {
-    return std::string(InstanceSemaphore::Name) + ".change";
+std::string claimFileName(const std::string& name) {
+    return name + ".change";
 }
 
 struct flock wholeFile(short type) {
@@ -21,11 +21,11 @@ struct flock wholeFile(short type) {
     return lock;
 }
 
-int openClaimFile(RuntimeOpen mode) {
+int openClaimFile(const std::string& name, RuntimeOpen mode) {
     const int folderFd = openRuntimeFolder(mode);
     if (folderFd < 0)
         return -1;
-    const int fd = openPrivateFile(folderFd, claimFileName(), mode);
+    const int fd = openPrivateFile(folderFd, claimFileName(name), mode);
     close(folderFd);
     return fd;
 }
@@ -35,7 +35,7 @@ int openClaimFile(RuntimeOpen mode) {
 ChangeClaim::Outcome ChangeClaim::take() {
     if (held())
         return Outcome::Held;
-    const int fd = openClaimFile(RuntimeOpen::CreateIfMissing);
+    const int fd = openClaimFile(m_name, RuntimeOpen::CreateIfMissing);
     if (fd < 0)
         return Outcome::NoHandle;
     struct flock lock = wholeFile(F_WRLCK);
@@ -54,8 +54,8 @@ void ChangeClaim::release() {
     }
 }
 
-bool ChangeClaim::heldByAnyone() {
-    const int fd = openClaimFile(RuntimeOpen::ExistingOnly);
+bool ChangeClaim::heldByAnyone(const std::string& name) {
+    const int fd = openClaimFile(name, RuntimeOpen::ExistingOnly);
     if (fd < 0)
         return false; // no claim file: nobody has ever claimed
     struct flock lock = wholeFile(F_WRLCK);

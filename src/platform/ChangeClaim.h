@@ -1,12 +1,14 @@
 #pragma once
 
+#include <string>
+
 namespace quorvel {
 
 // What a process holds while it changes the holiday table from the command line: an exclusive
-// open-file-description lock on "QuorvelV2.5.change" beside the instance slots. The count check
-// gives its count back for an instant, so two starting changers can both pass it; only one can
-// hold the claim, from before its check to the end of its write, and the kernel drops the
-// claim when the holder dies, however it dies.
+// open-file-description lock on "<semaphore name>.change" beside the instance slots of the table.
+// The count check gives its count back for an instant, so two starting changers can both pass it;
+// only one can hold the claim, from before its check to the end of its write, and the kernel drops
+// the claim when the holder dies, however it dies.
 class ChangeClaim {
 public:
     enum class Outcome {
@@ -15,7 +17,7 @@ public:
         NoHandle,      // the runtime folder or the claim file cannot be used
     };
 
-    ChangeClaim() = default;
+    explicit ChangeClaim(std::string name) : m_name(std::move(name)) {}
     ~ChangeClaim() { release(); }
     ChangeClaim(const ChangeClaim&) = delete;
     ChangeClaim& operator=(const ChangeClaim&) = delete;
@@ -26,9 +28,10 @@ public:
     bool held() const { return m_fd >= 0; }
 
     // Whether a claim is held now by anyone; asks without taking it and creates nothing.
-    static bool heldByAnyone();
+    static bool heldByAnyone(const std::string& name);
 
 private:
+    std::string m_name;
     int m_fd = -1;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace quorvel {
 
 // The operations the program makes on its instance semaphore, shaped after the Win32 calls
@@ -18,6 +20,8 @@ public:
     virtual bool release(long* previousCount) = 0;
     // Takes a count back right after a release.
     virtual bool acquire() = 0;
+    // The semaphore's name; changes to its table are claimed under the same name.
+    virtual const std::string& name() const = 0;
 };
 
 } // namespace quorvel

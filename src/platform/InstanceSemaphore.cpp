@@ -3,6 +3,8 @@
 #include "platform/RuntimeFolder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -35,16 +37,28 @@ int lockedElsewhere(int fd) {
 
 } // namespace
 
-InstanceSemaphore::InstanceSemaphore() {
+std::string InstanceSemaphore::nameFor(const std::filesystem::path& tableDir) {
+    std::error_code error;
+    std::filesystem::path table = std::filesystem::weakly_canonical(tableDir / "HOLIDAY.db", error);
+    if (error)
+        table = std::filesystem::absolute(tableDir / "HOLIDAY.db", error);
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+    for (const char c : table.string())
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string(Name) + "-" + hex;
+}
+
+InstanceSemaphore::InstanceSemaphore(std::string name) : m_name(std::move(name)) {
     m_slotFds.fill(-1);
     const int folderFd = openRuntimeFolder(RuntimeOpen::CreateIfMissing);
     if (folderFd < 0)
         return;
     m_valid = true;
     for (int slot = 0; slot < MaximumCount; ++slot) {
-        m_slotFds[slot] =
-            openPrivateFile(folderFd, std::string(Name) + ".slot" + std::to_string(slot),
-                            RuntimeOpen::CreateIfMissing);
+        m_slotFds[slot] = openPrivateFile(folderFd, m_name + ".slot" + std::to_string(slot),
+                                          RuntimeOpen::CreateIfMissing);
         m_valid = m_valid && m_slotFds[slot] >= 0;
     }
     close(folderFd);

@@ -28,7 +28,7 @@ bool IsSingleInstance(CountingSemaphore* semaphore) {
     const bool single = previousCount == SoleInstanceCount;
     if (!semaphore->acquire())
         return reportAndAllow(IdsWaitFailed);
-    return single && !ChangeClaim::heldByAnyone();
+    return single && !ChangeClaim::heldByAnyone(semaphore->name());
 }
 
 bool IsSoleChanger(InstanceSemaphore& semaphore, ChangeClaim& claim) {

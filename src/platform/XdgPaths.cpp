@@ -93,6 +93,24 @@ std::filesystem::path configHome() {
     return fromEnvironment.empty() ? homeDir() / ".config" : fromEnvironment;
 }
 
+std::filesystem::path dataHome() {
+    const auto fromEnvironment = absoluteFromEnvironment("XDG_DATA_HOME");
+    return fromEnvironment.empty() ? homeDir() / ".local" / "share" : fromEnvironment;
+}
+
+std::filesystem::path holidayTableDir(const std::string& given) {
+    if (!given.empty())
+        return given;
+    const std::string fromEnvironment = environment("QUORVEL_DB_DIR");
+    if (!fromEnvironment.empty())
+        return fromEnvironment;
+    return dataHome() / "Quorvel";
+}
+
+bool isDefaultHolidayTableDir(const std::string& given) {
+    return given.empty() && environment("QUORVEL_DB_DIR").empty();
+}
+
 std::filesystem::path autostartDir() {
     return configHome() / "autostart";
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quorvel::xdg {
@@ -14,6 +15,15 @@ std::filesystem::path homeDir();
 
 // $XDG_CONFIG_HOME when it is an absolute path (a relative one is ignored), else ~/.config.
 std::filesystem::path configHome();
+
+// $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
+std::filesystem::path dataHome();
+
+// The database directory that holds the holiday table: `given` (--db-dir) when not empty, else
+// $QUORVEL_DB_DIR when not empty, else <dataHome>/Quorvel. Relative paths are kept as given.
+std::filesystem::path holidayTableDir(const std::string& given = {});
+// Whether holidayTableDir(given) is the default folder, which the program makes itself.
+bool isDefaultHolidayTableDir(const std::string& given = {});
 
 // Where login autostart entries go: <configHome>/autostart.
 std::filesystem::path autostartDir();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "date/WorkingDayRoll.h"
+
+#include <optional>
 #include <string>
 
 namespace quorvel {
@@ -17,6 +20,8 @@ struct LastAction {
     std::string unitText; // at most 6 characters
     int unitIndex = 0;
     std::string amountText; // at most 6 characters
+    // Where the calculation rolled a result that was no working day, if it did.
+    std::optional<RollConvention> roll{};
 };
 
 // The report needs an action and a date selected in each view.

@@ -29,16 +29,21 @@ std::string includedDayNames(const CountCriteria& criteria) {
     return names;
 }
 
-// Only an addition of days can have been moved past a weekend or holiday.
-const char* skipText(const ReportInput& input) {
+// Only an addition of days can have been moved past a weekend or holiday; a roll to a working
+// day, which takes the skip rule's place, moves any calculation.
+std::string skipText(const ReportInput& input) {
     const LastAction& action = input.lastAction;
-    if (action.kind != LastAction::Kind::Calculation || action.plus != 1 || action.unitIndex != 0)
-        return nullptr;
+    if (action.kind != LastAction::Kind::Calculation)
+        return {};
+    if (action.roll)
+        return std::string("Roll To Working Day - ") + rollTitle(*action.roll);
+    if (action.plus != 1 || action.unitIndex != 0)
+        return {};
     if (input.criteria.skipSatSunHol == 1)
         return "Skip Over Saturday, Sunday and Holidays";
     if (input.criteria.skipSunHol == 1)
         return "Skip Over Sunday and Holidays";
-    return nullptr;
+    return {};
 }
 
 } // namespace
@@ -82,8 +87,8 @@ std::vector<ReportLine> reportLines(const ReportInput& input, int lineHeight) {
     lines.push_back({"Earliest Selected Date - " + yesNo(c.early), 45, yc + 3 * L});
     lines.push_back({"Latest Selected Date - " + yesNo(c.late), 45, yc + 4 * L});
     lines.push_back({"Holidays - " + yesNo(c.hol), 45, yc + 5 * L});
-    if (const char* skip = skipText(input))
-        lines.push_back({skip, 30, yc + 6 * L});
+    if (std::string skip = skipText(input); !skip.empty())
+        lines.push_back({std::move(skip), 30, yc + 6 * L});
     return lines;
 }
 

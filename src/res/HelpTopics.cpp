@@ -98,6 +98,11 @@ constexpr HelpTopic Topics[] = {
     {297, "count-skip-sun-hol",
      "When an addition by days ends on a Sunday or a marked holiday, the result moves forward "
      "to the next day that is neither; a Saturday result stays. Subtractions are never moved."},
+    {298, "count-roll",
+     "Instead of a skip rule: the result of any calculation, in any unit and either direction, "
+     "that is no working day under these criteria moves to one. Following: the next working "
+     "day; Preceding: the one before; the Modified rules go the other way when the first "
+     "would leave the month."},
 
     // Mark Holiday.
     {307, "mark-description",

@@ -19,10 +19,11 @@ struct LetterResource {
 };
 
 // clang-format off
-constexpr std::array<LetterResource, 8> Letters{{
+constexpr std::array<LetterResource, 9> Letters{{
     {'E', {500, 509, 517, 525}}, {'F', {501, 510, 518, 526}}, {'H', {502, 511, 519, 527}},
     {'L', {503, 512, 520, 528}}, {'M', {504, 513, 521, 529}}, {'S', {505, 514, 522, 530}},
     {'T', {506, 515, 523, 531}}, {'W', {507, 516, 524, 532}},
+    {'R', {540, 541, 542, 543}}, // the roll of a calculation's result to a working day
 }};
 constexpr std::array<QSize, 4> CellSizes{{{11, 13}, {14, 17}, {17, 21}, {20, 25}}};
 // clang-format on

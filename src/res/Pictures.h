@@ -13,9 +13,9 @@ namespace quorvel {
 // (128 × 64), "OthOpts_BMP" (64 × 64) and "Quorvel_BMP" (32 × 32), each with its "…_Mask_BMP".
 QImage namedBitmap(std::string_view name);
 
-// The status-bar letters, 500..532: a strip of image cells side by side, the letter in black
-// on red (cell 0, off) and on green (cell 1, on); S has a third cell split along the diagonal
-// from the lower left to the upper right, red above and green below.
+// The status-bar letters, 500..532 and the roll's R 540..543: a strip of image cells side by side,
+// the letter in black on red (cell 0, off) and on green (cell 1, on); S has a third cell split
+// along the diagonal from the lower left to the upper right, red above and green below.
 QImage bitmapResource(int id);
 
 // The program's icon, `size` pixels square.

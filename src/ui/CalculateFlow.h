@@ -3,6 +3,7 @@
 #include "date/CalcEngine.h"
 #include "date/CalcValidation.h"
 #include "date/HolidaySet.h"
+#include "date/WorkingDayRoll.h"
 #include "ui/CalendarSide.h"
 
 namespace quorvel {
@@ -32,14 +33,15 @@ public:
 
 // Calculate from the click to the shown result: the checks in their order, the weeks/months/
 // years caution before the run, the busy state around it, the result on the other side or the
-// failure, and the lowered-day caution once the inputs are back.
+// failure, and the lowered-day caution once the inputs are back. With a roll convention the
+// result that is no working day under the criteria moves to one, in place of the skip rule.
 class CalculateFlow {
 public:
     explicit CalculateFlow(CalculateHost& host) : m_host(host) {}
 
     // `start` is the selected date of the 'Start With' side (invalid when it has none).
     void run(const CalcRequest& request, TDate start, const CountCriteria& criteria,
-             const HolidaySet& holidays);
+             const HolidaySet& holidays, std::optional<RollConvention> roll = std::nullopt);
 
 private:
     CalculateHost& m_host;

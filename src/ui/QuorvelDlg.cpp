@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/qt/DialogUnits.h"
 #include "res/StringTable.h"
+#include "settings/RollSettings.h"
 #include "settings/WindowSelsSettings.h"
 #include "ui/EscapeEdit.h"
 #include "ui/MyHint.h"
@@ -178,6 +179,8 @@ void QuorvelDlg::setUp() {
         m_settings = readMainDialogSettings(*m_reg);
     m_criteria = m_settings.count;
     m_criteria.refresh();
+    if (m_reg)
+        m_windowRoll = readWindowRoll(*m_reg);
 
     // The lists first: a refresh of a side reads the Actual choice.
     m_unit->clear();
@@ -207,7 +210,7 @@ void QuorvelDlg::setUp() {
 
     if (m_status) {
         m_status->SetStatusText(TodayText());
-        m_status->ShowCountCriteria(m_criteria);
+        m_status->ShowCountCriteria(m_criteria, m_windowRoll);
     }
     m_lastAction.kind = LastAction::Kind::SelectedDates;
 }

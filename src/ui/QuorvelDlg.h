@@ -70,6 +70,8 @@ public:
     QRect compactRect() const { return m_compactRect; }
     QRect viewRect(Side side) const { return panel(side).rect(); }
     CountCriteria& countCriteria() { return m_criteria; }
+    // Where a calculation's result that is no working day moves, or none (the skip rule holds).
+    std::optional<RollConvention> windowRoll() const { return m_windowRoll; }
     std::string TodayText() const;
     bool isBusy() const { return m_busy.isBusy(); }
 
@@ -177,6 +179,7 @@ private:
     CalendarPalette m_palette;
     TDate m_today;
     CountCriteria m_criteria;
+    std::optional<RollConvention> m_windowRoll; // chosen in the Count dialog, none by default
     MainDialogSettings m_settings;
     LastAction m_lastAction;
     bool m_toggleStartWith = false;

@@ -31,7 +31,7 @@ void QuorvelDlg::calculate() {
 
     m_cautions.clearPending();
     CalculateFlow(*this).run(request, side(start).selectedDate(), m_criteria,
-                             m_holidays.holidaySet());
+                             m_holidays.holidaySet(), m_windowRoll);
     m_cautions.clearPending();
 }
 
@@ -92,6 +92,7 @@ void QuorvelDlg::focusAmount() {
 }
 
 void QuorvelDlg::recordCalculation() {
+    m_lastAction.roll = m_windowRoll;
     m_lastAction.startLeft = m_startLeft->isChecked() ? 1 : 0;
     m_lastAction.startRight = m_startRight->isChecked() ? 1 : 0;
     m_lastAction.plus = m_plus->isChecked() ? 1 : 0;

@@ -13,6 +13,7 @@
 #include "settings/ConventionSettings.h"
 #include "settings/CountSettings.h"
 #include "settings/OptionCommands.h"
+#include "settings/RollSettings.h"
 #include "text/Clipboard.h"
 #include "text/CopyInChosenFormat.h"
 #include "ui/QuorvelDlg.h"
@@ -168,14 +169,16 @@ void QuorvelDlg::printLastAction(PrintMode mode) {
 }
 
 void QuorvelDlg::countCriteriaDialog() {
-    if (!CountDlg::run(this, m_criteria, m_dialogHelp))
+    if (!CountDlg::run(this, m_criteria, m_windowRoll, m_dialogHelp))
         return;
     m_criteria.refresh();
     UpdateCounts();
-    if (m_reg)
+    if (m_reg) {
         writeCount(*m_reg, m_criteria);
+        writeWindowRoll(*m_reg, m_windowRoll);
+    }
     if (m_status)
-        m_status->ShowCountCriteria(m_criteria);
+        m_status->ShowCountCriteria(m_criteria, m_windowRoll);
     m_lastAction.kind = LastAction::Kind::SelectedDates;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "date/WorkingDayRoll.h"
+
+#include <optional>
 #include <string>
 
 namespace quorvel {
@@ -17,7 +20,10 @@ public:
     // One blink step of the busy text: a blank when `show` is false, else the text of `mode`
     // (1 working, 2 loading holidays, anything else initialising).
     virtual void BlinkStatusText(bool show, int mode, bool startingUp) = 0;
-    virtual void ShowCountCriteria(const CountCriteria& criteria) = 0;
+    // The criteria's indicators; the Calc indicator shows the roll instead of the skip rule
+    // when there is one.
+    virtual void ShowCountCriteria(const CountCriteria& criteria,
+                                   std::optional<RollConvention> roll) = 0;
 };
 
 } // namespace quorvel

@@ -40,9 +40,12 @@ protected:
         waitpid(window.pid, nullptr, 0);
     }
 
+    // The slots of the windows' table.
+    std::string tableSlots() const { return InstanceSemaphore::nameFor(m_home.path() / "db"); }
+
     // Waits until `free` counts are left, polling the slots as any instance would see them.
     bool freeCountBecomes(long free) {
-        const InstanceSemaphore slots;
+        const InstanceSemaphore slots(tableSlots());
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < until) {
             if (slots.freeCount() == free)
@@ -72,7 +75,7 @@ TEST_F(InstanceWindows, AFourthWindowIsRefusedUntilOneOfTheThreeIsGone) {
     EXPECT_NE(fourth.err.find("Only 3 instances of Quorvel allowed to run simultaneously"),
               std::string::npos)
         << fourth.err;
-    EXPECT_EQ(InstanceSemaphore().freeCount(), 0); // the refused one took nothing
+    EXPECT_EQ(InstanceSemaphore(tableSlots()).freeCount(), 0); // the refused one took nothing
 
     stop(third);
     ASSERT_TRUE(freeCountBecomes(1));

@@ -18,11 +18,13 @@
 #include "settings/CountSettings.h"
 #include "settings/FrameSettings.h"
 #include "settings/OptionsSettings.h"
+#include "settings/RollSettings.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,9 +68,20 @@ TEST_F(QuorvelFrameTest, IndicatorsShowTheCountCriteria) {
     CountCriteria workdays;
     workdays.setDaysText("1111100");
     workdays.setSkipCode(2);
-    frame->ShowCountCriteria(workdays);
+    frame->ShowCountCriteria(workdays, std::nullopt);
     EXPECT_EQ(frame->bar().shownCells(), (std::array<int, 11>{0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 2}));
     EXPECT_EQ(frame->bar().indicator(10)->accessibleDescription(), "skips Sunday and holidays");
+    // A roll to a working day takes the skip rule's place in the Calc indicator: an R on green.
+    workdays.setSkipCode(0);
+    frame->ShowCountCriteria(workdays, RollConvention::ModifiedFollowing);
+    EXPECT_EQ(frame->bar().shownCells()[10], 3);
+    EXPECT_EQ(frame->bar().indicator(10)->accessibleDescription(),
+              "rolls to a working day: modified following");
+    const QImage r = frame->bar().indicator(10)->pixmap().toImage();
+    EXPECT_EQ(r.pixelColor(1, 1), QColor(0, 255, 0));
+    frame->ShowCountCriteria(workdays, std::nullopt);
+    EXPECT_EQ(frame->bar().shownCells()[10], 0);
+    EXPECT_EQ(frame->bar().indicator(10)->accessibleDescription(), "off");
     EXPECT_EQ(frame->bar().dateText(), "Thu, Jul 4, 2024");
 }
 
@@ -324,6 +337,23 @@ TEST_F(FrameDialogsTest, CountDialogChoicesShowAtOnceAndAreStored) {
     EXPECT_EQ(frame->bar().shownCells(), (std::array<int, 11>{0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1}));
     EXPECT_EQ(readCount(frame->registry()).daysText()[6], '0');
     EXPECT_EQ(frame->dialog().countCriteria().skipSatSunHol, 1);
+}
+
+TEST_F(FrameDialogsTest, ARollChosenInTheCountDialogShowsInTheCalcIndicatorAndIsStored) {
+    auto frame = open();
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<CountDlg*>(QApplication::activeModalWidget())) {
+            dialog->box(150)->setChecked(true);
+            dialog->rollList()->setCurrentIndex(1);
+            emit dialog->rollList()->activated(1); // as a choice in the list does
+            dialog->button(1)->click();
+        }
+    });
+    frame->command(CmdCount);
+    EXPECT_EQ(frame->bar().shownCells()[10], 3);
+    EXPECT_EQ(frame->dialog().countCriteria().skipSatSunHol, 0);
+    EXPECT_EQ(readWindowRoll(frame->registry()), RollConvention::Following);
+    EXPECT_EQ(frame->dialog().windowRoll(), RollConvention::Following);
 }
 
 } // namespace

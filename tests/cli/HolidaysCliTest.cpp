@@ -158,7 +158,8 @@ TEST_F(HolidaysCli, RemovingARecurringHolidayNeedsYes) {
 TEST_F(HolidaysCli, ChangesAreRefusedWhileAnotherInstanceRuns) {
     const std::string runtime = (m_home.path() / "runtime").string();
     setenv("QUORVEL_RUNTIME_DIR", runtime.c_str(), 1);
-    InstanceSemaphore other; // this test process stands for a running window
+    // this test process stands for a running window on the same table
+    InstanceSemaphore other(InstanceSemaphore::nameFor(m_db.path()));
     ASSERT_TRUE(other.tryAcquire());
 
     const ProcessOutcome r = holidays({"add", "--date", "2024-12-25"});

@@ -93,6 +93,10 @@ TEST_F(PresetCli, TheSetsAreListedWithTheirHolidays) {
     EXPECT_TRUE(holds(lines, "    1868-3999  Easter Monday"));
     EXPECT_TRUE(holds(lines, "us-federal  Federal holidays of the United States"));
     EXPECT_TRUE(holds(lines, "    2021-3999  Juneteenth National Independence Day"));
+    // Each set says where it applies and the years it covers.
+    EXPECT_TRUE(holds(lines, "de-by  Public holidays of Bavaria, Germany"));
+    EXPECT_TRUE(holds(lines, "  Germany, Bavaria: 1991-3999"));
+    EXPECT_TRUE(holds(lines, "  United Kingdom, Scotland: 1978-3999"));
 }
 
 TEST_F(PresetCli, WithoutYearsTheSetIsAddedForThisYearAndTheTenAfter) {
@@ -124,7 +128,8 @@ TEST_F(PresetCli, RefusalsChangeNothing) {
 
     const std::string runtime = (m_home.path() / "runtime").string();
     setenv("QUORVEL_RUNTIME_DIR", runtime.c_str(), 1);
-    InstanceSemaphore other; // this test process stands for a running window
+    // this test process stands for a running window on the same table
+    InstanceSemaphore other(InstanceSemaphore::nameFor(m_db.path()));
     ASSERT_TRUE(other.tryAcquire());
     const ProcessOutcome r = holidays({"preset", "us-federal"});
     unsetenv("QUORVEL_RUNTIME_DIR");

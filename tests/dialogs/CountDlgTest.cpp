@@ -7,7 +7,11 @@
 #include "platform/qt/ScreenMetrics.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -122,6 +126,74 @@ TEST_F(CountDlgTest, TheSkipRulesExcludeEachOther) {
     QTest::mouseClick(dialog.button(1), Qt::LeftButton);
     EXPECT_EQ(criteria.skipCode(), 1);
     EXPECT_EQ(criteria.skipSunHol, 0);
+}
+
+TEST_F(CountDlgTest, TheRollChoiceExcludesTheSkipRulesAndOkStoresIt) {
+    CountCriteria criteria;
+    criteria.skipSatSunHol = 1;
+    std::optional<RollConvention> roll;
+    {
+        CountDlg dialog(nullptr, criteria, roll);
+        QComboBox* list = dialog.rollList();
+        ASSERT_EQ(list->count(), 5);
+        EXPECT_EQ(list->currentText(), "None");
+        EXPECT_EQ(list->itemText(3), "Modified Following");
+        // A convention unticks both skip rules; a skip rule ticked sets the roll back to none.
+        list->setCurrentIndex(2);
+        emit list->activated(2);
+        EXPECT_FALSE(dialog.box(150)->isChecked());
+        EXPECT_FALSE(dialog.box(228)->isChecked());
+        QTest::mouseClick(dialog.box(228), Qt::LeftButton);
+        EXPECT_EQ(list->currentIndex(), 0);
+        list->setCurrentIndex(4);
+        emit list->activated(4);
+        EXPECT_FALSE(dialog.box(228)->isChecked());
+        QTest::mouseClick(dialog.button(1), Qt::LeftButton);
+    }
+    EXPECT_EQ(roll, RollConvention::ModifiedPreceding);
+    EXPECT_EQ(criteria.skipCode(), 0);
+    {
+        CountDlg dialog(nullptr, criteria, roll);
+        EXPECT_EQ(dialog.rollList()->currentText(), "Modified Preceding");
+        dialog.rollList()->setCurrentIndex(0);
+        QTest::mouseClick(dialog.button(2), Qt::LeftButton);
+    }
+    EXPECT_EQ(roll, RollConvention::ModifiedPreceding); // Cancel keeps it
+}
+
+TEST_F(CountDlgTest, TheRollRowLiesInItsGroupAndItsListShowsItsLongestItem) {
+    for (const int dpi : {96, 192}) {
+        setScreenDpi(dpi);
+        CountCriteria criteria;
+        CountDlg dialog(nullptr, criteria);
+        dialog.show();
+        const QWidget* group = dialog.findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
+        QRect onCalculation;
+        for (const QGroupBox* box : dialog.findChildren<QGroupBox*>())
+            if (box->title() == "On Calculation")
+                onCalculation = box->geometry();
+        ASSERT_FALSE(onCalculation.isEmpty()) << group;
+        QComboBox* list = dialog.rollList();
+        auto* label = qobject_cast<QLabel*>(list->parentWidget()->findChild<QLabel*>());
+        ASSERT_NE(label, nullptr);
+        for (const QWidget* control :
+             {static_cast<QWidget*>(list), label->buddy(), static_cast<QWidget*>(dialog.box(228))})
+            EXPECT_TRUE(onCalculation.contains(control->geometry())) << dpi;
+        EXPECT_GT(list->y(), dialog.box(228)->geometry().bottom()) << dpi;
+        EXPECT_LT(onCalculation.bottom(), dialog.button(1)->y()) << dpi;
+        EXPECT_LE(dialog.button(1)->geometry().bottom(), dialog.height()) << dpi;
+        int longest = 0;
+        for (int i = 0; i < list->count(); ++i)
+            longest = std::max(longest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.frame = true;
+        option.subControls = QStyle::SC_All;
+        const QRect text = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, list);
+        EXPECT_LE(longest + 2, text.width()) << dpi;
+    }
+    setScreenDpi(96);
 }
 
 TEST_F(CountDlgTest, NoWeekdayIsAcceptedAndThenOnlyCalculationByDaysRefuses) {

@@ -3,6 +3,7 @@
 #include "ScriptedMessageBox.h"
 #include "WhenShown.h"
 #include "dialogs/GoToDate.h"
+#include "text/DateTextConventions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -148,6 +149,30 @@ TEST_F(GoToDlgTest, RunGivesTheDateAndOpensEmptyAgainAfterASuccessfulGoTo) {
         EXPECT_EQ(GoToDlg::run(nullptr, Side::Right), TDate(7, 9, 2000));
     }
     EXPECT_TRUE(m_boxes.shown().empty());
+}
+
+// Day first for a German user, year first for a Swedish one: the fields stand and take the
+// focus in that order, and each still means what its name says.
+TEST_F(GoToDlgTest, TheFieldsFollowTheUsersDateOrder) {
+    for (const DateOrder order : {DateOrder::Dmy, DateOrder::Ymd}) {
+        DateTextConventions::setCurrent({order, "d", "d"});
+        GoToDlg dialog(nullptr, Side::Left);
+        show(dialog);
+        QLineEdit* first = order == DateOrder::Dmy ? dialog.dayField() : dialog.yearField();
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        if (order == DateOrder::Dmy)
+            EXPECT_LT(dialog.dayField()->x(), dialog.monthField()->x());
+        else
+            EXPECT_LT(dialog.monthField()->x(), dialog.dayField()->x());
+        EXPECT_EQ(dialog.monthField()->x() < dialog.yearField()->x(), order == DateOrder::Dmy);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.monthField());
+        QTest::keyClicks(dialog.dayField(), "29");
+        QTest::keyClicks(dialog.monthField(), "09");
+        QTest::keyClicks(dialog.yearField(), "2000");
+        EXPECT_EQ(dialog.enteredDate(), TDate(29, 9, 2000));
+    }
+    DateTextConventions::setCurrent({});
 }
 
 TEST_F(GoToDlgTest, RunSaysInvalidDateForNoDateAndGivesNothingOnCancel) {

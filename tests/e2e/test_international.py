@@ -40,6 +40,15 @@ def go_to_left(window, month, day, year):
     window.press("OK", within=dialog)
 
 
+def set_spin(window, name, value):
+    """Types `value` into the spin box `name` over what it holds."""
+    node = window.focus(name, "spin button")
+    window.session.key("ctrl+a")
+    window.session.type(str(value))
+    window.wait_for(lambda: node.get_value_iface().get_current_value() == value,
+                    what=f"{name!r} to hold {value}")
+
+
 def in_munich(session):
     for env in (session.window_env, session.cli_env):
         env["LANG"] = "de_DE.UTF-8"
@@ -69,6 +78,24 @@ def test_munich_monday_weeks_iso_numbers_day_first_paste_and_semicolon_csv(sessi
     rows = list(csv.reader(io.StringIO(answer.stdout[1:], newline=""), delimiter=";"))
     assert rows == [["Fall", "from", "to", "countable", "actual", "error"],
                     ["M\u00fcller", "25.11.2026", "28.12.2026", "23", "33 Days", ""]]
+
+    # Bavaria's public holidays for 2027, chosen by country and state; only a sole window may
+    # change the holidays, so the one that copied goes first.
+    other.process.terminate()
+    other.exit_code()
+    window.menu("File", "Add Holiday Set...")
+    dialog = window.dialog("Add Holiday Set")
+    window.click(window.find("Germany", "list item", within=dialog))
+    window.click(window.find("Bavaria", "list item", within=dialog))
+    set_spin(window, "From year", 2027)
+    set_spin(window, "Thru year", 2027)
+    window.press("OK", within=dialog)
+    window.answer("Add Holiday Set", "OK")
+    marked = session.cli("holidays", "marked", "--from", "2027-01-01", "--to", "2027-12-31")
+    days = [line.split("\t")[0] for line in marked.stdout.splitlines()]
+    for day in ("2027-01-06", "2027-05-27", "2027-08-15", "2027-11-01"):  # Bavaria's own
+        assert day in days, marked.stdout
+    assert "2027-10-31" not in days  # Reformation Day is another state's
 
 
 def test_us_default_keeps_sunday_weeks_until_other_options_change_them(session):

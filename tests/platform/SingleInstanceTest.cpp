@@ -5,6 +5,7 @@
 #include "platform/ChangeClaim.h"
 #include "platform/InstanceSemaphore.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -54,9 +55,11 @@ public:
         return true;
     }
     bool acquire() override { return m_fails != Fails::TakeBack; }
+    const std::string& name() const override { return m_name; }
 
 private:
     Fails m_fails;
+    std::string m_name = InstanceSemaphore::Name;
 };
 
 TEST(IsSingleInstance, ReportsItsOwnFailuresAndAllowsTheCommand) {
@@ -99,13 +102,13 @@ TEST(IsSoleChanger, HoldsTheClaimAcrossTheChangeButNoWindowCount) {
     PrivateRuntimeFolder folder;
     ScriptedMessageBox box;
     InstanceSemaphore script;
-    ChangeClaim claim;
+    ChangeClaim claim(script.name());
     ASSERT_TRUE(IsSoleChanger(script, claim));
     EXPECT_TRUE(claim.held());
     EXPECT_EQ(script.heldCount(), 0);
 
     InstanceSemaphore otherScript;
-    ChangeClaim otherClaim;
+    ChangeClaim otherClaim(otherScript.name());
     EXPECT_FALSE(IsSoleChanger(otherScript, otherClaim));
     EXPECT_FALSE(otherClaim.held());
 
@@ -119,6 +122,30 @@ TEST(IsSoleChanger, HoldsTheClaimAcrossTheChangeButNoWindowCount) {
     EXPECT_FALSE(IsSingleInstance(&windows[0])); // the script is still writing
     claim.release();
     EXPECT_TRUE(IsSingleInstance(&windows[0]));
+    EXPECT_TRUE(box.shown().empty());
+}
+
+// The slots and the claim belong to a table: what runs on one leaves another's changes free.
+TEST(IsSoleChanger, AWindowOnOneTableLeavesChangesToAnotherFree) {
+    PrivateRuntimeFolder folder;
+    ScriptedMessageBox box;
+    const testing::TempDir tables;
+    std::filesystem::create_directories(tables.path() / "a");
+    std::filesystem::create_directories(tables.path() / "b");
+    const std::string a = InstanceSemaphore::nameFor(tables.path() / "a");
+    EXPECT_EQ(InstanceSemaphore::nameFor(tables.path() / "b" / ".." / "a"), a);
+    EXPECT_NE(InstanceSemaphore::nameFor(tables.path() / "b"), a);
+
+    InstanceSemaphore windowOnA(a);
+    ASSERT_TRUE(windowOnA.tryAcquire());
+    InstanceSemaphore scriptOnB(InstanceSemaphore::nameFor(tables.path() / "b"));
+    ChangeClaim claimOnB(scriptOnB.name());
+    EXPECT_TRUE(IsSoleChanger(scriptOnB, claimOnB));
+    EXPECT_TRUE(IsSingleInstance(&windowOnA)); // the change on b does not stop a's window
+
+    InstanceSemaphore scriptOnA(a);
+    ChangeClaim claimOnA(a);
+    EXPECT_FALSE(IsSoleChanger(scriptOnA, claimOnA));
     EXPECT_TRUE(box.shown().empty());
 }
 

@@ -154,6 +154,14 @@ TEST(ReportLines, SkipLineOnlyAfterAnAdditionOfDays) {
         }
     }
 
+    // A roll to a working day takes the skip rule's line, in any unit and either direction.
+    for (const bool plus : {true, false}) {
+        ReportInput rolled = calculation(true, plus, "6", 1, "Weeks");
+        rolled.lastAction.roll = RollConvention::ModifiedFollowing;
+        EXPECT_EQ(reportLines(rolled, 21).back(),
+                  (ReportLine{"Roll To Working Day - Modified Following", 30, 272}));
+    }
+
     // Selected dates never print a skip line, whatever the criteria.
     ReportInput dates = selectedDates(TDate(1, 1, 2000), TDate(2, 1, 2000));
     dates.criteria.setSkipCode(1);

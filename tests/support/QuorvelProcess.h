@@ -84,7 +84,8 @@ inline StartedQuorvel startProgram(const std::filesystem::path& scratch,
 
 // Starts the real program (its path in QUORVEL_BINARY, set by ctest) with `input` on standard
 // input. Everything it could touch of the user's is moved into `home`: HOME, XDG_CONFIG_HOME,
-// the settings store (QUORVEL_CONFIG_DIR) and the instance slots (QUORVEL_RUNTIME_DIR). Then
+// XDG_DATA_HOME (the holiday table's usual place; QUORVEL_DB_DIR is unset), the settings store
+// (QUORVEL_CONFIG_DIR) and the instance slots (QUORVEL_RUNTIME_DIR). Then
 // `environment` is applied; an empty value there unsets the variable. `name` keeps the output
 // files of several programs running at once apart.
 inline StartedQuorvel startQuorvel(const std::filesystem::path& home, std::vector<std::string> args,
@@ -103,6 +104,8 @@ inline StartedQuorvel startQuorvel(const std::filesystem::path& home, std::vecto
     }
     variables["HOME"] = (home / "home").string();
     variables["XDG_CONFIG_HOME"] = (home / "xdg").string();
+    variables["XDG_DATA_HOME"] = (home / "xdg-data").string();
+    variables.erase("QUORVEL_DB_DIR");
     variables["QUORVEL_CONFIG_DIR"] = (home / "config").string();
     variables["QUORVEL_RUNTIME_DIR"] = (home / "runtime").string();
     // The program follows the locale; tests name theirs, else they get the C locale's ways.

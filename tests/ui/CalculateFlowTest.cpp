@@ -79,5 +79,44 @@ TEST(CalculateFlow, CautionsComeBeforeTheRunAndAfterTheInputsAreBack) {
     }
 }
 
+TEST(CalculateFlow, ARollMovesTheResultToAWorkingDayInPlaceOfTheSkipRule) {
+    CountCriteria weekdays;
+    weekdays.days = {1, 1, 1, 1, 1, 0, 0};
+    weekdays.setSkipCode(1); // set aside by the roll
+    weekdays.hol = 0;
+    weekdays.refresh();
+    CountCriteria noDays = weekdays;
+    noDays.days = {0, 0, 0, 0, 0, 0, 0};
+    noDays.refresh();
+    const MarkedDaySet christmas(std::vector<TDate>{TDate(25, 12, 2026), LatestDate});
+    struct Row {
+        const char* name;
+        CalcRequest request;
+        TDate start;
+        CountCriteria criteria;
+        RollConvention roll;
+        Steps steps;
+    };
+    // clang-format off
+    const Row rows[] = {
+        // Six weeks after Friday 13 November 2026: Christmas Day, then the weekend. No caution:
+        // the roll makes the criteria count.
+        {"weeks, following", request(StartWith::Left, PlusMinus::Plus, CalcUnitWeeks, "6"), TDate(13, 11, 2026), weekdays, RollConvention::Following, {"busy", "right 2026-12-28", "counts", "idle", "amount"}},
+        {"weeks, preceding", request(StartWith::Left, PlusMinus::Plus, CalcUnitWeeks, "6"), TDate(13, 11, 2026), weekdays, RollConvention::Preceding, {"busy", "right 2026-12-24", "counts", "idle", "amount"}},
+        // Saturday 31 January 2026: following leaves the month.
+        {"modified following", request(StartWith::Right, PlusMinus::Minus, CalcUnitDays, "1"), TDate(2, 2, 2026), CountCriteria{}, RollConvention::ModifiedFollowing, {"busy", "left 2026-02-01", "counts", "idle", "amount"}},
+        {"modified following on weekdays", request(StartWith::Left, PlusMinus::Plus, CalcUnitWeeks, "1"), TDate(24, 1, 2026), weekdays, RollConvention::ModifiedFollowing, {"busy", "right 2026-01-30", "counts", "idle", "amount"}},
+        {"no working day at all", request(StartWith::Left, PlusMinus::Plus, CalcUnitWeeks, "1"), TDate(24, 1, 2026), noDays, RollConvention::Following, {"refused 422"}},
+        // Friday 31 December 3999 is a holiday here, with no working day after it.
+        {"rolled past the latest date", request(StartWith::Left, PlusMinus::Plus, CalcUnitWeeks, "1"), TDate(24, 12, 3999), weekdays, RollConvention::Following, {"busy", "failed 424", "counts", "idle", "amount"}},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        RecordingHost host;
+        CalculateFlow(host).run(row.request, row.start, row.criteria, christmas, row.roll);
+        EXPECT_EQ(host.steps, row.steps) << row.name;
+    }
+}
+
 } // namespace
 } // namespace quorvel

@@ -7,6 +7,7 @@
 #include "res/CommandIds.h"
 #include "settings/CountSettings.h"
 #include "settings/OptionsSettings.h"
+#include "settings/RollSettings.h"
 #include "settings/TipsSettings.h"
 #include "settings/WindowSelsSettings.h"
 #include "ui/CommandEnabling.h"
@@ -113,6 +114,37 @@ TEST_F(QuorvelDlgTest, EnterPressesCalculateOnlyWithAnAmount) {
     QTest::keyClick(get<QLineEdit>(IdAmount), Qt::Key_Return);
     EXPECT_EQ(messages(),
               std::vector<std::string>{"Please select '<--' or '-->'\nunder 'Start With' option"});
+}
+
+// The roll chosen in the Count dialog, as stored: a calculation's result that is no working
+// day moves to one, and the calculation recorded for the report says how.
+TEST_F(QuorvelDlgTest, TheStoredRollMovesTheResultAndIsRecordedForTheReport) {
+    CountCriteria weekdays;
+    weekdays.setDaysText("1111100");
+    weekdays.refresh();
+    writeCount(m_reg, weekdays);
+    writeWindowRoll(m_reg, RollConvention::Following);
+    open();
+    EXPECT_EQ(m_dlg->windowRoll(), RollConvention::Following);
+    get<QRadioButton>(IdStartLeft)->setChecked(true);
+    get<QRadioButton>(IdPlus)->setChecked(true);
+    get<QComboBox>(IdUnit)->setCurrentIndex(2);
+    type(IdAmount, "1");
+    click(IdCalculate);
+    // Thursday 4 July 2024 + 1 month is Sunday 4 August, rolled to Monday; no weeks/months
+    // caution, as the roll makes the criteria count.
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(5, 8, 2024));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(m_dlg->lastAction().roll, RollConvention::Following);
+    // Under criteria where every day works, nothing is rolled.
+    weekdays.setDaysText("1111111");
+    m_dlg->countCriteria() = weekdays;
+    m_dlg->countCriteria().refresh();
+    get<QComboBox>(IdUnit)->setCurrentIndex(0);
+    type(IdAmount, "9");
+    click(IdCalculate);
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(13, 7, 2024));
+    EXPECT_EQ(m_dlg->lastAction().roll, RollConvention::Following);
 }
 
 TEST_F(QuorvelDlgTest, CalculateChecksInOrderThenShowsTheResultOnTheOtherSide) {
@@ -510,9 +542,9 @@ TEST_F(HolidayFilesTest, AHolidaySetAddsItsHolidaysForTheYearsChosen) {
     open();
     whenShown<HolidaySetDlg>([](HolidaySetDlg& dialog) {
         const auto found =
-            dialog.sets()->findItems(QStringLiteral("United States"), Qt::MatchContains);
+            dialog.countries()->findItems(QStringLiteral("United States"), Qt::MatchContains);
         ASSERT_FALSE(found.isEmpty());
-        dialog.sets()->setCurrentItem(found.front());
+        dialog.countries()->setCurrentItem(found.front());
         dialog.fromYear()->setValue(2024);
         dialog.thruYear()->setValue(2024);
         dialog.accept();

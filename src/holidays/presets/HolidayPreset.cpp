@@ -1,6 +1,7 @@
 #include "holidays/presets/HolidayPreset.h"
 
 #include "holidays/rules/Feasts.h"
+#include "holidays/rules/RuleOptions.h"
 
 #include <algorithm>
 
@@ -18,6 +19,8 @@ TDate PresetEntry::baseDate(int year) const {
     switch (rule) {
     case PresetRule::Date:
     case PresetRule::DateSundayToMonday:
+    case PresetRule::DateSundayToSaturday:
+    case PresetRule::DateWeekendToMonday:
     case PresetRule::DateNextWorkingDay:
         return TDate(day, month, year);
     case PresetRule::Weekday:
@@ -31,6 +34,11 @@ TDate PresetEntry::baseDate(int year) const {
         return feastIn(RecurType::VictoriaDay, year);
     case PresetRule::EasterMonday:
         return feastIn(RecurType::Easter, year) + 1;
+    case PresetRule::EasterOffset:
+        return easterSunday(year) + easterDays;
+    case PresetRule::WeekdayOnOrAfter:
+    case PresetRule::WeekdayOnOrBefore:
+        return TDate(day, month, year);
     }
     return {};
 }
@@ -39,13 +47,35 @@ TDate PresetEntry::markedDate(int year) const {
     const TDate base = baseDate(year);
     if (!base.isValid())
         return base;
+    TDate marked = base;
+    if (rule == PresetRule::WeekdayOnOrAfter)
+        marked = weekdayOnOrAfter(base, weekdayNumber);
+    else if (rule == PresetRule::WeekdayOnOrBefore)
+        marked = weekdayOnOrBefore(base, weekdayNumber);
+    if (substitute == Substitute::NextFreeWeekday && marked.weekdayNumber() >= 6)
+        return marked + (8 - marked.weekdayNumber());
+    if (rule == PresetRule::WeekdayOnOrAfter || rule == PresetRule::WeekdayOnOrBefore)
+        return marked;
     if (rule == PresetRule::Date)
         return observedDay(base, shift);
     if (rule == PresetRule::DateSundayToMonday && base.weekdayNumber() == 7)
         return base + 1;
+    if (rule == PresetRule::DateSundayToSaturday && base.weekdayNumber() == 7)
+        return base - 1;
+    if (rule == PresetRule::DateWeekendToMonday && base.weekdayNumber() >= 6)
+        return base + (8 - base.weekdayNumber());
     if (rule == PresetRule::DateNextWorkingDay && base.weekdayNumber() >= 6)
         return base + (8 - base.weekdayNumber());
     return base;
+}
+
+YearRange HolidayPreset::years() const {
+    YearRange span;
+    for (const PresetEntry& entry : entries)
+        span = span.empty() ? entry.years
+                            : YearRange{std::min(span.first, entry.years.first),
+                                        std::max(span.last, entry.years.last)};
+    return span;
 }
 
 std::vector<HolidayPreset::Holiday> HolidayPreset::holidays() const {

@@ -18,15 +18,21 @@ enum class PresetRule {
     GoodFriday,
     Easter,
     VictoriaDay,
-    DateSundayToMonday, // `month`/`day`, or the Monday after when that is a Sunday: singles
-    EasterMonday,       // the day after Easter Sunday: singles
+    EasterOffset,         // `easterDays` from Easter Sunday
+    WeekdayOnOrAfter,     // weekday `weekdayNumber` on or after `month`/`day`
+    WeekdayOnOrBefore,    // weekday `weekdayNumber` on or before `month`/`day`
+    DateSundayToMonday,   // `month`/`day`, or the Monday after when that is a Sunday: singles
+    DateSundayToSaturday, // `month`/`day`, or the Saturday before when that is a Sunday: singles
+    DateWeekendToMonday,  // `month`/`day`, or the Monday after a Saturday or Sunday: singles
+    EasterMonday,         // the day after Easter Sunday: singles
     // `month`/`day`, or when that is a Saturday or Sunday the next working day: the Monday
     // after, or later when another holiday of the set is on that day already: singles
     DateNextWorkingDay,
 };
 
 constexpr bool storedAsSingles(PresetRule rule) {
-    return rule == PresetRule::DateSundayToMonday || rule == PresetRule::EasterMonday ||
+    return rule == PresetRule::DateSundayToMonday || rule == PresetRule::DateSundayToSaturday ||
+           rule == PresetRule::DateWeekendToMonday || rule == PresetRule::EasterMonday ||
            rule == PresetRule::DateNextWorkingDay;
 }
 
@@ -40,21 +46,32 @@ struct PresetEntry {
     WeekendShift shift = WeekendShift::None; // Date
     int week = 0;                            // Weekday: [1, 4], or 5 for the last
     int weekdayColumn = 0;                   // Weekday: 0 = Sunday .. 6 = Saturday
-    int line = 0;                            // where the set's file gives it
+    int weekdayNumber = 0;                   // WeekdayOnOr*: 1 = Monday .. 7 = Sunday
+    int easterDays = 0;                      // EasterOffset: [-80, 250]
+    // The table's rules: a Saturday or Sunday date moves to the next weekday no other holiday
+    // holds.
+    Substitute substitute = Substitute::No;
+    int line = 0; // where the set's file gives it
 
     // The date the definition is based on in `year`: the day the rule names, before any move
-    // off a weekend. The invalid date when that day does not exist in `year`.
+    // off a weekend (for the weekday rules the day they count from). The invalid date when
+    // that day does not exist in `year`.
     TDate baseDate(int year) const;
     // The date marked for `year`; for the table's rules the load computes the same. For
-    // DateNextWorkingDay this is the Monday after a weekend day, before the set's other
-    // holidays are looked at (presetRows moves it on past them).
+    // DateNextWorkingDay and a substitute this is the Monday after a weekend day, before the
+    // set's other holidays are looked at (the load, and presetRows, move it on past them).
     TDate markedDate(int year) const;
 };
 
 // A ready-made set of holidays, such as a country's public holidays.
 struct HolidayPreset {
-    std::string name;  // as asked for: "us-federal"
-    std::string title; // "Federal holidays of the United States"
+    std::string name;        // as asked for: "us-federal"
+    std::string title;       // "Federal holidays of the United States"
+    std::string country;     // "Germany"; the title when the file names none
+    std::string subdivision; // "Bavaria"; empty for the whole country
+
+    // The years some holiday of the set covers.
+    YearRange years() const;
     std::vector<PresetEntry> entries;
 
     // Each holiday once, by description in order of first appearance, with the years from the

@@ -2,6 +2,7 @@
 
 #include "date/TDate.h"
 #include "holidays/rules/Day.h"
+#include "holidays/rules/EntryRuleFields.h"
 
 #include <array>
 #include <charconv>
@@ -84,8 +85,17 @@ std::optional<YearRange> yearsOf(std::string_view text) {
     return YearRange{first, last};
 }
 
-// A line's rule words into `entry`; the problem, or empty.
-std::string readRule(const std::vector<std::string_view>& rule, PresetEntry& entry) {
+// "MM-DD" of a day some year has into month and day; false otherwise.
+bool readMonthDay(std::string_view text, int& month, int& day) {
+    if (text.size() != 5 || text[2] != '-')
+        return false;
+    month = fixedNumber(text.substr(0, 2), 2);
+    day = fixedNumber(text.substr(3), 2);
+    return TDate(day, month, 2000).isValid(); // 2000 is a leap year: every day some year has
+}
+
+// The words of a rule, without a trailing 'substitute', into `entry`; the problem, or empty.
+std::string readRuleWords(const std::vector<std::string_view>& rule, PresetEntry& entry) {
     if (rule.empty())
         return "no rule";
     const std::string_view kind = rule[0];
@@ -106,13 +116,43 @@ std::string readRule(const std::vector<std::string_view>& rule, PresetEntry& ent
             entry.rule = PresetRule::DateSundayToMonday;
         else if (rule[2] == "next-working-day")
             entry.rule = PresetRule::DateNextWorkingDay;
+        else if (rule[2] == "sunday-saturday")
+            entry.rule = PresetRule::DateSundayToSaturday;
+        else if (rule[2] == "weekend-monday")
+            entry.rule = PresetRule::DateWeekendToMonday;
         else
             return naming("unknown move", rule[2]);
         return {};
     }
+    if (kind == "weekday" && rule.size() == 4 &&
+        (rule[2] == "on-or-after" || rule[2] == "on-or-before")) {
+        entry.rule =
+            rule[2] == "on-or-after" ? PresetRule::WeekdayOnOrAfter : PresetRule::WeekdayOnOrBefore;
+        const int column = indexOf(WeekdayWords, rule[1]);
+        if (column < 0)
+            return naming("unknown weekday", rule[1]);
+        entry.weekdayNumber = column == 0 ? 7 : column;
+        if (!readMonthDay(rule[3], entry.month, entry.day))
+            return naming("no month has the day", rule[3]);
+        return {};
+    }
+    if (kind == "easter" && rule.size() == 2 &&
+        (rule[1].starts_with('+') || rule[1].starts_with('-'))) {
+        const std::string_view days = rule[1];
+        int value = 0;
+        const char* first = days.data() + (days.starts_with('+') ? 1 : 0);
+        const auto [end, error] = std::from_chars(first, days.data() + days.size(), value);
+        if (days.size() < 2 || (days[0] != '+' && days[0] != '-') || error != std::errc() ||
+            end != days.data() + days.size() || value < FewestEasterDays || value > MostEasterDays)
+            return "days from Easter are 'easter +N' or 'easter -N' within -80..+250";
+        entry.rule = PresetRule::EasterOffset;
+        entry.easterDays = value;
+        return {};
+    }
     if (kind == "weekday") {
         if (rule.size() != 4)
-            return "a weekday rule is 'weekday WEEK WEEKDAY MONTH'";
+            return "a weekday rule is 'weekday WEEK WEEKDAY MONTH' or 'weekday WEEKDAY "
+                   "on-or-after|on-or-before MM-DD'";
         entry.rule = PresetRule::Weekday;
         entry.week = indexOf(WeekWords, rule[1]) + 1;
         entry.weekdayColumn = indexOf(WeekdayWords, rule[2]);
@@ -144,6 +184,19 @@ std::string readRule(const std::vector<std::string_view>& rule, PresetEntry& ent
     return naming("unknown rule", kind);
 }
 
+// A line's rule words into `entry`; the problem, or empty.
+std::string readRule(std::vector<std::string_view> rule, PresetEntry& entry) {
+    if (rule.size() > 1 && rule.back() == "substitute") {
+        entry.substitute = Substitute::NextFreeWeekday;
+        rule.pop_back();
+    }
+    std::string problem = readRuleWords(rule, entry);
+    if (problem.empty() && entry.substitute == Substitute::NextFreeWeekday &&
+        (storedAsSingles(entry.rule) || entry.shift != WeekendShift::None))
+        problem = "'substitute' goes with the table's rules and no other move";
+    return problem;
+}
+
 // One definition line; the problem, or empty.
 std::string readEntry(std::string_view line, PresetEntry& entry) {
     const std::size_t equals = line.find('=');
@@ -169,9 +222,16 @@ std::string readEntry(std::string_view line, PresetEntry& entry) {
     return {};
 }
 
+// `line` is `word TEXT` (or the word alone): TEXT, trimmed; none for another line.
+std::optional<std::string_view> directive(std::string_view line, std::string_view word) {
+    if (!line.starts_with(word) || (line.size() > word.size() && !isBlank(line[word.size()])))
+        return std::nullopt;
+    return trimmed(line.substr(word.size()));
+}
+
 } // namespace
 
-PresetParse parsePreset(std::string name, std::string_view text) {
+PresetParse parsePreset(std::string name, std::string_view text, const PresetIncluder& include) {
     HolidayPreset preset;
     preset.name = std::move(name);
     int number = 0;
@@ -180,20 +240,42 @@ PresetParse parsePreset(std::string name, std::string_view text) {
         const std::string_view line = trimmed(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++number;
+        const std::string at = "line " + std::to_string(number) + ": ";
         if (line.empty() || line.front() == '#')
             continue;
-        if (line.starts_with("title") && (line.size() == 5 || isBlank(line[5]))) {
-            preset.title = trimmed(line.substr(5));
+        if (const auto title = directive(line, "title")) {
+            preset.title = *title;
+            continue;
+        }
+        if (const auto country = directive(line, "country")) {
+            preset.country = *country;
+            continue;
+        }
+        if (const auto subdivision = directive(line, "subdivision")) {
+            preset.subdivision = *subdivision;
+            continue;
+        }
+        if (const auto other = directive(line, "include")) {
+            // Another set's holidays, such as a country's in one of its states.
+            const PresetParse included =
+                include ? include(*other) : PresetParse{std::nullopt, "no set can be included"};
+            if (!included.preset)
+                return {std::nullopt,
+                        at + "include '" + std::string(*other) + "': " + included.problem};
+            for (const PresetEntry& entry : included.preset->entries)
+                preset.entries.push_back(entry);
             continue;
         }
         PresetEntry entry;
         entry.line = number;
         if (std::string problem = readEntry(line, entry); !problem.empty())
-            return {std::nullopt, "line " + std::to_string(number) + ": " + problem};
+            return {std::nullopt, at + problem};
         preset.entries.push_back(std::move(entry));
     }
     if (preset.entries.empty())
         return {std::nullopt, "no holiday is defined"};
+    if (preset.country.empty())
+        preset.country = preset.title;
     return {std::move(preset), {}};
 }
 

@@ -41,6 +41,10 @@ std::vector<std::string> PresetLibrary::names() const {
 }
 
 PresetParse PresetLibrary::load(std::string_view name) const {
+    return load(name, 0);
+}
+
+PresetParse PresetLibrary::load(std::string_view name, int depth) const {
     const std::string unknown = "no holiday set is called '" + std::string(name) + "'";
     if (!isName(name))
         return {std::nullopt, unknown};
@@ -56,7 +60,12 @@ PresetParse PresetLibrary::load(std::string_view name) const {
         if (size > MaxFileBytes)
             return {std::nullopt, path.string() + " is larger than a holiday set can be"};
         const std::string text{std::istreambuf_iterator<char>(in), {}};
-        PresetParse parse = parsePreset(std::string(name), text);
+        const PresetIncluder include = [this, depth](std::string_view other) {
+            if (depth >= MaxIncludeDepth)
+                return PresetParse{std::nullopt, "sets include each other too deeply"};
+            return load(other, depth + 1);
+        };
+        PresetParse parse = parsePreset(std::string(name), text, include);
         if (!parse.preset)
             parse.problem = path.string() + ", " + parse.problem;
         return parse;

@@ -35,6 +35,10 @@ public:
     const std::vector<std::filesystem::path>& folders() const { return m_folders; }
 
 private:
+    static constexpr int MaxIncludeDepth = 4; // a state includes its country, and no deeper
+
+    PresetParse load(std::string_view name, int depth) const;
+
     std::vector<std::filesystem::path> m_folders;
 };
 

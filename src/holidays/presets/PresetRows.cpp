@@ -20,7 +20,15 @@ RecurType recurTypeFor(PresetRule rule) {
         return RecurType::Easter;
     case PresetRule::VictoriaDay:
         return RecurType::VictoriaDay;
+    case PresetRule::EasterOffset:
+        return RecurType::EasterOffset;
+    case PresetRule::WeekdayOnOrAfter:
+        return RecurType::WeekdayOnOrAfter;
+    case PresetRule::WeekdayOnOrBefore:
+        return RecurType::WeekdayOnOrBefore;
     case PresetRule::DateSundayToMonday:
+    case PresetRule::DateSundayToSaturday:
+    case PresetRule::DateWeekendToMonday:
     case PresetRule::EasterMonday:
     case PresetRule::DateNextWorkingDay:
         break;
@@ -30,16 +38,19 @@ RecurType recurTypeFor(PresetRule rule) {
 
 // The Mark Holiday dialog's record for the recurring definition of `entry` from `base` on,
 // as a person would fill it in on that date.
-HolidayEntry recurringEntry(const PresetEntry& entry, TDate base, int thruYear) {
+HolidayEntry recurringEntry(const PresetEntry& entry, TDate base, YearRange years) {
     HolidayEntry marked;
     prepareHolidayEntry(marked, base);
     marked.description = entry.description;
     marked.recurring = true;
-    marked.fromYear = std::to_string(base.year());
-    marked.thruYear = std::to_string(thruYear);
+    marked.fromYear = std::to_string(years.first);
+    marked.thruYear = std::to_string(years.last);
     marked.rule = recurTypeFor(entry.rule);
     marked.satSunShift = entry.shift == WeekendShift::SatToFriSunToMon;
     marked.friWeekendShift = entry.shift == WeekendShift::FriToThuWeekendToFri;
+    marked.substitute = entry.substitute == Substitute::NextFreeWeekday;
+    if (entry.weekdayNumber != 0)
+        marked.weekdayNumber = entry.weekdayNumber;
     if (entry.rule == PresetRule::Weekday && entry.week == 5)
         marked.lastWeek = true; // the base date is the last such weekday: the box may be set
     return marked;
@@ -53,6 +64,28 @@ TDate firstBaseDate(const PresetEntry& entry, YearRange years) {
             return base;
     }
     return {};
+}
+
+// The base date for `entry` over `years`, from `first` (its first base date) on: the first
+// that no other holiday of the set marks that year and no definition before it is based on,
+// since the table holds one definition a base date and marking starts from a free day
+// (Ascension Day 2008 fell on Labour Day). `first` itself when every year is taken.
+TDate freeBaseDate(const HolidayPreset& preset, std::size_t index, TDate first, YearRange years,
+                   const std::vector<TDate>& bases) {
+    const PresetEntry& entry = preset.entries[index];
+    for (int year = first.year(); year <= years.last; ++year) {
+        const TDate base = entry.baseDate(year);
+        if (!base.isValid() || !isInRange(base) ||
+            std::find(bases.begin(), bases.end(), base) != bases.end())
+            continue;
+        bool taken = false;
+        for (std::size_t other = 0; other < preset.entries.size() && !taken; ++other)
+            taken = other != index && preset.entries[other].years.contains(year) &&
+                    preset.entries[other].markedDate(year) == base;
+        if (!taken)
+            return base;
+    }
+    return first;
 }
 
 // The years whose marked date falls inside `years` (the calendar years asked): a holiday
@@ -113,6 +146,7 @@ std::vector<TDate> singleDates(const HolidayPreset& preset, int year) {
 
 PresetRows presetRows(const HolidayPreset& preset, YearRange years) {
     PresetRows result;
+    std::vector<TDate> bases;
     for (std::size_t index = 0; index < preset.entries.size(); ++index) {
         const PresetEntry& entry = preset.entries[index];
         if (storedAsSingles(entry.rule)) {
@@ -130,10 +164,12 @@ PresetRows presetRows(const HolidayPreset& preset, YearRange years) {
         const YearRange span = observedYears(entry, years);
         if (span.empty())
             continue;
-        const TDate base = firstBaseDate(entry, span);
-        if (!base.isValid())
+        const TDate first = firstBaseDate(entry, span);
+        if (!first.isValid())
             continue;
-        const HolidayEntry marked = recurringEntry(entry, base, span.last);
+        const TDate base = freeBaseDate(preset, index, first, span, bases);
+        bases.push_back(base);
+        const HolidayEntry marked = recurringEntry(entry, base, {first.year(), span.last});
         if (const EntryCheck check = checkHolidayEntry(marked, base); !check.accepted()) {
             result.rows.clear();
             result.problem = "line " + std::to_string(entry.line) + ": " + check.message;

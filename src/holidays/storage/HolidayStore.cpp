@@ -138,6 +138,10 @@ HolidayStore::~HolidayStore() {
 HolidayStore::Opening HolidayStore::open(const std::string& directory, Access access,
                                          Creation creation) {
     auto impl = std::make_unique<Impl>(directory);
+    // A planted link or foreign file is refused even where the table itself is missing.
+    if (StoreStatus unsafe = HolidayFile::checkFiles(impl->path)) {
+        return {nullptr, std::move(unsafe)};
+    }
     const bool missing = fileMissing(impl->path);
     if (missing && (access == Access::Read || creation == Creation::ExistingOnly)) {
         return {};

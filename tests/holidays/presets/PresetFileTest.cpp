@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace quorvel {
 namespace {
@@ -140,12 +141,17 @@ TEST(PresetLibrary, AFaultyFileNamesItselfAndItsLine) {
 
 TEST(PresetLibrary, TheShippedSetsRead) {
     const PresetLibrary library({QUORVEL_PRESETS_SOURCE});
-    EXPECT_EQ(library.names(), (std::vector<std::string>{"canada-federal", "us-federal"}));
-    for (const std::string& name : library.names()) {
+    const std::vector<std::string> names = library.names();
+    std::set<std::string> countries;
+    for (const std::string& name : names) {
         const PresetParse parse = library.load(name);
         ASSERT_TRUE(parse.preset) << parse.problem;
         EXPECT_FALSE(parse.preset->title.empty()) << name;
+        countries.insert(parse.preset->country);
     }
+    for (const char* name : {"us-federal", "canada-federal", "de", "de-by", "gb-eaw"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    EXPECT_GE(countries.size(), 12u);
 }
 
 } // namespace
