@@ -4,7 +4,7 @@
 // calendar views at most 2 ms.
 #include "holidays/storage/HolidayStore.h"
 #include "platform/qt/ScreenMetrics.h"
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QApplication>
@@ -90,8 +90,8 @@ BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)-
 void BM_RepaintBothViews(benchmark::State& state) {
     std::string failure;
     auto dialog = QuorvelDlg::create(nullptr, table().dir().string(), failure);
-    RegCtl reg(table().dir() / "config" / "settings.db");
-    dialog->setRegistry(&reg);
+    Settings reg(table().dir() / "config" / "settings.db");
+    dialog->setSettingsStore(&reg);
     dialog->setUp();
     dialog->initialHolidayLoad({});
     QImage surface(dialog->templateSize(), QImage::Format_RGB32);

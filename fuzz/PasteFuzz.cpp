@@ -3,6 +3,8 @@
 #include "text/CInteger.h"
 #include "text/CopyFormats.h"
 #include "text/CopySession.h"
+#include "text/DatePattern.h"
+#include "text/DateReader.h"
 #include "text/PasteRecogniser.h"
 
 #include <cstddef>
@@ -63,5 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(own.recognised() && own.date == copy.date);
     const PasteResult mixed = recognisePaste(text, session);
     require(mixed.recognised() ? isInRange(mixed.date) : !mixed.date.isValid());
+
+    // A day-first reader whose locale forms are the input itself: any pattern, any text.
+    const DateTextConventions dayFirst{DateOrder::Dmy, std::string(text), withFullYears(text)};
+    const DateReading reading = readDateText(text, dayFirst);
+    require(reading.read()
+                ? isInRange(reading.date.date) && reading.date.civil.day == reading.date.date.day()
+                : !reading.date.date.isValid());
+    (void)formatByPattern(copy.date, text);
+    (void)patternOrder(text);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/QuorvelApp.h"
 
+#include "app/DamagedSettingsPrompt.h"
 #include "app/MySplashWindow.h"
 #include "app/QuorvelFrame.h"
 #include "holidays/storage/StoreError.h"
@@ -10,7 +11,7 @@
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
 #include "res/Product.h"
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QSessionManager>
@@ -152,7 +153,7 @@ std::optional<int> QuorvelApp::start() {
     }
     {
         // Before the calendars are built: their first column and Week# follow these.
-        RegCtl reg;
+        Settings reg;
         UserConventions::setCurrent(
             withChoices(environmentConventions(), storedChoices(reg), m_conventions));
     }
@@ -162,6 +163,7 @@ std::optional<int> QuorvelApp::start() {
     m_windowBoxes.setOwner(m_frame.get());
     std::error_code ignored;
     m_frame->shortcuts().setWorkingDir(std::filesystem::absolute(m_dbDir, ignored));
+    offerFreshSettingsOverSplash();
     dlg->setUp();
     m_frame->setUp();
 
@@ -179,6 +181,19 @@ std::optional<int> QuorvelApp::start() {
     m_frame->setPhase(QuorvelFrame::Phase::Running);
     m_frame->activateWindow();
     return std::nullopt;
+}
+
+void QuorvelApp::offerFreshSettingsOverSplash() {
+    std::string reason;
+    if (m_frame->settings().check(reason) != SettingsStatus::Damaged)
+        return;
+    // The splash stays on top of every window: the box would open behind it.
+    const bool splashShown = m_splash && m_splash->isVisible();
+    if (splashShown)
+        m_splash->hide();
+    offerFreshSettings(m_frame->settings());
+    if (splashShown)
+        m_splash->show();
 }
 
 int QuorvelApp::run() {

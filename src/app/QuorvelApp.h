@@ -45,6 +45,8 @@ public:
     QuorvelFrame* frame() const { return m_frame.get(); }
 
 private:
+    // The damaged-store box, when the store is damaged, before anything reads the settings.
+    void offerFreshSettingsOverSplash();
     // Start-up up to the event loop; an exit status when it is refused.
     std::optional<int> start();
 

@@ -4,10 +4,12 @@
 #include "app/MainMenu.h"
 #include "app/StatusBar.h"
 #include "dialogs/OthOptsDlg.h"
+#include "dialogs/SettingsWriteBox.h"
 #include "locale/UserConventions.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
 #include "settings/OptionsSettings.h"
+#include "ui/CalendarView.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <array>
 
 namespace quorvel {
 
@@ -53,7 +56,7 @@ QuorvelFrame::QuorvelFrame(std::unique_ptr<QuorvelDlg> dialog) : m_dialog(std::m
     createMenus();
 
     m_dialog->setStatusSink(this);
-    m_dialog->setRegistry(&m_reg);
+    m_dialog->setSettingsStore(&m_userSettings);
     SetStatusText(m_dialog->TodayText());
     move(20, 20);
 }
@@ -79,6 +82,8 @@ void QuorvelFrame::createMenus() {
     }
     connect(m_dialog.get(), &QuorvelDlg::contextMenuRequested, this,
             &QuorvelFrame::showContextMenu);
+    for (Side side : {Side::Left, Side::Right})
+        m_dialog->calendarView(side)->setContextMenu(m_menu->contextMenu(static_cast<int>(side)));
     createAccelerators();
 }
 
@@ -165,7 +170,7 @@ void QuorvelFrame::command(int id) {
         {
             OptionsSettings options;
             options.onTop = m_onTop;
-            writeOption(m_reg, OptionId::OnTop, options);
+            reportSettingsWrite(writeOption(m_userSettings, OptionId::OnTop, options));
         }
         return;
     case CmdPlaceInSystray: {
@@ -174,13 +179,15 @@ void QuorvelFrame::command(int id) {
         showTrayIcon(m_sysTray);
         OptionsSettings options;
         options.sysTray = m_sysTray;
-        writeOption(m_reg, OptionId::SysTray, options);
+        reportSettingsWrite(writeOption(m_userSettings, OptionId::SysTray, options));
         return;
     }
     case CmdReturnToSystrayOnMinimise: {
         OptionsSettings options;
         options.retSystrayMin = m_retSystrayMin;
-        if (toggleOption(m_reg, OptionId::RetSystrayMin, options))
+        const OptionToggle toggle = toggleOption(m_userSettings, OptionId::RetSystrayMin, options);
+        reportSettingsWrite(toggle.write);
+        if (toggle.flipped)
             m_retSystrayMin = options.retSystrayMin;
         return;
     }
@@ -261,8 +268,8 @@ void QuorvelFrame::applySizeLimits() {
 void QuorvelFrame::setUp() {
     const QSize full = defaultSize();
     applySizeLimits();
-    m_normal = readLocation(m_reg, screenDpi(), full.width(), full.height());
-    const OptionsSettings options = readOptions(m_reg);
+    m_normal = readLocation(m_userSettings, screenDpi(), full.width(), full.height());
+    const OptionsSettings options = readOptions(m_userSettings);
     m_onTop = options.onTop;
     m_sysTray = options.sysTray;
     m_retSystrayMin = options.retSystrayMin;
@@ -303,7 +310,8 @@ void QuorvelFrame::rememberNormalPlacement() {
 }
 
 void QuorvelFrame::SaveWindowPlacement() {
-    saveFramePlacement(m_reg, m_normal, screenDpi());
+    const FramePlacementWrites writes = saveFramePlacement(m_userSettings, m_normal, screenDpi());
+    reportSettingsWrites(std::array{writes.location, writes.display});
 }
 
 void QuorvelFrame::SetStatusText(const std::string& text) {

@@ -3,7 +3,7 @@
 #include "platform/ShellShortcuts.h"
 #include "res/Product.h"
 #include "settings/FrameSettings.h"
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 #include "ui/CalendarSide.h"
 #include "ui/StatusSink.h"
 
@@ -28,7 +28,7 @@ public:
     explicit QuorvelFrame(std::unique_ptr<QuorvelDlg> dialog);
     ~QuorvelFrame() override;
 
-    RegCtl& registry() { return m_reg; }
+    Settings& settings() { return m_userSettings; }
     QuorvelDlg& dialog() { return *m_dialog; }
     StatusBar& bar() { return *m_bar; }
     MainMenu& menu() { return *m_menu; }
@@ -90,7 +90,7 @@ private:
     void otherOptions();
     void rememberNormalPlacement();
 
-    RegCtl m_reg;
+    Settings m_userSettings;
     ShellShortcuts m_shortcuts;
     std::unique_ptr<QuorvelDlg> m_dialog;
     StatusBar* m_bar = nullptr;

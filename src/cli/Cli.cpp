@@ -125,6 +125,7 @@ std::string problemText(const CLI::ParseError& error, const CLI::App& at) {
 } // namespace
 
 int runCli(int argc, char** argv, CommandIo io, const WindowStart& startWindow) {
+    clearCommandLineChoices();
     CLI::App program("Calendar and date arithmetic", "quorvel");
     program.formatter(std::make_shared<HelpFormatter>());
     program.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);

@@ -1,6 +1,6 @@
 #include "cli/ConventionOptions.h"
 
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 
 #include <CLI/CLI.hpp>
 #include <string_view>
@@ -53,12 +53,16 @@ void addConventionOptions(CLI::App& app) {
               "takes mdy, dmy or ymd", "how an all-digit date such as 04/01/2027 is read");
 }
 
+void clearCommandLineChoices() {
+    choices() = {};
+}
+
 const ConventionChoices& commandLineChoices() {
     return choices();
 }
 
 UserConventions runConventions() {
-    RegCtl reg;
+    Settings reg;
     return withChoices(environmentConventions(), storedChoices(reg), commandLineChoices());
 }
 

@@ -15,6 +15,8 @@ namespace quorvel::cli {
 // command takes: added to `app`, each read into the run's choices as it is parsed.
 void addConventionOptions(CLI::App& app);
 
+// Forgets the choices of an earlier parse in this process.
+void clearCommandLineChoices();
 // The choices the command line made (nothing before the parse).
 const ConventionChoices& commandLineChoices();
 

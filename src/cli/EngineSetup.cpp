@@ -6,7 +6,11 @@
 namespace quorvel::cli {
 
 std::optional<std::string> EngineSetup::prepare(const CommonOptions& options, std::ostream& err) {
-    m_criteria = storedCountCriteria();
+    std::string settingsProblem;
+    const auto stored = storedCountCriteria(settingsProblem);
+    if (!stored)
+        return settingsProblem;
+    m_criteria = *stored;
     if (auto problem = options.applyCriteria(m_criteria))
         return problem;
     if (!loadStoredHolidays(options.dbDir, m_calendar, err))

@@ -5,8 +5,8 @@
 #include "cli/TextCommands.h"
 #include "date/IsoDate.h"
 #include "res/StringTable.h"
-#include "settings/RegCtl.h"
 #include "settings/SelectionSettings.h"
+#include "settings/Settings.h"
 #include "text/CopyFormats.h"
 
 #include <charconv>
@@ -116,8 +116,12 @@ int FormatCommand::run(CommandIo io) {
         if (!format)
             return usageError(io, "--format needs a whole number, 0 to 17");
     } else {
-        RegCtl reg;
-        format = readCopy(reg).format;
+        Settings settings;
+        std::string problem;
+        if (settings.check(problem) == SettingsStatus::Damaged)
+            return refuse(io, problem + "\nNo answer: the settings store is damaged or not a "
+                                        "settings store; it was left as it is");
+        format = readCopy(settings).format;
     }
 
     if (m_batch)

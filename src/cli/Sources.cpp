@@ -2,18 +2,22 @@
 
 #include "cli/HolidayTable.h"
 #include "settings/CountSettings.h"
-#include "settings/RegCtl.h"
 #include "settings/TipsSettings.h"
 
 namespace quorvel::cli {
 
-CountCriteria storedCountCriteria() {
-    return readStoredCountCriteria();
+std::optional<CountCriteria> storedCountCriteria(std::string& problem) {
+    auto criteria = readStoredCountCriteria(problem);
+    if (!criteria)
+        problem += "\nNo answer: the settings store is damaged or not a settings store; it was "
+                   "left as it is";
+    return criteria;
 }
 
 CautionNotes storedCautionNotes() {
-    RegCtl reg;
-    return {!isTipSwitchedOff(reg, "calc1"), !isTipSwitchedOff(reg, "calc2")};
+    Settings settings;
+    return {!isTipSwitchedOff(settings, Setting::TipCalc1),
+            !isTipSwitchedOff(settings, Setting::TipCalc2)};
 }
 
 bool loadStoredHolidays(const std::string& dbDir, HolidayCalendar& calendar, std::ostream& err) {

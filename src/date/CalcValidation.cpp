@@ -34,10 +34,12 @@ CalcCheck validateCalculation(const CalcRequest& request, const CountCriteria& c
         return refusal(IdsSelectStartWith, CalcIcon::Question, CalcFocus::StartWithLeft);
     if (request.plusMinus == PlusMinus::None)
         return refusal(IdsSelectPlusMinus, CalcIcon::Question, CalcFocus::Plus);
+    // A list showing no unit (a stored index it does not hold) refuses without a message,
+    // whether or not an amount is typed.
+    if (!isKnownUnit(request.unit))
+        return refusal(0, CalcIcon::None, CalcFocus::Amount);
     if (request.amountText.empty()) {
         // Days, weeks, months, years, each "to add" then "to subtract".
-        if (!isKnownUnit(request.unit))
-            return refusal(0, CalcIcon::None, CalcFocus::Amount);
         const int id =
             IdsEnterDaysToAdd + 2 * request.unit + (request.plusMinus == PlusMinus::Minus ? 1 : 0);
         return refusal(id, CalcIcon::Stop, CalcFocus::Amount);
@@ -48,15 +50,13 @@ CalcCheck validateCalculation(const CalcRequest& request, const CountCriteria& c
         return refusal(IdsNoDayIncluded, CalcIcon::Stop, CalcFocus::None);
 
     const std::int32_t amount = amountValue(request.amountText);
-    if (isKnownUnit(request.unit)) {
-        // Per unit, "must be greater than zero" then "exceeds max value".
-        if (amount == 0)
-            return refusal(IdsDaysNotPositive + 2 * request.unit, CalcIcon::Stop,
-                           CalcFocus::AmountSelectAll);
-        if (amount > amountLimit(request.unit))
-            return refusal(IdsDaysTooMany + 2 * request.unit, CalcIcon::Stop,
-                           CalcFocus::AmountSelectAll);
-    }
+    // Per unit, "must be greater than zero" then "exceeds max value".
+    if (amount == 0)
+        return refusal(IdsDaysNotPositive + 2 * request.unit, CalcIcon::Stop,
+                       CalcFocus::AmountSelectAll);
+    if (amount > amountLimit(request.unit))
+        return refusal(IdsDaysTooMany + 2 * request.unit, CalcIcon::Stop,
+                       CalcFocus::AmountSelectAll);
 
     CalcCheck check;
     check.outcome = CalcCheck::Outcome::Passed;

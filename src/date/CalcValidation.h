@@ -8,8 +8,8 @@
 
 namespace quorvel {
 
-// Indexes of the unit combo box; -1 when nothing is selected. Any other value is possible
-// (a damaged setting) and is carried through to the engine, which reports it.
+// Indexes of the unit combo box; -1 when nothing is selected (also after a damaged setting).
+// The checks refuse any other value; the engine still reports one it is given.
 enum CalcUnit : int {
     CalcUnitNone = -1,
     CalcUnitDays = 0,
@@ -42,7 +42,7 @@ struct CalcCheck {
     int messageId = 0; // string-table id of the refusal; 0 when none is shown
     CalcIcon icon = CalcIcon::None;
     CalcFocus focus = CalcFocus::None;
-    // N when passed: [1, amountLimit] for the four units, as read for any other unit index.
+    // N when passed: [1, amountLimit] of the unit.
     std::int32_t amount = 0;
     // Passed: the caution IdsCalc1Caution (calc1) is due before the run, unless the user switched
     // it off.

@@ -43,16 +43,16 @@ QWidget* makeListBox(const ControlSpec& spec, QWidget* parent) {
 } // namespace
 
 void HolidayConf::showConflicts(QWidget* parent, const ConflictList& conflicts, HolidayRows& rows,
-                                RegCtl& reg, const DialogHelp& help) {
+                                Settings& reg, const DialogHelp& help) {
     HolidayConf dialog(parent, conflicts, rows, reg, help);
     dialog.exec();
 }
 
 HolidayConf::HolidayConf(QWidget* parent, const ConflictList& conflicts, HolidayRows& rows,
-                         RegCtl& reg, const DialogHelp& help)
+                         Settings& reg, const DialogHelp& help)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_rows(rows), m_reg(reg) {
+      m_rows(rows), m_userSettings(reg) {
     setWindowTitle(QStringLiteral("Holiday Conflicts"));
     const auto controls = buildFromTemplate(*this, Layout, makeListBox);
     m_list = controls->get<QListView>(IdConflicts);
@@ -75,7 +75,7 @@ HolidayConf::HolidayConf(QWidget* parent, const ConflictList& conflicts, Holiday
 
 void HolidayConf::viewDefinitions() {
     // A child window: usable beside this modal dialog, and gone when it goes.
-    auto* definitions = new HolidayDefs(this, m_rows, m_reg);
+    auto* definitions = new HolidayDefs(this, m_rows, m_userSettings);
     definitions->setAttribute(Qt::WA_DeleteOnClose);
     definitions->setModal(false);
     definitions->show();

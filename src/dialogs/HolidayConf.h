@@ -11,7 +11,7 @@ namespace quorvel {
 
 class ConflictList;
 class HolidayRows;
-class RegCtl;
+class Settings;
 
 // "Holiday Conflicts": the occurrences the last load dropped, and a way to the definitions
 // behind them. Its Help button asks for topic 259; its controls have no pop-ups. Each press of
@@ -25,9 +25,9 @@ public:
 
     // Shows the conflicts modally; the references are lent, not kept beyond the dialog.
     static void showConflicts(QWidget* parent, const ConflictList& conflicts, HolidayRows& rows,
-                              RegCtl& reg, const DialogHelp& help = {});
+                              Settings& reg, const DialogHelp& help = {});
 
-    HolidayConf(QWidget* parent, const ConflictList& conflicts, HolidayRows& rows, RegCtl& reg,
+    HolidayConf(QWidget* parent, const ConflictList& conflicts, HolidayRows& rows, Settings& reg,
                 const DialogHelp& help = {});
 
     QListView* list() const { return m_list; }
@@ -39,7 +39,7 @@ private:
     void viewDefinitions();
 
     HolidayRows& m_rows;
-    RegCtl& m_reg;
+    Settings& m_userSettings;
     QListView* m_list = nullptr;
     QPushButton* m_close = nullptr;
     QPushButton* m_viewDefinitions = nullptr;

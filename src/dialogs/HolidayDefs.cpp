@@ -1,5 +1,6 @@
 #include "dialogs/HolidayDefs.h"
 
+#include "dialogs/SettingsWriteBox.h"
 #include "dialogs/StoreErrorBox.h"
 #include "dialogs/TemplateDialog.h"
 #include "holidays/rules/DefinitionColumns.h"
@@ -47,15 +48,15 @@ QWidget* makeListView(const ControlSpec& spec, QWidget* parent) {
 
 } // namespace
 
-void HolidayDefs::showDefinitions(QWidget* parent, HolidayRows& rows, RegCtl& reg) {
+void HolidayDefs::showDefinitions(QWidget* parent, HolidayRows& rows, Settings& reg) {
     HolidayDefs dialog(parent, rows, reg);
     dialog.exec();
 }
 
-HolidayDefs::HolidayDefs(QWidget* parent, HolidayRows& rows, RegCtl& reg)
+HolidayDefs::HolidayDefs(QWidget* parent, HolidayRows& rows, Settings& reg)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_reg(reg) {
+      m_userSettings(reg) {
     setWindowTitle(QStringLiteral("View Holiday Definitions"));
     const auto controls = buildFromTemplate(*this, Layout, makeListView);
     m_list = controls->get<QTreeWidget>(IdDefinitions);
@@ -124,7 +125,7 @@ HolDefsSettings HolidayDefs::currentLayout() const {
 }
 
 void HolidayDefs::saveAndClose() {
-    writeHolDefs(m_reg, currentLayout(), screenDpi()); // a failure has been shown; close anyway
+    reportSettingsWrite(writeHolDefs(m_userSettings, currentLayout(), screenDpi())); // then close
     done(Accepted);
 }
 

@@ -10,7 +10,7 @@ class QTreeWidget;
 namespace quorvel {
 
 class HolidayRows;
-class RegCtl;
+class Settings;
 
 // "View Holiday Definitions": every stored definition, one row each in table order, with its
 // base date, years and rule in words. The window sizes horizontally only; Close (and nothing
@@ -19,9 +19,9 @@ class HolidayDefs : public QDialog {
     Q_OBJECT
 public:
     // CmdViewHolidayDefinitions: the list, modal to `parent`.
-    static void showDefinitions(QWidget* parent, HolidayRows& rows, RegCtl& reg);
+    static void showDefinitions(QWidget* parent, HolidayRows& rows, Settings& reg);
 
-    HolidayDefs(QWidget* parent, HolidayRows& rows, RegCtl& reg);
+    HolidayDefs(QWidget* parent, HolidayRows& rows, Settings& reg);
 
     QTreeWidget* list() const { return m_list; }
     QPushButton* closeButton() const { return m_close; }
@@ -37,7 +37,7 @@ private:
     void updateWidthLimits();
     void saveAndClose();
 
-    RegCtl& m_reg;
+    Settings& m_userSettings;
     QTreeWidget* m_list = nullptr;
     QPushButton* m_close = nullptr;
 };

@@ -63,8 +63,8 @@ constexpr HelpContext Popups[] = {
     {IdcFromYear, 309}, {IdcThruYear, 310}, {IdRulesGroup, 329}, {IdcSameDate, 311},
     {IdcSatSunShift, 312}, {IdcFriWeekendShift, 313}, {IdcSameWeekDay, 320}, {IdcLastWeek, 321},
     {IdcGoodFriday, 322}, {IdcEaster, 323}, {IdcVictoriaDay, 324},
-    {IdcEasterOffset, -1}, {IdcEasterDays, -1}, {IdcWeekdayOnOrAfter, -1},
-    {IdcWeekdayOnOrBefore, -1}, {IdcAnchorDay, -1}, {IdAnchorLabel, -1}, {IdcSubstitute, -1},
+    {IdcEasterOffset, 340}, {IdcEasterDays, 340}, {IdcWeekdayOnOrAfter, 341},
+    {IdcWeekdayOnOrBefore, 341}, {IdcAnchorDay, 341}, {IdAnchorLabel, -1}, {IdcSubstitute, 342},
 };
 // clang-format on
 constexpr DialogTemplate Layout{232, 238, Controls};

@@ -1,6 +1,7 @@
 #include "dialogs/TipsDlg.h"
 
 #include "dialogs/DialogPicture.h"
+#include "dialogs/SettingsWriteBox.h"
 #include "dialogs/TemplateDialog.h"
 #include "platform/qt/DialogTemplate.h"
 #include "platform/qt/ScreenMetrics.h"
@@ -37,9 +38,9 @@ const char* TipsDlg::promptText(int tip) {
     return stringById(tip >= 0 && tip < 4 ? ids[tip] : IdsUnrecognizableTip);
 }
 
-TipsDlg::TipsDlg(QWidget* parent, int tip, RegCtl* reg, int captionId, Buttons buttons)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_reg(reg),
-      m_tip(tip) {
+TipsDlg::TipsDlg(QWidget* parent, int tip, Settings* reg, int captionId, Buttons buttons)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_userSettings(reg), m_tip(tip) {
     const auto built = buildFromTemplate(*this, Layout);
     const TemplateControls& controls = *built;
 
@@ -67,9 +68,10 @@ TipsDlg::TipsDlg(QWidget* parent, int tip, RegCtl* reg, int captionId, Buttons b
 }
 
 void TipsDlg::yes() {
-    const bool known = m_tip >= 0 && m_tip < static_cast<int>(TipKeys.size());
-    if (m_dontShow->isChecked() && known && m_reg)
-        switchTipOff(*m_reg, TipKeys[static_cast<std::size_t>(m_tip)]);
+    const bool known = m_tip >= 0 && m_tip < static_cast<int>(TipSettings.size());
+    if (m_dontShow->isChecked() && known && m_userSettings)
+        reportSettingsWrite(
+            switchTipOff(*m_userSettings, TipSettings[static_cast<std::size_t>(m_tip)]));
     accept();
 }
 

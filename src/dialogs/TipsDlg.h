@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace quorvel {
 
-class RegCtl;
+class Settings;
 
 // A caution prompt with "Don't show this again". Button 1 ("Yes", or "Close" for a notice)
 // stores the tick under Tips and accepts; "No" and Escape reject and store nothing.
@@ -21,7 +21,7 @@ public:
     // The prompt texts by index; "Unrecognizable tip value" for any other.
     static const char* promptText(int tip);
 
-    TipsDlg(QWidget* parent, int tip, RegCtl* reg, int captionId, Buttons buttons);
+    TipsDlg(QWidget* parent, int tip, Settings* reg, int captionId, Buttons buttons);
 
     QCheckBox* dontShowAgain() const { return m_dontShow; }
     QPushButton* yesButton() const { return m_yes; }
@@ -33,7 +33,7 @@ protected:
 private:
     void yes();
 
-    RegCtl* m_reg;
+    Settings* m_userSettings;
     int m_tip;
     QCheckBox* m_dontShow = nullptr;
     QPushButton* m_yes = nullptr;

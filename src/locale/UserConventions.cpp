@@ -88,7 +88,7 @@ UserConventions withChoices(UserConventions defaults, const ConventionChoices& s
     return defaults;
 }
 
-ConventionChoices storedChoices(RegCtl& reg) {
+ConventionChoices storedChoices(Settings& reg) {
     return {readWeekStart(reg), readWeekNumbering(reg), readDateOrder(reg)};
 }
 

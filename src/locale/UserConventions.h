@@ -10,7 +10,7 @@ class QLocale;
 
 namespace quorvel {
 
-class RegCtl;
+class Settings;
 
 // How this user's weeks and dates run: the calendars' first column, the Week# numbering, and
 // how dates are written and read.
@@ -47,6 +47,6 @@ UserConventions withChoices(UserConventions defaults, const ConventionChoices& s
                             const ConventionChoices& commandLine);
 
 // The choices kept in the settings store.
-ConventionChoices storedChoices(RegCtl& reg);
+ConventionChoices storedChoices(Settings& reg);
 
 } // namespace quorvel

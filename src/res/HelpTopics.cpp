@@ -139,6 +139,16 @@ constexpr HelpTopic Topics[] = {
     {324, "mark-victoria-day",
      "Marks Victoria Day, the Monday before 25 May, in every year of the range; the first year "
      "may not be earlier than 1953."},
+    {340, "mark-easter-days",
+     "Marks the day the given number of days after (minus: before) Easter Sunday in every year: "
+     "1 Easter Monday, 39 Ascension Day, 50 Whit Monday, 60 Corpus Christi, -47 Shrove "
+     "Tuesday."},
+    {341, "mark-weekday-after",
+     "Marks the selected date's weekday on or after (or on or before) the day given as MM-DD, "
+     "every year: the Friday on or after 06-19 is Midsummer Eve."},
+    {342, "mark-substitute",
+     "A holiday that falls on a Saturday or Sunday is marked on the next weekday that is not "
+     "already a holiday, as bank holidays are."},
     {325, "mark-ok",
      "Marks the holiday and closes the dialog box. A recurring holiday needs both years, with "
      "the selected date's year between them, all within 1752 to 3999."},

@@ -1,31 +1,42 @@
 #include "settings/ConventionSettings.h"
 
-#include "settings/WordValues.h"
-
 namespace quorvel {
+namespace {
 
-std::optional<WeekStart> readWeekStart(RegCtl& reg) {
-    return readWord(reg, OptionsGroup, "weekStart", weekStartFromWord);
+template <typename Convention>
+std::optional<Convention> readWord(Settings& settings, Setting setting,
+                                   std::optional<Convention> (*fromWord)(std::string_view)) {
+    return fromWord(settings.read(settingDef(setting).group).text(setting));
 }
 
-std::optional<WeekNumbering> readWeekNumbering(RegCtl& reg) {
-    return readWord(reg, OptionsGroup, "weekNumbering", weekNumberingFromWord);
+SettingsWrite writeWord(Settings& settings, Setting setting, std::string_view word) {
+    return settings.write(GroupWrite(settingDef(setting).group).text(setting, word));
 }
 
-std::optional<DateOrder> readDateOrder(RegCtl& reg) {
-    return readWord(reg, OptionsGroup, "dateOrder", dateOrderFromWord);
+} // namespace
+
+std::optional<WeekStart> readWeekStart(Settings& settings) {
+    return readWord(settings, Setting::WeekStart, weekStartFromWord);
 }
 
-bool writeWeekStart(RegCtl& reg, WeekStart weekStart) {
-    return writeWord(reg, OptionsGroup, "weekStart", weekStartWord(weekStart));
+std::optional<WeekNumbering> readWeekNumbering(Settings& settings) {
+    return readWord(settings, Setting::WeekNumbering, weekNumberingFromWord);
 }
 
-bool writeWeekNumbering(RegCtl& reg, WeekNumbering numbering) {
-    return writeWord(reg, OptionsGroup, "weekNumbering", weekNumberingWord(numbering));
+std::optional<DateOrder> readDateOrder(Settings& settings) {
+    return readWord(settings, Setting::DateOrder, dateOrderFromWord);
 }
 
-bool writeDateOrder(RegCtl& reg, DateOrder order) {
-    return writeWord(reg, OptionsGroup, "dateOrder", dateOrderWord(order));
+SettingsWrite writeWeekStart(Settings& settings, WeekStart weekStart) {
+    return writeWord(settings, Setting::WeekStart, weekStartWord(weekStart));
+}
+
+SettingsWrite writeWeekNumbering(Settings& settings, WeekNumbering numbering) {
+    return writeWord(settings, Setting::WeekNumbering, weekNumberingWord(numbering));
+}
+
+SettingsWrite writeDateOrder(Settings& settings, DateOrder order) {
+    return writeWord(settings, Setting::DateOrder, dateOrderWord(order));
 }
 
 } // namespace quorvel

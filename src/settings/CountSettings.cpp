@@ -1,53 +1,36 @@
 #include "settings/CountSettings.h"
 
-#include "settings/GroupAccess.h"
-
-#include <array>
-#include <cstring>
-#include <string_view>
-
 namespace quorvel {
-namespace {
 
-// Seven characters and the terminator; a longer text does not fit and reads as the default.
-constexpr DWORD DaysBufferSize = 8;
-
-} // namespace
-
-CountCriteria readCount(RegCtl& reg) {
-    CountCriteria criteria; // its initial values are the defaults of every value
-    GroupReader group(reg, CountGroup);
-    if (group.isOpen()) {
-        const std::array<char, DaysBufferSize> defaultDays = criteria.daysText();
-        std::array<char, DaysBufferSize> days{};
-        reg.QueryStringValue("days", days.data(), defaultDays.data(), DaysBufferSize);
-        criteria.setDaysText(std::string_view(days.data(), strnlen(days.data(), days.size())));
-        // Only 0 and 1 are meaningful; any other stored number counts as on.
-        criteria.hol = group.flag("hol", criteria.hol == 1) ? 1 : 0;
-        criteria.early = group.flag("early", criteria.early == 1) ? 1 : 0;
-        criteria.late = group.flag("late", criteria.late == 1) ? 1 : 0;
-        criteria.setSkipCode(group.number("skip", criteria.skipCode()));
-    }
+CountCriteria readCount(Settings& settings) {
+    const GroupValues group = settings.read(SettingGroup::Count);
+    CountCriteria criteria;
+    criteria.setDaysText(group.text(Setting::Days));
+    criteria.hol = group.flag(Setting::Hol) ? 1 : 0;
+    criteria.early = group.flag(Setting::Early) ? 1 : 0;
+    criteria.late = group.flag(Setting::Late) ? 1 : 0;
+    criteria.setSkipCode(group.number(Setting::Skip));
     criteria.refresh();
     return criteria;
 }
 
-bool writeCount(RegCtl& reg, const CountCriteria& criteria) {
-    GroupWriter group(reg, CountGroup);
-    if (!group.isOpen())
-        return false;
-    const std::array<char, DaysBufferSize> days = criteria.daysText();
-    group.text("days", days.data(), DaysBufferSize);
-    group.number("hol", criteria.hol);
-    group.number("early", criteria.early);
-    group.number("late", criteria.late);
-    group.number("skip", criteria.skipCode());
-    return group.finish();
+SettingsWrite writeCount(Settings& settings, const CountCriteria& criteria) {
+    const std::array<char, 8> days = criteria.daysText();
+    GroupWrite group(SettingGroup::Count);
+    group.text(Setting::Days, std::string_view(days.data(), 7))
+        .number(Setting::Hol, criteria.hol)
+        .number(Setting::Early, criteria.early)
+        .number(Setting::Late, criteria.late)
+        .number(Setting::Skip, criteria.skipCode());
+    return settings.write(group);
 }
 
-CountCriteria readStoredCountCriteria() {
-    RegCtl reg;
-    return readCount(reg);
+std::optional<CountCriteria> readStoredCountCriteria(std::string& problem) {
+    Settings settings;
+    if (settings.check(problem) == SettingsStatus::Damaged)
+        return std::nullopt;
+    problem.clear();
+    return readCount(settings);
 }
 
 } // namespace quorvel

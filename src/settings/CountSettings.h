@@ -1,19 +1,22 @@
 #pragma once
 
 #include "date/CountCriteria.h"
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
+
+#include <optional>
+#include <string>
 
 namespace quorvel {
 
-// Key Count: `days` (Monday first, '1' includes the weekday), `hol`, `early`, `late`, `skip`
-// (1 skips Sat/Sun/holidays, 2 skips Sun/holidays), each defaulting to what a new
-// CountCriteria holds. The result is refreshed.
-CountCriteria readCount(RegCtl& reg);
-// Writes days, hol, early, late, skip; false (after IdsRegistryCount) when the key cannot be made.
-bool writeCount(RegCtl& reg, const CountCriteria& criteria);
+// Count: days (Monday first, '1' includes the weekday), hol, early, late, skip (1 skips
+// Sat/Sun/holidays, 2 skips Sun/holidays). The result is refreshed.
+CountCriteria readCount(Settings& settings);
+// Writes days, hol, early, late, skip.
+SettingsWrite writeCount(Settings& settings, const CountCriteria& criteria);
 
 // The stored criteria in the store the program would use now (after any --config-dir), for
-// the command line's criteria that were not given.
-CountCriteria readStoredCountCriteria();
+// the command line's criteria that were not given; nothing, with the store's reason in
+// `problem`, when the store is damaged.
+std::optional<CountCriteria> readStoredCountCriteria(std::string& problem);
 
 } // namespace quorvel

@@ -1,52 +1,46 @@
 #include "settings/FrameSettings.h"
 
-#include "settings/GroupAccess.h"
-#include "settings/SettingsLayout.h"
-
 namespace quorvel {
 
-DisplaySettings readDisplay(RegCtl& reg) {
-    DisplaySettings display;
-    GroupReader group(reg, DisplayGroup);
-    display.dpi = group.number("DPI", display.dpi);
-    return display;
+DisplaySettings readDisplay(Settings& settings) {
+    return {settings.read(SettingGroup::Display).number(Setting::DisplayDpi)};
 }
 
-LocationSettings readLocation(RegCtl& reg, std::int32_t screenDpi, std::int32_t defaultWidth,
+LocationSettings readLocation(Settings& settings, std::int32_t screenDpi, std::int32_t defaultWidth,
                               std::int32_t defaultHeight) {
     LocationSettings location;
     location.w = defaultWidth;
     location.h = defaultHeight;
-    if (readDisplay(reg).dpi != screenDpi)
+    if (readDisplay(settings).dpi != screenDpi)
         return location;
-    GroupReader group(reg, LocationGroup);
-    location.x = group.number("x", location.x);
-    location.y = group.number("y", location.y);
-    if (const auto w = group.number("w", defaultWidth); NotNegative.contains(w))
-        location.w = w;
-    if (const auto h = group.number("h", defaultHeight); NotNegative.contains(h))
-        location.h = h;
+    const GroupValues group = settings.read(SettingGroup::Location);
+    location.x = group.number(Setting::LocationX);
+    location.y = group.number(Setting::LocationY);
+    location.w = group.number(Setting::LocationW, defaultWidth);
+    location.h = group.number(Setting::LocationH, defaultHeight);
     return location;
 }
 
-bool writeLocation(RegCtl& reg, const LocationSettings& location) {
-    GroupWriter group(reg, LocationGroup);
-    group.number("x", location.x);
-    group.number("y", location.y);
-    group.number("w", location.w);
-    group.number("h", location.h);
-    return group.finish();
+SettingsWrite writeLocation(Settings& settings, const LocationSettings& location) {
+    GroupWrite group(SettingGroup::Location);
+    group.number(Setting::LocationX, location.x)
+        .number(Setting::LocationY, location.y)
+        .number(Setting::LocationW, location.w)
+        .number(Setting::LocationH, location.h);
+    return settings.write(group);
 }
 
-bool writeDisplay(RegCtl& reg, const DisplaySettings& display) {
-    GroupWriter group(reg, DisplayGroup);
-    group.number("DPI", display.dpi);
-    return group.finish();
+SettingsWrite writeDisplay(Settings& settings, const DisplaySettings& display) {
+    return settings.write(
+        GroupWrite(SettingGroup::Display).number(Setting::DisplayDpi, display.dpi));
 }
 
-void saveFramePlacement(RegCtl& reg, const LocationSettings& location, std::int32_t screenDpi) {
-    writeLocation(reg, location);
-    writeDisplay(reg, DisplaySettings{screenDpi});
+FramePlacementWrites saveFramePlacement(Settings& settings, const LocationSettings& location,
+                                        std::int32_t screenDpi) {
+    FramePlacementWrites writes;
+    writes.location = writeLocation(settings, location);
+    writes.display = writeDisplay(settings, DisplaySettings{screenDpi});
+    return writes;
 }
 
 } // namespace quorvel

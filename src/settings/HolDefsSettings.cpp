@@ -1,8 +1,5 @@
 #include "settings/HolDefsSettings.h"
 
-#include "settings/GroupAccess.h"
-#include "settings/SettingsLayout.h"
-
 namespace quorvel {
 
 std::array<std::int32_t, 7> scaledDefaultWidths(std::int32_t screenDpi) {
@@ -14,34 +11,31 @@ std::array<std::int32_t, 7> scaledDefaultWidths(std::int32_t screenDpi) {
     return widths;
 }
 
-HolDefsSettings readHolDefs(RegCtl& reg, std::int32_t screenDpi) {
+HolDefsSettings readHolDefs(Settings& settings, std::int32_t screenDpi) {
+    const GroupValues group = settings.read(SettingGroup::HolDefs);
     HolDefsSettings layout;
-    GroupReader group(reg, HolDefsGroup);
-    if (!group.isOpen() || group.number("DPI", 96) != screenDpi) {
+    if (!group.isStored() || group.number(Setting::HolDefsDpi) != screenDpi) {
         layout.widths = scaledDefaultWidths(screenDpi);
         return layout;
     }
-    for (std::size_t i = 0; i < layout.widths.size(); ++i) {
-        const auto width =
-            group.number(HolDefsSettings::ColumnValues[i], HolDefsSettings::DefaultWidths[i]);
-        layout.widths[i] = NotNegative.contains(width) ? width : HolDefsSettings::DefaultWidths[i];
-    }
-    layout.x = group.number("x", 0);
-    layout.y = group.number("y", 0);
-    const std::int32_t w = group.number("w", 0);
-    layout.w = NotNegative.contains(w) ? w : 0;
+    for (std::size_t i = 0; i < layout.widths.size(); ++i)
+        layout.widths[i] = group.number(HolDefsSettings::Columns[i]);
+    layout.x = group.number(Setting::HolDefsX);
+    layout.y = group.number(Setting::HolDefsY);
+    layout.w = group.number(Setting::HolDefsW);
     return layout;
 }
 
-bool writeHolDefs(RegCtl& reg, const HolDefsSettings& layout, std::int32_t screenDpi) {
-    GroupWriter group(reg, HolDefsGroup);
+SettingsWrite writeHolDefs(Settings& settings, const HolDefsSettings& layout,
+                           std::int32_t screenDpi) {
+    GroupWrite group(SettingGroup::HolDefs);
     for (std::size_t i = 0; i < layout.widths.size(); ++i)
-        group.number(HolDefsSettings::ColumnValues[i], layout.widths[i]);
-    group.number("DPI", screenDpi);
-    group.number("x", layout.x);
-    group.number("y", layout.y);
-    group.number("w", layout.w);
-    return group.finish();
+        group.number(HolDefsSettings::Columns[i], layout.widths[i]);
+    group.number(Setting::HolDefsDpi, screenDpi)
+        .number(Setting::HolDefsX, layout.x)
+        .number(Setting::HolDefsY, layout.y)
+        .number(Setting::HolDefsW, layout.w);
+    return settings.write(group);
 }
 
 } // namespace quorvel

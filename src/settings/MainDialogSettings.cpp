@@ -4,23 +4,22 @@
 
 namespace quorvel {
 
-MainDialogSettings readMainDialogSettings(RegCtl& reg) {
-    MainDialogSettings settings;
-    settings.count = readCount(reg);
-    settings.options = readOptions(reg);
-    settings.windowSels = readWindowSels(reg);
-    settings.calc = readCalc(reg);
-    settings.actual = readActual(reg);
-    settings.copy = readCopy(reg);
-    return settings;
+MainDialogSettings readMainDialogSettings(Settings& settings) {
+    MainDialogSettings read;
+    read.count = readCount(settings);
+    read.options = readOptions(settings);
+    read.windowSels = readWindowSels(settings);
+    read.calc = readCalc(settings);
+    read.actual = readActual(settings);
+    read.copy = readCopy(settings);
+    return read;
 }
 
-bool writeMainDialogClose(RegCtl& reg, const ActualSettings& actual, const CalcSettings& calc,
-                          const WindowSelsSettings& windowSels) {
-    const bool actualWritten = writeActual(reg, actual);
-    const bool calcWritten = writeCalc(reg, calc);
-    const bool selsWritten = writeWindowSelsOnClose(reg, windowSels);
-    return actualWritten && calcWritten && selsWritten;
+std::array<SettingsWrite, 3> writeMainDialogClose(Settings& settings, const ActualSettings& actual,
+                                                  const CalcSettings& calc,
+                                                  const WindowSelsSettings& windowSels) {
+    return {writeActual(settings, actual), writeCalc(settings, calc),
+            writeWindowSelsOnClose(settings, windowSels)};
 }
 
 } // namespace quorvel

@@ -2,9 +2,11 @@
 
 #include "date/CountCriteria.h"
 #include "settings/OptionsSettings.h"
-#include "settings/RegCtl.h"
 #include "settings/SelectionSettings.h"
+#include "settings/Settings.h"
 #include "settings/WindowSelsSettings.h"
+
+#include <array>
 
 namespace quorvel {
 
@@ -18,12 +20,13 @@ struct MainDialogSettings {
     CopySettings copy;
 };
 
-MainDialogSettings readMainDialogSettings(RegCtl& reg);
+MainDialogSettings readMainDialogSettings(Settings& settings);
 
 // The main dialog agreed to close: Actual, then Calc, then the close values of WindowSels.
-// The three groups are independent: one that fails shows its message and the others are
-// still written. True when all three were written.
-bool writeMainDialogClose(RegCtl& reg, const ActualSettings& actual, const CalcSettings& calc,
-                          const WindowSelsSettings& windowSels);
+// The three groups are independent: one that fails does not stop the others. The writes in
+// that order.
+std::array<SettingsWrite, 3> writeMainDialogClose(Settings& settings, const ActualSettings& actual,
+                                                  const CalcSettings& calc,
+                                                  const WindowSelsSettings& windowSels);
 
 } // namespace quorvel

@@ -2,23 +2,23 @@
 
 namespace quorvel {
 
-bool toggleStoredOption(RegCtl& reg, int command, OptionsSettings& options,
-                        WindowSelsSettings& sels) {
+std::optional<OptionToggle> toggleStoredOption(Settings& settings, int command,
+                                               OptionsSettings& options, WindowSelsSettings& sels) {
     switch (command) {
     case CmdRetainWindowSelections:
-        return toggleOption(reg, OptionId::RetWinSels, options);
+        return toggleOption(settings, OptionId::RetWinSels, options);
     case CmdCurrentDateLeft:
-        return toggleOption(reg, WindowSelOption::CurDateLeft, sels);
+        return toggleOption(settings, WindowSelOption::CurDateLeft, sels);
     case CmdCurrentDateRight:
-        return toggleOption(reg, WindowSelOption::CurDateRight, sels);
+        return toggleOption(settings, WindowSelOption::CurDateRight, sels);
     case CmdPromptBeforeClosing:
-        return toggleOption(reg, OptionId::PromptClose, options);
+        return toggleOption(settings, OptionId::PromptClose, options);
     case CmdSplashMinimum:
-        return toggleOption(reg, OptionId::SplashMin, options);
+        return toggleOption(settings, OptionId::SplashMin, options);
     case CmdReturnToSystrayOnMinimise:
-        return toggleOption(reg, OptionId::RetSystrayMin, options);
+        return toggleOption(settings, OptionId::RetSystrayMin, options);
     default:
-        return false;
+        return std::nullopt;
     }
 }
 

@@ -4,13 +4,14 @@
 #include "settings/OptionsSettings.h"
 #include "settings/WindowSelsSettings.h"
 
+#include <optional>
+
 namespace quorvel {
 
 // The Other Options commands that only flip a stored flag (CmdRetainWindowSelections to
-// CmdReturnToSystrayOnMinimise): the flag flips once its key exists and the new value is written
-// (IdsRegistryOptions when the key cannot be made). Returns whether a flag flipped; false also
-// for any other command.
-bool toggleStoredOption(RegCtl& reg, int command, OptionsSettings& options,
-                        WindowSelsSettings& sels);
+// CmdReturnToSystrayOnMinimise): the flag flips once its new value is stored. Nothing for any
+// other command.
+std::optional<OptionToggle> toggleStoredOption(Settings& settings, int command,
+                                               OptionsSettings& options, WindowSelsSettings& sels);
 
 } // namespace quorvel

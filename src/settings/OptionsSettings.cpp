@@ -1,66 +1,60 @@
 #include "settings/OptionsSettings.h"
 
-#include "settings/GroupAccess.h"
-
 namespace quorvel {
 namespace {
 
 struct OptionValue {
-    const char* name;
+    Setting setting;
     bool OptionsSettings::*flag;
 };
 
 OptionValue optionValue(OptionId option) {
     switch (option) {
     case OptionId::SysTray:
-        return {"sysTray", &OptionsSettings::sysTray};
+        return {Setting::SysTray, &OptionsSettings::sysTray};
     case OptionId::RetSystrayMin:
-        return {"retSystrayMin", &OptionsSettings::retSystrayMin};
+        return {Setting::RetSystrayMin, &OptionsSettings::retSystrayMin};
     case OptionId::RetWinSels:
-        return {"retWinSels", &OptionsSettings::retWinSels};
+        return {Setting::RetWinSels, &OptionsSettings::retWinSels};
     case OptionId::PromptClose:
-        return {"promptClose", &OptionsSettings::promptClose};
+        return {Setting::PromptClose, &OptionsSettings::promptClose};
     case OptionId::SplashMin:
-        return {"splashMin", &OptionsSettings::splashMin};
+        return {Setting::SplashMin, &OptionsSettings::splashMin};
     case OptionId::OnTop:
         break;
     }
-    return {"onTop", &OptionsSettings::onTop};
+    return {Setting::OnTop, &OptionsSettings::onTop};
 }
 
 } // namespace
 
-OptionsSettings readOptions(RegCtl& reg) {
+OptionsSettings readOptions(Settings& settings) {
+    const GroupValues group = settings.read(SettingGroup::Options);
     OptionsSettings options;
-    GroupReader group(reg, OptionsGroup);
-    if (group.isOpen()) {
-        options.sysTray = group.flag("sysTray", options.sysTray);
-        options.retSystrayMin = group.flag("retSystrayMin", options.retSystrayMin);
-        options.retWinSels = group.flag("retWinSels", options.retWinSels);
-        options.promptClose = group.flag("promptClose", options.promptClose);
-        options.splashMin = group.flag("splashMin", options.splashMin);
-        options.onTop = group.flag("onTop", options.onTop);
-    }
+    options.sysTray = group.flag(Setting::SysTray);
+    options.retSystrayMin = group.flag(Setting::RetSystrayMin);
+    options.retWinSels = group.flag(Setting::RetWinSels);
+    options.promptClose = group.flag(Setting::PromptClose);
+    options.splashMin = group.flag(Setting::SplashMin);
+    options.onTop = group.flag(Setting::OnTop);
     return options;
 }
 
-bool toggleOption(RegCtl& reg, OptionId option, OptionsSettings& options) {
-    GroupWriter group(reg, OptionsGroup);
-    if (!group.isOpen())
-        return false;
+OptionToggle toggleOption(Settings& settings, OptionId option, OptionsSettings& options) {
     const auto value = optionValue(option);
-    options.*value.flag = !(options.*value.flag);
-    group.flag(value.name, options.*value.flag);
-    return true;
+    const bool flipped = !(options.*value.flag);
+    OptionToggle toggle;
+    toggle.write = settings.write(GroupWrite(SettingGroup::Options).flag(value.setting, flipped));
+    toggle.flipped = !toggle.write.failed();
+    if (toggle.flipped)
+        options.*value.flag = flipped;
+    return toggle;
 }
 
-bool writeOption(RegCtl& reg, OptionId option, const OptionsSettings& options) {
-    GroupWriter group(reg, OptionsGroup);
-    if (!group.isOpen())
-        return false;
+SettingsWrite writeOption(Settings& settings, OptionId option, const OptionsSettings& options) {
     const auto value = optionValue(option);
-    group.flag(value.name, options.*value.flag);
-    return group.finish();
+    return settings.write(
+        GroupWrite(SettingGroup::Options).flag(value.setting, options.*value.flag));
 }
 
 } // namespace quorvel

@@ -1,29 +1,35 @@
 #pragma once
 
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 
 namespace quorvel {
 
-// Key Options: the option flags. Any non-zero stored number is on; the program writes 0 or 1.
+// Options: the option flags. Any non-zero stored number is on; the program writes 0 or 1.
 struct OptionsSettings {
-    bool sysTray = false;       // "&Place in Systray"
-    bool retSystrayMin = false; // "Return to Systray on Minimi&Ze"
-    bool retWinSels = false;    // "Retain &Window Selections on Close"
-    bool promptClose = true;    // "Prompt Before &Closing"
-    bool splashMin = false;     // "Display Splashscreen for &Minimum Duration"
-    bool onTop = false;         // "&Always on Top", read and toggled by the frame
+    bool sysTray = defaultFlag(Setting::SysTray);             // "&Place in Systray"
+    bool retSystrayMin = defaultFlag(Setting::RetSystrayMin); // "Return to Systray on Minimi&Ze"
+    bool retWinSels = defaultFlag(Setting::RetWinSels);   // "Retain &Window Selections on Close"
+    bool promptClose = defaultFlag(Setting::PromptClose); // "Prompt Before &Closing"
+    bool splashMin =
+        defaultFlag(Setting::SplashMin);      // "Display Splashscreen for &Minimum Duration"
+    bool onTop = defaultFlag(Setting::OnTop); // "&Always on Top", read by the frame
 };
 
 enum class OptionId { SysTray, RetSystrayMin, RetWinSels, PromptClose, SplashMin, OnTop };
 
-OptionsSettings readOptions(RegCtl& reg);
+OptionsSettings readOptions(Settings& settings);
+
+// What a toggle did: whether the flag flipped, and the write.
+struct OptionToggle {
+    bool flipped = false;
+    SettingsWrite write;
+};
 
 // CmdReturnToSystrayOnMinimise, CmdRetainWindowSelections, CmdPromptBeforeClosing and
-// CmdSplashMinimum: the flag flips only once the key exists, then the new value is
-// written. Returns whether it flipped; IdsRegistryOptions when the key cannot be made.
-bool toggleOption(RegCtl& reg, OptionId option, OptionsSettings& options);
+// CmdSplashMinimum: the flag flips only when its new value is stored (or the store is set
+// aside for the run).
+OptionToggle toggleOption(Settings& settings, OptionId option, OptionsSettings& options);
 // CmdPlaceInSystray and CmdAlwaysOnTop flip and act first: this writes the flag as it now stands.
-// False (after IdsRegistryOptions) when it could not be written.
-bool writeOption(RegCtl& reg, OptionId option, const OptionsSettings& options);
+SettingsWrite writeOption(Settings& settings, OptionId option, const OptionsSettings& options);
 
 } // namespace quorvel

@@ -1,15 +1,14 @@
 #include "settings/RollSettings.h"
 
-#include "settings/WordValues.h"
-
 namespace quorvel {
 
-std::optional<RollConvention> readWindowRoll(RegCtl& reg) {
-    return readWord(reg, CountGroup, "roll", rollFromWord);
+std::optional<RollConvention> readWindowRoll(Settings& settings) {
+    return rollFromWord(settings.read(SettingGroup::Count).text(Setting::Roll));
 }
 
-bool writeWindowRoll(RegCtl& reg, std::optional<RollConvention> roll) {
-    return writeWord(reg, CountGroup, "roll", roll ? rollWord(*roll) : "none");
+SettingsWrite writeWindowRoll(Settings& settings, std::optional<RollConvention> roll) {
+    return settings.write(
+        GroupWrite(SettingGroup::Count).text(Setting::Roll, roll ? rollWord(*roll) : "none"));
 }
 
 } // namespace quorvel

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "date/WorkingDayRoll.h"
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 
 #include <optional>
 
 namespace quorvel {
 
-// Key Count: `roll`, the window's roll convention for a calculation's result as its word
+// Count: roll, the window's roll convention for a calculation's result as its word
 // ("following", "modified-preceding"), or "none". Unstored or an unknown word reads as none.
-std::optional<RollConvention> readWindowRoll(RegCtl& reg);
-// Nothing is written as "none". False after IdsRegistryCount when the key cannot be made.
-bool writeWindowRoll(RegCtl& reg, std::optional<RollConvention> roll);
+std::optional<RollConvention> readWindowRoll(Settings& settings);
+// No convention is stored as "none".
+SettingsWrite writeWindowRoll(Settings& settings, std::optional<RollConvention> roll);
 
 } // namespace quorvel

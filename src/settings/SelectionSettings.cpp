@@ -1,49 +1,40 @@
 #include "settings/SelectionSettings.h"
 
-#include "settings/GroupAccess.h"
-#include "settings/SettingsLayout.h"
-
 namespace quorvel {
 namespace {
 
-std::int32_t readIndex(RegCtl& reg, const SettingsGroup& key, const char* name,
-                       NumberRange indexes) {
-    GroupReader group(reg, key);
-    const std::int32_t stored = group.number(name, 0);
-    return indexes.contains(stored) ? stored : 0;
+std::int32_t readOne(Settings& settings, Setting setting) {
+    return settings.read(settingDef(setting).group).number(setting);
 }
 
-bool writeIndex(RegCtl& reg, const SettingsGroup& key, const char* name, std::int32_t index) {
-    GroupWriter group(reg, key);
-    group.number(name, index);
-    return group.finish();
+SettingsWrite writeOne(Settings& settings, Setting setting, std::int32_t value) {
+    return settings.write(GroupWrite(settingDef(setting).group).number(setting, value));
 }
 
 } // namespace
 
-CalcSettings readCalc(RegCtl& reg) {
-    return {readIndex(reg, CalcGroup, "sel", UnitIndexes)};
+CalcSettings readCalc(Settings& settings) {
+    return {readOne(settings, Setting::CalcSel)};
 }
 
-ActualSettings readActual(RegCtl& reg) {
-    return {readIndex(reg, ActualGroup, "sel", UnitIndexes)};
+ActualSettings readActual(Settings& settings) {
+    return {readOne(settings, Setting::ActualSel)};
 }
 
-CopySettings readCopy(RegCtl& reg) {
-    GroupReader group(reg, CopyGroup);
-    return {group.number("format", 0)};
+CopySettings readCopy(Settings& settings) {
+    return {readOne(settings, Setting::CopyFormat)};
 }
 
-bool writeCalc(RegCtl& reg, const CalcSettings& calc) {
-    return writeIndex(reg, CalcGroup, "sel", calc.sel);
+SettingsWrite writeCalc(Settings& settings, const CalcSettings& calc) {
+    return writeOne(settings, Setting::CalcSel, calc.sel);
 }
 
-bool writeActual(RegCtl& reg, const ActualSettings& actual) {
-    return writeIndex(reg, ActualGroup, "sel", actual.sel);
+SettingsWrite writeActual(Settings& settings, const ActualSettings& actual) {
+    return writeOne(settings, Setting::ActualSel, actual.sel);
 }
 
-bool writeCopy(RegCtl& reg, const CopySettings& copy) {
-    return writeIndex(reg, CopyGroup, "format", copy.format);
+SettingsWrite writeCopy(Settings& settings, const CopySettings& copy) {
+    return writeOne(settings, Setting::CopyFormat, copy.format);
 }
 
 } // namespace quorvel

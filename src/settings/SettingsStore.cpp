@@ -4,7 +4,9 @@
 #include "sqlite/SqlStatement.h"
 #include "sqlite/SqlTransaction.h"
 
+#include <fstream>
 #include <sqlite3.h>
+#include <string_view>
 
 namespace quorvel {
 namespace {
@@ -34,44 +36,42 @@ static_assert(ApplicationId == 1364411732);
 constexpr SettingsStore::KeyId RootKey = 1;
 constexpr const char* NotAStoreText = "a database that is not a settings store";
 
-// The one place where SQLite result codes become the store's Win32 statuses.
-LONG statusFromSqlite(int resultCode) {
+// The one place where SQLite result codes become the store's statuses.
+SettingsStatus statusFromSqlite(int resultCode) {
     switch (resultCode & 0xFF) {
     case SQLITE_OK:
     case SQLITE_ROW:
     case SQLITE_DONE:
-        return ERROR_SUCCESS;
+        return SettingsStatus::Ok;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return ERROR_BUSY;
+        return SettingsStatus::Busy;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_SCHEMA:
     case SQLITE_FORMAT:
-        return ERROR_BADDB;
+        return SettingsStatus::Damaged;
     case SQLITE_CANTOPEN:
-        return ERROR_CANTOPEN;
+        return SettingsStatus::CannotOpen;
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        return ERROR_ACCESS_DENIED;
-    case SQLITE_CONSTRAINT:
-        return ERROR_KEY_DELETED; // the only constraint a write can break: its key is gone
+        return SettingsStatus::AccessDenied;
     default:
-        return ERROR_CANTWRITE; // full disk, I/O errors, out of memory
+        return SettingsStatus::WriteFailed; // full disk, I/O errors, out of memory
     }
 }
 
-LONG statusOf(const SqlStatement& statement) {
+SettingsStatus statusOf(const SqlStatement& statement) {
     return statusFromSqlite(statement.resultCode());
 }
 
-// Steps to the statement's one row; ERROR_FILE_NOT_FOUND when there is none.
-LONG findRow(SqlStatement& statement) {
+// Steps to the statement's one row; NotFound when there is none.
+SettingsStatus findRow(SqlStatement& statement) {
     const bool found = statement.step();
     if (!statement.ok())
         return statusOf(statement);
-    return found ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    return found ? SettingsStatus::Ok : SettingsStatus::NotFound;
 }
 
 // The cumulative paths of a key and its parents ("a", "a\b", "a\b\c"); false for an empty
@@ -99,7 +99,7 @@ enum class FileKind { Store, Empty, Foreign };
 // The schema a store holds, one line per object: triggers left out, since no connection of ours
 // runs them, and runs of white space made one, so that a layout change of Schema's text keeps
 // reading the stores made before it.
-LONG schemaObjects(SqlConnection& db, std::vector<std::string>& objects) {
+SettingsStatus schemaObjects(SqlConnection& db, std::vector<std::string>& objects) {
     objects.clear();
     SqlStatement list(db, "SELECT type || ' ' || name || ' ' || tbl_name || ' ' || "
                           "ifnull(sql, '') FROM main.sqlite_schema WHERE type <> 'trigger' "
@@ -125,7 +125,7 @@ const std::vector<std::string>& ourSchemaObjects() {
         SqlConnection memory;
         if (memory.open(":memory:", SqlConnection::Creation::CreateIfMissing,
                         std::chrono::milliseconds{0}) == SQLITE_OK &&
-            statusFromSqlite(memory.exec(Schema)) == ERROR_SUCCESS)
+            statusFromSqlite(memory.exec(Schema)) == SettingsStatus::Ok)
             schemaObjects(memory, made);
         return made;
     }();
@@ -135,13 +135,13 @@ const std::vector<std::string>& ourSchemaObjects() {
 // A file marked as a store holds exactly our tables and indexes, or it is not ours to use:
 // a view or a virtual table in place of one would run what the file says, a changed table
 // would take our writes differently.
-LONG checkStoreSchema(SqlConnection& db, FileKind& kind) {
+SettingsStatus checkStoreSchema(SqlConnection& db, FileKind& kind) {
     std::vector<std::string> objects;
-    if (LONG status = schemaObjects(db, objects); status != ERROR_SUCCESS)
+    if (SettingsStatus status = schemaObjects(db, objects); status != SettingsStatus::Ok)
         return status;
     if (objects.empty() || objects != ourSchemaObjects())
         kind = FileKind::Foreign;
-    return ERROR_SUCCESS;
+    return SettingsStatus::Ok;
 }
 
 // Reads the header mark and the number of tables, indexes and the like in one statement, so
@@ -149,7 +149,7 @@ LONG checkStoreSchema(SqlConnection& db, FileKind& kind) {
 // reads, and a mark of 0 beside its tables would look like a foreign database. The statement
 // ends here: one left stepping would hold a read lock, and SQLite refuses (without waiting)
 // to upgrade a held read lock while another instance waits to write.
-LONG fileKind(SqlConnection& db, FileKind& kind) {
+SettingsStatus fileKind(SqlConnection& db, FileKind& kind) {
     {
         SqlStatement mark(db, "SELECT (SELECT application_id FROM pragma_application_id),"
                               " (SELECT count(*) FROM main.sqlite_schema)");
@@ -159,17 +159,41 @@ LONG fileKind(SqlConnection& db, FileKind& kind) {
         kind = id == ApplicationId       ? FileKind::Store
                : id == 0 && objects == 0 ? FileKind::Empty
                                          : FileKind::Foreign;
-        if (LONG status = statusOf(mark); status != ERROR_SUCCESS || kind != FileKind::Store)
+        if (SettingsStatus status = statusOf(mark);
+            status != SettingsStatus::Ok || kind != FileKind::Store)
             return status;
     }
     // The mark and the tables are made in one transaction, so a marked store is complete.
     return checkStoreSchema(db, kind);
 }
 
-LONG statusOfDirectoryError(const std::error_code& error) {
+// Whether the file begins as every SQLite database does. Anything else is refused before SQLite
+// opens it: SQLite would take a log beside it as its own and delete it at the close.
+bool hasDatabaseHeader(const std::filesystem::path& file) {
+    static constexpr std::string_view Magic{"SQLite format 3\0", 16};
+    std::ifstream in(file, std::ios::binary);
+    std::string start(Magic.size(), '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    const auto length = static_cast<std::size_t>(in.gcount());
+    return length == 0 || start == Magic; // an empty file is a store not yet made
+}
+
+SettingsStatus statusOfDirectoryError(const std::error_code& error) {
     return error == std::errc::permission_denied || error == std::errc::read_only_file_system
-               ? ERROR_ACCESS_DENIED
-               : ERROR_CANTOPEN;
+               ? SettingsStatus::AccessDenied
+               : SettingsStatus::CannotOpen;
+}
+
+// Every page and index of the store, and the order of its rows: a damaged store is refused
+// at its first use instead of being read in part or written into. The first finding is the
+// reason told.
+SettingsStatus checkIntegrity(SqlConnection& db, std::string& finding) {
+    SqlStatement check(db, "PRAGMA integrity_check");
+    const bool found = check.step();
+    if (!check.ok())
+        return statusOf(check);
+    finding = found ? check.text(0) : std::string("no result");
+    return finding == "ok" ? SettingsStatus::Ok : SettingsStatus::Damaged;
 }
 
 } // namespace
@@ -192,21 +216,28 @@ void SettingsStore::closeConnection() {
     m_db.close();
 }
 
-LONG SettingsStore::open(Intent intent) {
+SettingsStatus SettingsStore::open(Intent intent) {
     m_failure.clear(); // every call opens first: what is told is the call's own failure
     if (m_db.isOpen())
-        return ERROR_SUCCESS;
-    const LONG status = openConnection(intent);
-    if (status != ERROR_SUCCESS)
+        return SettingsStatus::Ok;
+    const SettingsStatus status = openConnection(intent);
+    if (status != SettingsStatus::Ok)
         closeConnection(); // tried again at the next call: the user may repair the file
     return status;
 }
 
-LONG SettingsStore::openConnection(Intent intent) {
+SettingsStatus SettingsStore::openConnection(Intent intent) {
     std::error_code error;
+    const bool exists = std::filesystem::exists(m_file, error);
+    if (!exists && std::filesystem::is_symlink(m_file, error)) {
+        // A dotfile manager's link to a file it has not made yet: making it would write where
+        // the link points, outside the folder.
+        m_failure = m_file.string() + ": a symbolic link to a file that does not exist";
+        return intent == Intent::Read ? SettingsStatus::NotFound : SettingsStatus::CannotOpen;
+    }
     if (intent == Intent::Read) {
-        if (!std::filesystem::exists(m_file, error))
-            return ERROR_FILE_NOT_FOUND;
+        if (!exists)
+            return SettingsStatus::NotFound;
     } else {
         std::filesystem::create_directories(m_file.parent_path(), error);
         if (error) {
@@ -215,192 +246,197 @@ LONG SettingsStore::openConnection(Intent intent) {
         }
     }
 
+    if (exists && !hasDatabaseHeader(m_file)) {
+        m_failure = m_file.string() + ": file is not a database";
+        return SettingsStatus::Damaged;
+    }
+
     const auto creation = intent == Intent::Write ? SqlConnection::Creation::CreateIfMissing
                                                   : SqlConnection::Creation::OpenExisting;
-    if (LONG status = statusFromSqlite(m_db.open(m_file.string(), creation, BusyTimeout));
-        status != ERROR_SUCCESS)
+    if (SettingsStatus status = statusFromSqlite(m_db.open(m_file.string(), creation, BusyTimeout));
+        status != SettingsStatus::Ok)
         return status;
     // Cascading deletes and the refusal of values for deleted keys rest on foreign keys; with
     // WAL, NORMAL syncing keeps the file consistent and spares a disk flush per setting.
-    if (LONG status =
+    if (SettingsStatus status =
             statusFromSqlite(m_db.exec("PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL"));
-        status != ERROR_SUCCESS)
+        status != SettingsStatus::Ok)
         return status;
 
     // The first read of the file: garbage answers "not a database" here.
     FileKind kind = FileKind::Empty;
-    if (LONG status = fileKind(m_db, kind); status != ERROR_SUCCESS)
+    if (SettingsStatus status = fileKind(m_db, kind); status != SettingsStatus::Ok)
         return status;
-    if (kind == FileKind::Store)
-        return ERROR_SUCCESS;
+    if (kind == FileKind::Store) {
+        std::string finding;
+        const SettingsStatus status = checkIntegrity(m_db, finding);
+        if (status == SettingsStatus::Damaged && !finding.empty())
+            m_failure = m_file.string() + ": " + finding;
+        return status;
+    }
     if (kind == FileKind::Foreign) {
         m_failure = m_file.string() + ": " + NotAStoreText;
-        return ERROR_BADDB; // not ours to change
+        return SettingsStatus::Damaged; // not ours to change
     }
     // An empty file holds no settings yet; only a write makes it a store.
     if (intent == Intent::Read)
-        return ERROR_FILE_NOT_FOUND;
+        return SettingsStatus::NotFound;
     return initialise();
 }
 
-LONG SettingsStore::initialise() {
+SettingsStatus SettingsStore::initialise() {
     // Only for a file known to be empty: the switch rewrites the header. WAL lets readers go on
     // while another instance writes; a failure here (another process switching at the same
     // moment) still leaves a correct, if slower, rollback journal.
     m_db.exec("PRAGMA journal_mode = WAL");
 
     SqlTransaction transaction(m_db);
-    if (LONG status = statusFromSqlite(transaction.resultCode()); status != ERROR_SUCCESS)
+    if (SettingsStatus status = statusFromSqlite(transaction.resultCode());
+        status != SettingsStatus::Ok)
         return status;
     // Another instance may have made the store while this one waited for the lock.
     FileKind kind = FileKind::Empty;
-    if (LONG status = fileKind(m_db, kind); status != ERROR_SUCCESS)
+    if (SettingsStatus status = fileKind(m_db, kind); status != SettingsStatus::Ok)
         return status;
     if (kind == FileKind::Foreign) {
         m_failure = m_file.string() + ": " + NotAStoreText;
-        return ERROR_BADDB;
+        return SettingsStatus::Damaged;
     }
     if (kind != FileKind::Empty)
-        return ERROR_SUCCESS;
+        return SettingsStatus::Ok;
 
-    if (LONG status = statusFromSqlite(m_db.exec(Schema)); status != ERROR_SUCCESS)
+    if (SettingsStatus status = statusFromSqlite(m_db.exec(Schema)); status != SettingsStatus::Ok)
         return status;
     return statusFromSqlite(transaction.commit());
 }
 
-LONG SettingsStore::findKey(std::string_view path, KeyId& id) {
+SettingsStatus SettingsStore::check() {
+    return open(Intent::Read);
+}
+
+SettingsStatus SettingsStore::findKey(std::string_view path, KeyId& id) {
     std::vector<std::string> prefixes;
     if (!prefixesOf(path, prefixes))
-        return ERROR_INVALID_PARAMETER;
-    if (LONG status = open(Intent::Read); status != ERROR_SUCCESS)
+        return SettingsStatus::BadName;
+    if (SettingsStatus status = open(Intent::Read); status != SettingsStatus::Ok)
         return status;
     SqlStatement find(m_db, "SELECT id FROM keys WHERE path = ?");
     find.bind(1, path);
-    if (LONG status = findRow(find); status != ERROR_SUCCESS)
+    if (SettingsStatus status = findRow(find); status != SettingsStatus::Ok)
         return status;
     id = find.integer(0);
-    return ERROR_SUCCESS;
+    return SettingsStatus::Ok;
 }
 
-LONG SettingsStore::createKey(std::string_view path, KeyId& id, DWORD& disposition) {
-    std::vector<std::string> prefixes;
-    if (!prefixesOf(path, prefixes))
-        return ERROR_INVALID_PARAMETER;
-    if (LONG status = open(Intent::Write); status != ERROR_SUCCESS)
-        return status;
-
-    SqlTransaction transaction(m_db);
-    if (LONG status = statusFromSqlite(transaction.resultCode()); status != ERROR_SUCCESS)
-        return status;
+SettingsStatus SettingsStore::makeKey(const std::vector<std::string>& prefixes, KeyId& id) {
     SqlStatement find(m_db, "SELECT id FROM keys WHERE path = ?");
     SqlStatement insert(m_db, "INSERT INTO keys(parent, path) VALUES(?, ?)");
     KeyId current = RootKey;
-    DWORD outcome = REG_OPENED_EXISTING_KEY;
     for (const auto& prefix : prefixes) {
         find.reset();
         find.bind(1, prefix);
         if (find.step()) {
             current = find.integer(0);
-            outcome = REG_OPENED_EXISTING_KEY;
             continue;
         }
         if (!find.ok())
             return statusOf(find);
         insert.reset();
         insert.bind(1, current).bind(2, prefix);
-        if (LONG status = statusFromSqlite(insert.run()); status != ERROR_SUCCESS)
+        if (SettingsStatus status = statusFromSqlite(insert.run()); status != SettingsStatus::Ok)
             return status;
         current = m_db.lastInsertRowId();
-        outcome = REG_CREATED_NEW_KEY;
     }
-    find.reset();
-    if (LONG status = statusFromSqlite(transaction.commit()); status != ERROR_SUCCESS)
-        return status;
     id = current;
-    disposition = outcome;
-    return ERROR_SUCCESS;
+    return SettingsStatus::Ok;
 }
 
-LONG SettingsStore::keyPath(KeyId id, std::string& path) {
-    if (LONG status = open(Intent::Read); status != ERROR_SUCCESS)
-        return status;
-    SqlStatement find(m_db, "SELECT path FROM keys WHERE id = ?");
-    find.bind(1, id);
-    if (LONG status = findRow(find); status != ERROR_SUCCESS)
-        return status;
-    path = find.text(0);
-    return ERROR_SUCCESS;
-}
-
-LONG SettingsStore::deleteKey(KeyId id) {
-    if (id == RootKey)
-        return ERROR_ACCESS_DENIED;
-    if (LONG status = open(Intent::Read); status != ERROR_SUCCESS)
-        return status;
-    SqlStatement remove(m_db, "DELETE FROM keys WHERE id = ?");
-    remove.bind(1, id);
-    if (LONG status = statusFromSqlite(remove.run()); status != ERROR_SUCCESS)
-        return status;
-    return m_db.changes() > 0 ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
-}
-
-LONG SettingsStore::subkeyNames(KeyId id, std::vector<std::string>& names) {
-    names.clear();
-    if (LONG status = open(Intent::Read); status != ERROR_SUCCESS)
-        return status;
-    SqlStatement list(m_db, "SELECT path FROM keys WHERE parent = ? ORDER BY path");
-    list.bind(1, id);
-    while (list.step()) {
-        const std::string path = list.text(0);
-        const auto separator = path.rfind('\\');
-        names.push_back(separator == std::string::npos ? path : path.substr(separator + 1));
-    }
-    return statusOf(list);
-}
-
-LONG SettingsStore::readValue(KeyId key, std::string_view name, Value& value) {
-    if (LONG status = open(Intent::Read); status != ERROR_SUCCESS)
-        return status;
-    SqlStatement find(m_db, "SELECT name, type, data FROM vals WHERE key = ? AND name = ?");
-    find.bind(1, key).bind(2, name);
-    if (LONG status = findRow(find); status != ERROR_SUCCESS)
-        return status;
-    value.name = find.text(0);
-    value.type = static_cast<DWORD>(find.integer(1));
-    value.data = find.blob(2);
-    return ERROR_SUCCESS;
-}
-
-LONG SettingsStore::writeValue(KeyId key, std::string_view name, DWORD type,
-                               std::span<const std::uint8_t> data) {
-    if (LONG status = open(Intent::Write); status != ERROR_SUCCESS)
-        return status;
-    // One statement: atomic on its own, and the foreign key refuses a key deleted meanwhile.
-    SqlStatement write(m_db, "INSERT INTO vals(key, name, type, data) VALUES(?, ?, ?, ?) "
-                             "ON CONFLICT(key, name) DO UPDATE SET type = excluded.type, "
-                             "data = excluded.data");
-    write.bind(1, key).bind(2, name).bind(3, static_cast<std::int64_t>(type)).bindBlob(4, data);
-    return statusFromSqlite(write.run());
-}
-
-LONG SettingsStore::deleteValue(KeyId key, std::string_view name) {
-    if (LONG status = open(Intent::Read); status != ERROR_SUCCESS)
-        return status;
-    SqlStatement remove(m_db, "DELETE FROM vals WHERE key = ? AND name = ?");
-    remove.bind(1, key).bind(2, name);
-    if (LONG status = statusFromSqlite(remove.run()); status != ERROR_SUCCESS)
-        return status;
-    return m_db.changes() > 0 ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
-}
-
-LONG SettingsStore::values(KeyId key, std::vector<Value>& found) {
+SettingsStatus SettingsStore::groupValues(std::string_view path, std::vector<Value>& found) {
     found.clear();
-    if (LONG status = open(Intent::Read); status != ERROR_SUCCESS)
+    KeyId key = 0;
+    if (SettingsStatus status = findKey(path, key); status != SettingsStatus::Ok)
         return status;
     SqlStatement list(m_db, "SELECT name, type, data FROM vals WHERE key = ? ORDER BY name");
     list.bind(1, key);
     while (list.step())
-        found.push_back({list.text(0), static_cast<DWORD>(list.integer(1)), list.blob(2)});
+        found.push_back({list.text(0), static_cast<Type>(list.integer(1)), list.blob(2)});
+    return statusOf(list);
+}
+
+SettingsStatus SettingsStore::readValue(std::string_view path, std::string_view name,
+                                        Value& value) {
+    KeyId key = 0;
+    if (SettingsStatus status = findKey(path, key); status != SettingsStatus::Ok)
+        return status;
+    SqlStatement find(m_db, "SELECT name, type, data FROM vals WHERE key = ? AND name = ?");
+    find.bind(1, key).bind(2, name);
+    if (SettingsStatus status = findRow(find); status != SettingsStatus::Ok)
+        return status;
+    value.name = find.text(0);
+    value.type = static_cast<Type>(find.integer(1));
+    value.data = find.blob(2);
+    return SettingsStatus::Ok;
+}
+
+SettingsStatus SettingsStore::writeValues(std::string_view path, std::span<const Value> values) {
+    std::vector<std::string> prefixes;
+    if (!prefixesOf(path, prefixes))
+        return SettingsStatus::BadName;
+    if (SettingsStatus status = open(Intent::Write); status != SettingsStatus::Ok)
+        return status;
+
+    SqlTransaction transaction(m_db);
+    if (SettingsStatus status = statusFromSqlite(transaction.resultCode());
+        status != SettingsStatus::Ok)
+        return status;
+    KeyId key = 0;
+    if (SettingsStatus status = makeKey(prefixes, key); status != SettingsStatus::Ok)
+        return status;
+    {
+        SqlStatement write(m_db, "INSERT INTO vals(key, name, type, data) VALUES(?, ?, ?, ?) "
+                                 "ON CONFLICT(key, name) DO UPDATE SET type = excluded.type, "
+                                 "data = excluded.data");
+        for (const Value& value : values) {
+            write.reset();
+            write.bind(1, key)
+                .bind(2, value.name)
+                .bind(3, static_cast<std::int64_t>(value.type))
+                .bindBlob(4, value.data);
+            if (SettingsStatus status = statusFromSqlite(write.run()); status != SettingsStatus::Ok)
+                return status;
+        }
+    }
+    return statusFromSqlite(transaction.commit());
+}
+
+SettingsStatus SettingsStore::deleteValue(std::string_view path, std::string_view name) {
+    KeyId key = 0;
+    if (SettingsStatus status = findKey(path, key); status != SettingsStatus::Ok)
+        return status;
+    SqlStatement remove(m_db, "DELETE FROM vals WHERE key = ? AND name = ?");
+    remove.bind(1, key).bind(2, name);
+    if (SettingsStatus status = statusFromSqlite(remove.run()); status != SettingsStatus::Ok)
+        return status;
+    return m_db.changes() > 0 ? SettingsStatus::Ok : SettingsStatus::NotFound;
+}
+
+SettingsStatus SettingsStore::deleteGroupValues(std::string_view path) {
+    KeyId key = 0;
+    if (SettingsStatus status = findKey(path, key); status != SettingsStatus::Ok)
+        return status;
+    SqlStatement remove(m_db, "DELETE FROM vals WHERE key = ?");
+    remove.bind(1, key);
+    return statusFromSqlite(remove.run());
+}
+
+SettingsStatus SettingsStore::groupPaths(std::vector<std::string>& paths) {
+    paths.clear();
+    if (SettingsStatus status = open(Intent::Read); status != SettingsStatus::Ok)
+        return status;
+    SqlStatement list(m_db, "SELECT path FROM keys WHERE id IN (SELECT key FROM vals) "
+                            "ORDER BY path");
+    while (list.step())
+        paths.push_back(list.text(0));
     return statusOf(list);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/RegDefs.h"
+#include "settings/SettingsStatus.h"
 #include "sqlite/SqlConnection.h"
 
 #include <cstdint>
@@ -12,22 +12,26 @@
 
 namespace quorvel {
 
-// The user's settings: a tree of keys named by their full path below the user's root
-// ("Software\Quorvel\Version 2.5\Count", '\' between names, compared without regard to ASCII
-// case, "" for the root itself) holding typed values, in one SQLite file. Each call is atomic;
-// several processes may use the same file at once. Every call returns a Win32 status.
+// The user's settings file: a tree of groups named by their full path
+// ("Software\Quorvel\Version 2.5\Count", '\' between names, compared without regard to ASCII case,
+// "" for the root itself) holding typed values, in one SQLite file. Each call is atomic; several
+// processes may use the same file at once.
 //
-// The file is made on the first write, never by a read. A file that is not this store's
-// (damaged, not a database, another program's database) answers ERROR_BADDB and is left as it
-// is, byte for byte.
+// The file is made on the first write, never by a read; a symbolic link is followed to a file
+// that exists, never to make one. At its first use the file is checked whole: one that is not
+// this store's (damaged, not a database, another program's database) answers Damaged and is
+// left as it is, byte for byte.
 class SettingsStore {
 public:
     using KeyId = std::int64_t;
 
+    // The stored types: the numbers are those in the file.
+    enum class Type : std::int64_t { None = 0, Text = 1, Binary = 3, Number = 4 };
+
     struct Value {
         std::string name;
-        DWORD type = REG_NONE;
-        std::vector<std::uint8_t> data;
+        Type type = Type::None;
+        std::vector<std::uint8_t> data; // Text: its bytes and terminator; Number: 4, low first
     };
 
     explicit SettingsStore(std::filesystem::path file);
@@ -39,22 +43,20 @@ public:
     static std::filesystem::path defaultFile();
     const std::filesystem::path& file() const { return m_file; }
 
-    LONG findKey(std::string_view path, KeyId& id);
-    // Opens the key, making it and any missing parents; `disposition` tells which happened.
-    // Takes the write lock even for an existing key, so a store that cannot be written refuses.
-    LONG createKey(std::string_view path, KeyId& id, DWORD& disposition);
-    // The key's full path as it was first created; ERROR_FILE_NOT_FOUND once it is deleted.
-    LONG keyPath(KeyId id, std::string& path);
-    // Deletes the key with everything below it; the root cannot be deleted.
-    LONG deleteKey(KeyId id);
-    LONG subkeyNames(KeyId id, std::vector<std::string>& names);
+    // Opens the file and checks it; NotFound when there is none yet.
+    SettingsStatus check();
 
-    LONG readValue(KeyId key, std::string_view name, Value& value);
-    // Replaces the value's type and data; ERROR_KEY_DELETED when the key went meanwhile.
-    LONG writeValue(KeyId key, std::string_view name, DWORD type,
-                    std::span<const std::uint8_t> data);
-    LONG deleteValue(KeyId key, std::string_view name);
-    LONG values(KeyId key, std::vector<Value>& values);
+    // The values of the group at `path`, by name; NotFound for a group never written.
+    SettingsStatus groupValues(std::string_view path, std::vector<Value>& values);
+    SettingsStatus readValue(std::string_view path, std::string_view name, Value& value);
+    // Stores every value in the group at `path` in one transaction, making the group and any
+    // missing parents; each replaces the type and data of a value of its name.
+    SettingsStatus writeValues(std::string_view path, std::span<const Value> values);
+    SettingsStatus deleteValue(std::string_view path, std::string_view name);
+    // Deletes every value of the group at `path`; the groups below it keep theirs.
+    SettingsStatus deleteGroupValues(std::string_view path);
+    // The full paths of every group that holds values, in order.
+    SettingsStatus groupPaths(std::vector<std::string>& paths);
 
     // Why the last call failed, as "<file>: <reason>" in SQLite's or the system's words
     // ("file is not a database", "database or disk is full"); empty when it did not fail or
@@ -63,9 +65,12 @@ public:
 
 private:
     enum class Intent { Read, Write };
-    LONG open(Intent intent);
-    LONG openConnection(Intent intent);
-    LONG initialise();
+    SettingsStatus open(Intent intent);
+    SettingsStatus openConnection(Intent intent);
+    SettingsStatus initialise();
+    SettingsStatus findKey(std::string_view path, KeyId& id);
+    // Within a transaction: the key at `path`, made with its parents where missing.
+    SettingsStatus makeKey(const std::vector<std::string>& prefixes, KeyId& id);
     void closeConnection();
 
     std::filesystem::path m_file;

@@ -1,21 +1,13 @@
 #include "settings/TipsSettings.h"
 
-#include "settings/GroupAccess.h"
-
 namespace quorvel {
 
-bool isTipSwitchedOff(RegCtl& reg, const char* promptKey) {
-    GroupReader group(reg, TipsGroup);
-    if (!group.isOpen())
-        return false;
-    DWORD ignored = 0;
-    return reg.QueryDwordValue(promptKey, &ignored, 0) == ERROR_SUCCESS;
+bool isTipSwitchedOff(Settings& settings, Setting tip) {
+    return settings.read(SettingGroup::Tips).number(tip) != 0;
 }
 
-bool switchTipOff(RegCtl& reg, const char* promptKey) {
-    GroupWriter group(reg, TipsGroup);
-    group.number(promptKey, 0);
-    return group.finish();
+SettingsWrite switchTipOff(Settings& settings, Setting tip) {
+    return settings.write(GroupWrite(SettingGroup::Tips).number(tip, 0));
 }
 
 } // namespace quorvel

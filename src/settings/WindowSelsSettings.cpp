@@ -1,21 +1,9 @@
 #include "settings/WindowSelsSettings.h"
 
 #include "date/CalcValidation.h"
-#include "settings/GroupAccess.h"
-#include "settings/SettingsLayout.h"
 
 namespace quorvel {
 namespace {
-
-std::uint32_t readDateOffset(GroupReader& group, const char* name) {
-    const std::int32_t stored = group.number(name, static_cast<std::int32_t>(NoSavedDate));
-    return stored < 0 ? NoSavedDate : static_cast<std::uint32_t>(stored);
-}
-
-std::int32_t readChoice(GroupReader& group, const char* name) {
-    const std::int32_t stored = group.number(name, 0);
-    return ChoiceCodes.contains(stored) ? stored : 0;
-}
 
 TDate restoredDate(bool retWinSels, bool useCurrentDate, std::uint32_t offset) {
     return retWinSels && !useCurrentDate ? savedDate(offset) : TDate{};
@@ -23,45 +11,40 @@ TDate restoredDate(bool retWinSels, bool useCurrentDate, std::uint32_t offset) {
 
 } // namespace
 
-WindowSelsSettings readWindowSels(RegCtl& reg) {
+WindowSelsSettings readWindowSels(Settings& settings) {
+    const GroupValues group = settings.read(SettingGroup::WindowSels);
     WindowSelsSettings sels;
-    GroupReader group(reg, WindowSelsGroup);
-    if (group.isOpen()) {
-        sels.curDateLeft = group.flag("curDateLeft", sels.curDateLeft);
-        sels.curDateRight = group.flag("curDateRight", sels.curDateRight);
-        sels.calDateLeft = readDateOffset(group, "calDateLeft");
-        sels.calDateRight = readDateOffset(group, "calDateRight");
-        sels.startWith = readChoice(group, "startWith");
-        sels.plusMinus = readChoice(group, "plusMinus");
-        sels.calcAmt = group.number("calcAmt", 0);
-    }
+    sels.curDateLeft = group.flag(Setting::CurDateLeft);
+    sels.curDateRight = group.flag(Setting::CurDateRight);
+    sels.calDateLeft = static_cast<std::uint32_t>(group.number(Setting::CalDateLeft));
+    sels.calDateRight = static_cast<std::uint32_t>(group.number(Setting::CalDateRight));
+    sels.startWith = group.number(Setting::StartWith);
+    sels.plusMinus = group.number(Setting::PlusMinus);
+    sels.calcAmt = group.number(Setting::CalcAmt);
     return sels;
 }
 
-bool writeWindowSelsOnClose(RegCtl& reg, const WindowSelsSettings& sels) {
-    GroupWriter group(reg, WindowSelsGroup);
-    if (!group.isOpen())
-        return false;
-    group.number("startWith", sels.startWith);
-    group.number("plusMinus", sels.plusMinus);
-    group.number("calcAmt", sels.calcAmt);
-    group.number("calDateLeft", static_cast<std::int32_t>(sels.calDateLeft));
-    group.number("calDateRight", static_cast<std::int32_t>(sels.calDateRight));
-    return group.finish();
+SettingsWrite writeWindowSelsOnClose(Settings& settings, const WindowSelsSettings& sels) {
+    GroupWrite group(SettingGroup::WindowSels);
+    group.number(Setting::StartWith, sels.startWith)
+        .number(Setting::PlusMinus, sels.plusMinus)
+        .number(Setting::CalcAmt, sels.calcAmt)
+        .number(Setting::CalDateLeft, static_cast<std::int32_t>(sels.calDateLeft))
+        .number(Setting::CalDateRight, static_cast<std::int32_t>(sels.calDateRight));
+    return settings.write(group);
 }
 
-bool toggleOption(RegCtl& reg, WindowSelOption option, WindowSelsSettings& sels) {
-    GroupWriter group(reg, WindowSelsGroup);
-    if (!group.isOpen())
-        return false;
-    if (option == WindowSelOption::CurDateLeft) {
-        sels.curDateLeft = !sels.curDateLeft;
-        group.flag("curDateLeft", sels.curDateLeft);
-    } else {
-        sels.curDateRight = !sels.curDateRight;
-        group.flag("curDateRight", sels.curDateRight);
-    }
-    return true;
+OptionToggle toggleOption(Settings& settings, WindowSelOption option, WindowSelsSettings& sels) {
+    const bool left = option == WindowSelOption::CurDateLeft;
+    bool& flag = left ? sels.curDateLeft : sels.curDateRight;
+    OptionToggle toggle;
+    toggle.write =
+        settings.write(GroupWrite(SettingGroup::WindowSels)
+                           .flag(left ? Setting::CurDateLeft : Setting::CurDateRight, !flag));
+    toggle.flipped = !toggle.write.failed();
+    if (toggle.flipped)
+        flag = !flag;
+    return toggle;
 }
 
 std::uint32_t savedDateOffset(TDate selected) {

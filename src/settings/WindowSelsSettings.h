@@ -2,39 +2,36 @@
 
 #include "date/TDate.h"
 #include "settings/OptionsSettings.h"
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace quorvel {
 
-// Stored in place of a calendar date when a view had no valid selected day.
-inline constexpr std::uint32_t NoSavedDate = 1000000;
-
-// Key Options\WindowSels: the calendar and calculation state of the last run.
+// Options\WindowSels: the calendar and calculation state of the last run.
 struct WindowSelsSettings {
-    bool curDateLeft = true;  // "Use Current Date for &Left Calendar View"
-    bool curDateRight = true; // the same for the right view
+    bool curDateLeft =
+        defaultFlag(Setting::CurDateLeft); // "Use Current Date for &Left Calendar View"
+    bool curDateRight = defaultFlag(Setting::CurDateRight); // the same for the right view
     // Days after 14 September 1752, [0, 820807]; NoSavedDate when none was saved.
     std::uint32_t calDateLeft = NoSavedDate;
     std::uint32_t calDateRight = NoSavedDate;
-    std::int32_t startWith = 0; // 0 neither, 1 '<--', 2 '-->'
-    std::int32_t plusMinus = 0; // 0 neither, 1 '+', 2 '-'
-    std::int32_t calcAmt = 0;   // the amount field as a number; 0 when it was empty
+    std::int32_t startWith = defaultNumber(Setting::StartWith); // 0 neither, 1 '<--', 2 '-->'
+    std::int32_t plusMinus = defaultNumber(Setting::PlusMinus); // 0 neither, 1 '+', 2 '-'
+    std::int32_t calcAmt = defaultNumber(Setting::CalcAmt);     // the amount field; 0 when empty
 };
 
 enum class WindowSelOption { CurDateLeft, CurDateRight };
 
-// Values the program never writes (a negative date offset, a choice outside 0..2) read as
-// their defaults.
-WindowSelsSettings readWindowSels(RegCtl& reg);
+// Values the program never writes (a date offset outside the supported span, a choice outside
+// 0..2) read as their defaults.
+WindowSelsSettings readWindowSels(Settings& settings);
 // The main dialog's close: startWith, plusMinus, calcAmt, calDateLeft, calDateRight, written
-// whatever retWinSels says. False (after IdsRegistryOptions) when not written.
-bool writeWindowSelsOnClose(RegCtl& reg, const WindowSelsSettings& sels);
-// CmdCurrentDateLeft and CmdCurrentDateRight: flips only once the key exists; returns whether it
-// flipped.
-bool toggleOption(RegCtl& reg, WindowSelOption option, WindowSelsSettings& sels);
+// whatever retWinSels says.
+SettingsWrite writeWindowSelsOnClose(Settings& settings, const WindowSelsSettings& sels);
+// CmdCurrentDateLeft and CmdCurrentDateRight: flips only when its new value is stored.
+OptionToggle toggleOption(Settings& settings, WindowSelOption option, WindowSelsSettings& sels);
 
 // The stored form of a view's selected date: its offset from 14 September 1752, or
 // NoSavedDate for no date or one outside the supported range.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 
 #include <optional>
 
@@ -12,10 +12,9 @@ enum class Zoom { Percent100, Percent125, Percent150, Percent200, FollowDesktop 
 // 100, 125, 150 or 200; nothing for FollowDesktop.
 std::optional<int> zoomPercent(Zoom zoom);
 
-// Key Options: `zoom`, the percentage, or 0 to follow the desktop's font size. Unstored or
-// any other number reads as Percent100.
-Zoom readZoom(RegCtl& reg);
-// False after IdsRegistryOptions when the key cannot be made.
-bool writeZoom(RegCtl& reg, Zoom zoom);
+// Options: zoom, the percentage, or 0 to follow the desktop's font size. Unstored or any
+// other number reads as Percent100.
+Zoom readZoom(Settings& settings);
+SettingsWrite writeZoom(Settings& settings, Zoom zoom);
 
 } // namespace quorvel

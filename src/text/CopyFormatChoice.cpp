@@ -4,8 +4,10 @@
 
 namespace quorvel {
 
-bool storeCopyFormatIfChanged(RegCtl& reg, int previous, int chosen) {
-    return chosen == previous || writeCopy(reg, CopySettings{chosen});
+SettingsWrite storeCopyFormatIfChanged(Settings& settings, int previous, int chosen) {
+    if (chosen == previous)
+        return {SettingGroup::Copy, SettingsStatus::Ok, {}};
+    return writeCopy(settings, CopySettings{chosen});
 }
 
 } // namespace quorvel

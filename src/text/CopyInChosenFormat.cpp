@@ -6,15 +6,15 @@
 
 namespace quorvel {
 
-bool copyDateSpecial(QWidget* parent, TDate date, int& copyFormat, RegCtl& reg) {
+std::optional<SettingsWrite> copyDateSpecial(QWidget* parent, TDate date, int& copyFormat,
+                                             Settings& settings) {
     const int previous = copyFormat;
     const std::optional<int> chosen = CopyDateDlg::run(parent, date, copyFormat);
     if (!chosen)
-        return false;
+        return std::nullopt;
     copyFormat = *chosen;
     copyDateToClipboard(date, copyFormat);
-    storeCopyFormatIfChanged(reg, previous, copyFormat);
-    return true;
+    return storeCopyFormatIfChanged(settings, previous, copyFormat);
 }
 
 } // namespace quorvel

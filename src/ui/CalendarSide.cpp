@@ -44,9 +44,9 @@ void CalendarSide::moveTo(int month, int year, SideMessages& told) {
 void CalendarSide::reselectDay(SideMessages& told) {
     if (m_selectedDay > daysInMonth())
         m_selectedDay = 0; // the list has no such item: nothing is selected
-    if (isFirstMonth() && m_selectedDay >= 1 && m_selectedDay <= 13) {
+    if (isBeforeFirstSelectable(m_selectedDay)) {
         told.add(IdsEarliestGregorian, SideIcon::Exclamation);
-        m_selectedDay = 14;
+        m_selectedDay = FirstSelectableDay;
     }
 }
 
@@ -79,11 +79,11 @@ Answer CalendarSide::chooseMonth(int month, int& correctedMonth) {
     correctedMonth = month;
     if (year() == FirstSupportedYear && correctedMonth < FirstSupportedMonth) {
         told.add(IdsEarliestGregorian, SideIcon::Exclamation);
-        correctedMonth = 9;
+        correctedMonth = FirstSupportedMonth;
     }
     // Told here, and again when the day moves to the 14th.
     if (year() == FirstSupportedYear && correctedMonth == FirstSupportedMonth &&
-        m_selectedDay >= 1 && m_selectedDay <= 13)
+        m_selectedDay >= 1 && m_selectedDay < FirstSelectableDay)
         told.add(IdsEarliestGregorian, SideIcon::Exclamation);
     moveTo(correctedMonth, year(), told);
     return {Outcome::Moved, told};
@@ -91,9 +91,9 @@ Answer CalendarSide::chooseMonth(int month, int& correctedMonth) {
 
 Answer CalendarSide::chooseDay(int day) {
     SideMessages told;
-    if (isFirstMonth() && day >= 1 && day <= 13) {
+    if (isBeforeFirstSelectable(day)) {
         told.add(IdsEarliestGregorian, SideIcon::Exclamation);
-        day = 14;
+        day = FirstSelectableDay;
     }
     m_selectedDay = std::clamp(day, 1, daysInMonth());
     return {Outcome::Moved, told};
@@ -129,7 +129,7 @@ Answer CalendarSide::spinYear(int delta) {
     if (beforeFirstMonth(month, year)) {
         told.add(IdsEarliestGregorian, SideIcon::Exclamation);
         year = FirstSupportedYear;
-        month = 9;
+        month = FirstSupportedMonth;
     } else if (year > LastSupportedYear) {
         told.add(IdsMaximumDate, SideIcon::Exclamation);
         year = LastSupportedYear;
@@ -167,6 +167,71 @@ Answer CalendarSide::typeDayOfYear(std::string_view text, const char*& replaceme
     }
     select(date);
     return {Outcome::Moved, told};
+}
+
+Answer CalendarSide::pressKey(CalendarKey key) {
+    if (!hasSelectedDay()) {
+        switch (key) {
+        case CalendarKey::PreviousMonth:
+            return previousMonth();
+        case CalendarKey::NextMonth:
+            return nextMonth();
+        case CalendarKey::LastDay:
+            m_selectedDay = daysInMonth();
+            return {Outcome::Moved, {}};
+        default:
+            m_selectedDay = isFirstMonth() ? FirstSelectableDay : 1;
+            return {Outcome::Moved, {}};
+        }
+    }
+    switch (key) {
+    case CalendarKey::PreviousDay:
+        return stepDays(-1);
+    case CalendarKey::NextDay:
+        return stepDays(1);
+    case CalendarKey::PreviousWeek:
+        return stepDays(-7);
+    case CalendarKey::NextWeek:
+        return stepDays(7);
+    case CalendarKey::PreviousMonth:
+        return stepMonth(-1);
+    case CalendarKey::NextMonth:
+        return stepMonth(1);
+    case CalendarKey::FirstDay:
+    case CalendarKey::LastDay: {
+        const int day = key == CalendarKey::LastDay ? daysInMonth()
+                        : isFirstMonth()            ? FirstSelectableDay
+                                                    : 1;
+        if (day == m_selectedDay)
+            return {Outcome::Unchanged, {}};
+        m_selectedDay = day;
+        return {Outcome::Moved, {}};
+    }
+    }
+    return {Outcome::Unchanged, {}};
+}
+
+Answer CalendarSide::stepDays(int days) {
+    SideMessages told;
+    const TDate target = selectedDate() + days;
+    if (target < EarliestDate) {
+        told.add(IdsEarliestGregorian, SideIcon::Exclamation);
+        return {Outcome::Unchanged, told};
+    }
+    if (target > LatestDate) {
+        told.add(IdsMaximumDate, SideIcon::Exclamation);
+        return {Outcome::Unchanged, told};
+    }
+    select(target);
+    return {Outcome::Moved, told};
+}
+
+Answer CalendarSide::stepMonth(int delta) {
+    const int day = m_selectedDay;
+    Answer answer = delta < 0 ? previousMonth() : nextMonth();
+    if (answer.outcome == Outcome::Moved && !hasSelectedDay())
+        m_selectedDay = std::min(day, daysInMonth()); // a shorter month: its last day
+    return answer;
 }
 
 } // namespace quorvel

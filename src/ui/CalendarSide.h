@@ -8,6 +8,18 @@
 
 namespace quorvel {
 
+// The keys of a focused calendar view: a day, a week, a month, the month's first and last day.
+enum class CalendarKey {
+    PreviousDay,
+    NextDay,
+    PreviousWeek,
+    NextWeek,
+    PreviousMonth,
+    NextMonth,
+    FirstDay,
+    LastDay,
+};
+
 // One calendar side without widgets: the month it shows and the day selected in its day list.
 // Every navigation rule of the side lives here. Each step answers what the dialog refreshes and
 // the messages (caption "Error") it shows first, for refusals and corrections.
@@ -37,7 +49,8 @@ public:
     bool isFirstMonth() const {
         return year() == FirstSupportedYear && monthNumber() == FirstSupportedMonth;
     }
-    int firstSelectableDay() const { return isFirstMonth() ? 14 : -1; }
+    // The first day of September 1752 that can be chosen, -1 in every other month.
+    int firstSelectableDay() const { return isFirstMonth() ? FirstSelectableDay : -1; }
 
     bool hasSelectedDay() const { return m_selectedDay > 0; }
     int selectedDay() const { return m_selectedDay; } // 0 when none
@@ -51,7 +64,8 @@ public:
     // The month list chose `month` (1..12) of the shown year. `correctedMonth` receives the
     // month the list must show when the choice was refused (September 1752), else `month`.
     Answer chooseMonth(int month, int& correctedMonth);
-    // The day list chose `day`; the 14th is selected instead of 1..13 Sept 1752.
+    // The day list chose `day`; the first selectable day is selected instead of an earlier day
+    // of September 1752.
     Answer chooseDay(int day);
     // The year field's text changed by the user.
     Answer typeYear(std::string_view text);
@@ -65,8 +79,20 @@ public:
     // Shows the month of `date` with its day selected (go to, paste, a calculation's result).
     void select(TDate date);
     void deselect() { m_selectedDay = 0; }
+    // A key pressed on the focused view. Steps past either end of the range are refused with
+    // the range's message, as a click on an unselectable day is; a month keeps its day where it
+    // can and otherwise takes its last. Without a selected day a key selects the month's first
+    // selectable day (End its last), and the month keys move the month alone.
+    Answer pressKey(CalendarKey key);
 
 private:
+    static constexpr int FirstSelectableDay = EarliestDate.day();
+
+    bool isBeforeFirstSelectable(int day) const {
+        return isFirstMonth() && day >= 1 && day < FirstSelectableDay;
+    }
+    Answer stepDays(int days);
+    Answer stepMonth(int delta);
     // Moves to the 1st of month/year and keeps the selected day where that month has it.
     void moveTo(int month, int year, SideMessages& told);
     // The day list refilled for the shown month, its remembered day selected again.

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace quorvel {
 
-class RegCtl;
+class Settings;
 
 // The caution prompts the main dialog asks: whether one is still wanted (the user may have
 // switched it off), and showing the one found due.
@@ -14,7 +14,7 @@ class CautionPrompts {
 public:
     explicit CautionPrompts(QWidget* parent) : m_parent(parent) {}
 
-    void setRegistry(RegCtl* reg) { m_reg = reg; }
+    void setSettingsStore(Settings* reg) { m_userSettings = reg; }
     // Whether caution `tip` is due; it then becomes the pending one.
     bool isDue(int tip);
     // Shows `tip` at once, whether or not it is switched off.
@@ -25,7 +25,7 @@ public:
 
 private:
     QWidget* m_parent;
-    RegCtl* m_reg = nullptr;
+    Settings* m_userSettings = nullptr;
     int m_pending = -1;
 };
 

@@ -43,8 +43,8 @@ void HolidayActions::unmarkHoliday(TDate date) {
 }
 
 void HolidayActions::viewDefinitions() {
-    if (m_reg)
-        HolidayDefs::showDefinitions(m_parts.window, *m_parts.store, *m_reg);
+    if (m_userSettings)
+        HolidayDefs::showDefinitions(m_parts.window, *m_parts.store, *m_userSettings);
 }
 
 void HolidayActions::importHolidays() {
@@ -146,9 +146,9 @@ void HolidayActions::holidaysChanged() {
 }
 
 void HolidayActions::showConflicts() {
-    if (m_reg)
+    if (m_userSettings)
         HolidayConf::showConflicts(m_parts.window, m_parts.holidays->conflicts(), *m_parts.store,
-                                   *m_reg, *m_parts.help);
+                                   *m_userSettings, *m_parts.help);
 }
 
 } // namespace quorvel

@@ -14,7 +14,7 @@ class BusyGate;
 class CountingSemaphore;
 class HolidayCalendar;
 class HolidayStore;
-class RegCtl;
+class Settings;
 
 // The holiday commands of the main window (marking and unmarking a day, the iCalendar exchange,
 // the ready-made sets, the definitions and conflicts lists) and what they ask of it: the busy
@@ -35,7 +35,7 @@ public:
     explicit HolidayActions(const Parts& parts);
     ~HolidayActions() override;
 
-    void setRegistry(RegCtl* reg) { m_reg = reg; }
+    void setSettingsStore(Settings* reg) { m_userSettings = reg; }
 
     void markHoliday(TDate date);
     void unmarkHoliday(TDate date);
@@ -57,7 +57,7 @@ private:
     void reloadAfterChange();
 
     Parts m_parts;
-    RegCtl* m_reg = nullptr;
+    Settings* m_userSettings = nullptr;
     std::unique_ptr<HolidayCommands> m_commands;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/QuorvelDlg.h"
 
 #include "date/UnitNames.h"
+#include "dialogs/SettingsWriteBox.h"
 #include "dialogs/StoreErrorBox.h"
 #include "holidays/storage/HolidayStore.h"
 #include "platform/Clock.h"
@@ -32,6 +33,12 @@ namespace {
 TDate clockToday() {
     const clock::LocalDate d = clock::today();
     return TDate(d.day, d.month, d.year);
+}
+
+// A stored index the list does not hold (a damaged setting) selects nothing: Calculate then
+// refuses and the Actual field says "Invalid ComboBox Selection", as the list's own -1 does.
+void selectStoredIndex(QComboBox* list, int stored) {
+    list->setCurrentIndex(stored >= 0 && stored < list->count() ? stored : -1);
 }
 
 } // namespace
@@ -74,6 +81,7 @@ QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayStor
         window.today = [this] { return m_today; };
         window.selectionChanged = [this](Side changed) { selectionChanged(changed); };
         window.todayPressed = [this](Side pressed) { todayPressed(pressed); };
+        window.busy = [this] { return m_busy.isBusy(); };
         m_sides[index(which)] = std::make_unique<SidePanel>(which, std::move(window));
     }
     buildControls();
@@ -99,10 +107,10 @@ void QuorvelDlg::setStatusSink(StatusSink* sink) {
     m_busy.setStatusSink(sink);
 }
 
-void QuorvelDlg::setRegistry(RegCtl* reg) {
-    m_reg = reg;
-    m_cautions.setRegistry(reg);
-    m_holidayActions->setRegistry(reg);
+void QuorvelDlg::setSettingsStore(Settings* reg) {
+    m_userSettings = reg;
+    m_cautions.setSettingsStore(reg);
+    m_holidayActions->setSettingsStore(reg);
 }
 
 void QuorvelDlg::buildControls() {
@@ -175,22 +183,22 @@ QWidget* QuorvelDlg::control(int id) const {
 }
 
 void QuorvelDlg::setUp() {
-    if (m_reg)
-        m_settings = readMainDialogSettings(*m_reg);
+    if (m_userSettings)
+        m_settings = readMainDialogSettings(*m_userSettings);
     m_criteria = m_settings.count;
     m_criteria.refresh();
-    if (m_reg)
-        m_windowRoll = readWindowRoll(*m_reg);
+    if (m_userSettings)
+        m_windowRoll = readWindowRoll(*m_userSettings);
 
     // The lists first: a refresh of a side reads the Actual choice.
     m_unit->clear();
     for (const char* name : CalcUnitNames)
         m_unit->addItem(QString::fromLatin1(name));
-    m_unit->setCurrentIndex(m_settings.calc.sel);
+    selectStoredIndex(m_unit, m_settings.calc.sel);
     m_actualUnit->clear();
     for (const char* name : ActualUnitNames)
         m_actualUnit->addItem(QString::fromLatin1(name));
-    m_actualUnit->setCurrentIndex(m_settings.actual.sel);
+    selectStoredIndex(m_actualUnit, m_settings.actual.sel);
 
     const TDate left = restoredLeftDate(m_settings.options, m_settings.windowSels);
     const TDate right = restoredRightDate(m_settings.options, m_settings.windowSels);
@@ -305,7 +313,7 @@ bool QuorvelDlg::closeRequest(bool sessionEnding) {
 }
 
 void QuorvelDlg::saveWindowSelections() {
-    if (!m_reg)
+    if (!m_userSettings)
         return;
     WindowSelsSettings sels = m_settings.windowSels;
     sels.startWith = m_startLeft->isChecked() ? 1 : m_startRight->isChecked() ? 2 : 0;
@@ -317,7 +325,7 @@ void QuorvelDlg::saveWindowSelections() {
     calc.sel = m_unit->currentIndex();
     ActualSettings actual;
     actual.sel = m_actualUnit->currentIndex();
-    writeMainDialogClose(*m_reg, actual, calc, sels);
+    reportSettingsWrites(writeMainDialogClose(*m_userSettings, actual, calc, sels));
 }
 
 } // namespace quorvel

@@ -36,10 +36,11 @@ class QScrollBar;
 
 namespace quorvel {
 
+class CalendarView;
 class CountingSemaphore;
 class EscapeEdit;
 class HolidayStore;
-class RegCtl;
+class Settings;
 class StatusSink;
 class TemplateControls;
 
@@ -56,7 +57,7 @@ public:
     ~QuorvelDlg() override;
 
     void setStatusSink(StatusSink* sink);
-    void setRegistry(RegCtl* reg);
+    void setSettingsStore(Settings* reg);
     // Reads the settings and shows both sides; the result fields stay empty until the holidays
     // are loaded.
     void setUp();
@@ -102,6 +103,8 @@ public:
     QWidget* control(int id) const;
     // The accessible description of a view: "July 2024, selected Monday 1 July 2024, 2024-07-01".
     QString viewDescription(Side side) const { return panel(side).description(); }
+    // The focusable face of a side's view, which speaks for it to assistive tools.
+    CalendarView* calendarView(Side side) const { return panel(side).calendarView(); }
 
 signals:
     // A right click on a view asks for its context menu at `globalPos`.
@@ -159,7 +162,7 @@ private:
     std::unique_ptr<HolidayStore> m_store;
     HolidayCalendar m_holidays;
     StatusSink* m_status = nullptr;
-    RegCtl* m_reg = nullptr;
+    Settings* m_userSettings = nullptr;
     std::unique_ptr<TemplateControls> m_controls;
     std::array<std::unique_ptr<SidePanel>, 2> m_sides;
     QSize m_templateSize;

@@ -2,6 +2,7 @@
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CountDlg.h"
 #include "dialogs/GoToDlg.h"
+#include "dialogs/SettingsWriteBox.h"
 #include "dialogs/TipsDlg.h"
 #include "holidays/expansion/HolidayCalendar.h"
 #include "holidays/storage/HolidayStore.h"
@@ -123,8 +124,10 @@ bool QuorvelDlg::command(int id) {
     case CmdCurrentDateRight:
     case CmdPromptBeforeClosing:
     case CmdSplashMinimum:
-        if (m_reg)
-            toggleStoredOption(*m_reg, id, m_settings.options, m_settings.windowSels);
+        if (m_userSettings)
+            if (const auto toggle = toggleStoredOption(*m_userSettings, id, m_settings.options,
+                                                       m_settings.windowSels))
+                reportSettingsWrite(toggle->write);
         return true;
     default:
         return false;
@@ -136,13 +139,13 @@ void QuorvelDlg::toggleWeekConvention(int id) {
     // A choice that cannot be stored (its message shown) still holds for this run.
     if (id == CmdWeekStartsMonday) {
         c.weekStart = c.weekStart == WeekStart::Monday ? WeekStart::Sunday : WeekStart::Monday;
-        if (m_reg)
-            writeWeekStart(*m_reg, c.weekStart);
+        if (m_userSettings)
+            reportSettingsWrite(writeWeekStart(*m_userSettings, c.weekStart));
     } else {
         c.weekNumbering =
             c.weekNumbering == WeekNumbering::Iso ? WeekNumbering::Us : WeekNumbering::Iso;
-        if (m_reg)
-            writeWeekNumbering(*m_reg, c.weekNumbering);
+        if (m_userSettings)
+            reportSettingsWrite(writeWeekNumbering(*m_userSettings, c.weekNumbering));
     }
     UserConventions::setCurrent(std::move(c));
     for (const Side s : {Side::Left, Side::Right})
@@ -173,9 +176,11 @@ void QuorvelDlg::countCriteriaDialog() {
         return;
     m_criteria.refresh();
     UpdateCounts();
-    if (m_reg) {
-        writeCount(*m_reg, m_criteria);
-        writeWindowRoll(*m_reg, m_windowRoll);
+    if (m_userSettings) {
+        // One group: a store that refused the criteria is not asked (and told) twice.
+        const SettingsWrite count = writeCount(*m_userSettings, m_criteria);
+        if (!reportSettingsWrite(count))
+            reportSettingsWrite(writeWindowRoll(*m_userSettings, m_windowRoll));
     }
     if (m_status)
         m_status->ShowCountCriteria(m_criteria, m_windowRoll);
@@ -218,8 +223,10 @@ void QuorvelDlg::copyDate(Side which) {
 }
 
 void QuorvelDlg::copyDateSpecial(Side which) {
-    if (side(which).hasSelectedDay() && m_reg)
-        quorvel::copyDateSpecial(this, side(which).selectedDate(), m_settings.copy.format, *m_reg);
+    if (side(which).hasSelectedDay() && m_userSettings)
+        if (const auto stored = quorvel::copyDateSpecial(this, side(which).selectedDate(),
+                                                         m_settings.copy.format, *m_userSettings))
+            reportSettingsWrite(*stored);
 }
 
 void QuorvelDlg::pasteDate(Side which) {

@@ -2,6 +2,7 @@
 #include "holidays/expansion/HolidayCalendar.h"
 #include "platform/MessageBox.h"
 #include "res/StringTable.h"
+#include "ui/CalendarView.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ void QuorvelDlg::mousePressEvent(QMouseEvent* event) {
     }
     if (event->button() != Qt::LeftButton || !inside)
         return;
+    calendarView(which)->setFocus(Qt::MouseFocusReason); // the keys go on from the click
     if (m_busy.isBusy()) {
         QApplication::beep(); // a calculation or a load is running
         return;

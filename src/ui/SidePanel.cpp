@@ -6,6 +6,8 @@
 #include "platform/MessageBox.h"
 #include "platform/qt/DialogTemplate.h"
 #include "res/MessageIds.h"
+#include "ui/CalendarView.h"
+#include "ui/CalendarViewText.h"
 #include "ui/CountsPresenter.h"
 #include "ui/EscapeEdit.h"
 #include "ui/QuorvelTemplate.h"
@@ -114,15 +116,12 @@ void SidePanel::bind(const TemplateControls& c) {
     m_dayOfYear->setAccessibleName(prefix + QStringLiteral("day of year"));
     m_week->setAccessibleName(prefix + QStringLiteral("week number"));
 
-    // The view is painted by the dialog; this child only speaks for it to assistive tools and
-    // lets every mouse event through to the dialog.
+    // The view is painted by the dialog; this child takes the keys and speaks for it.
     QWidget* surface = m_window.surface;
-    m_access = new QWidget(surface);
+    m_access = new CalendarView(prefix + QStringLiteral("calendar"), surface);
     m_access->setObjectName(prefix.trimmed() + QStringLiteral("Calendar"));
-    m_access->setGeometry(m_rect);
-    m_access->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_access->setAccessibleName(prefix + QStringLiteral("calendar"));
-    m_access->lower();
+    m_access->placeOver(m_rect);
+    QWidget::setTabOrder(m_today, m_access);
 
     // The spin is only its two arrows: the value returns to the middle after every step.
     m_spin->setRange(0, 2);
@@ -144,6 +143,8 @@ void SidePanel::bind(const TemplateControls& c) {
                      [this](const QString& t) { dayOfYearEdited(t); });
     QObject::connect(m_spin, &QScrollBar::actionTriggered, surface,
                      [this](int action) { yearSpun(action); });
+    QObject::connect(m_access, &CalendarView::keyStep, surface,
+                     [this](CalendarKey key) { calendarKey(key); });
 }
 
 void SidePanel::initialise(TDate shown) {
@@ -184,6 +185,7 @@ void SidePanel::reflag() {
     m_view->ClearHolidays();
     applyHolidays(*m_window.holidays, m_model.year(), m_model.monthNumber(), *m_view);
     m_window.surface->update(m_rect);
+    updateAccess(); // the selected day may have become a holiday, or stopped being one
 }
 
 void SidePanel::fillDayList() {
@@ -228,26 +230,21 @@ void SidePanel::refresh(unsigned keep) {
 }
 
 QString SidePanel::description() const {
-    const CalendarSide& m = m_model;
-    QString text = QStringLiteral("%1 %2")
-                       .arg(QString::fromLatin1(MonthNames[m.monthNumber() - 1]))
-                       .arg(m.year());
-    if (!m.hasSelectedDay())
-        return text + QStringLiteral(", no date selected");
-    const TDate d = m.selectedDate();
-    return text + QStringLiteral(", selected %1 %2 %3 %4, %5")
-                      .arg(QString::fromLatin1(weekdayName(d.weekdayNumber())))
-                      .arg(d.day())
-                      .arg(QString::fromLatin1(MonthNames[d.month() - 1]))
-                      .arg(d.year())
-                      .arg(QStringLiteral("%1-%2-%3")
-                               .arg(d.year(), 4, 10, QChar(u'0'))
-                               .arg(d.month(), 2, 10, QChar(u'0'))
-                               .arg(d.day(), 2, 10, QChar(u'0')));
+    return QString::fromStdString(
+        spokenViewDescription(m_model.month(), m_model.selectedDate(), selectedHoliday()));
+}
+
+std::optional<std::string> SidePanel::selectedHoliday() const {
+    if (!m_model.hasSelectedDay())
+        return std::nullopt;
+    return m_window.holidays->HolidayDescription(m_model.year(), m_model.monthNumber(),
+                                                 m_model.selectedDay());
 }
 
 void SidePanel::updateAccess() {
-    m_access->setAccessibleDescription(description());
+    m_access->setSpoken(
+        QString::fromStdString(spokenSelectedDay(m_model.selectedDate(), selectedHoliday())),
+        description());
 }
 
 void SidePanel::showDate(TDate date) {
@@ -365,6 +362,17 @@ void SidePanel::dayOfYearEdited(const QString& text) {
         refresh(KeepDayOfYear);
     if (outcome == CalendarSide::Outcome::RefusedSelect)
         selectAllLater(m_dayOfYear);
+}
+
+void SidePanel::calendarKey(CalendarKey key) {
+    if (m_window.busy && m_window.busy()) {
+        QApplication::beep(); // as a click: a calculation or a load is running
+        return;
+    }
+    m_window.hint->KillHint();
+    const MessageScope onePress;
+    if (showMessages(m_model.pressKey(key)) == CalendarSide::Outcome::Moved)
+        refresh();
 }
 
 } // namespace quorvel

@@ -9,6 +9,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QComboBox;
 class QPainter;
@@ -19,6 +21,7 @@ class QWidget;
 
 namespace quorvel {
 
+class CalendarView;
 class EscapeEdit;
 class HolidayCalendar;
 class RepeatButton;
@@ -39,6 +42,7 @@ public:
         // Selected Dates again.
         std::function<void(Side)> selectionChanged;
         std::function<void(Side)> todayPressed;
+        std::function<bool()> busy; // a calculation or a load runs: the view's keys only beep
     };
 
     // What a refresh leaves as the user typed or chose it.
@@ -57,6 +61,8 @@ public:
     const CalendarWindow& view() const { return *m_view; }
     CalendarWindow& view() { return *m_view; }
     QRect rect() const { return m_rect; }
+    // The focusable face of the view: its keys, its focus frame, its accessible value.
+    CalendarView* calendarView() const { return m_access; }
     // The controls that are off while the dialog is busy.
     std::array<QWidget*, 8> inputs() const;
 
@@ -73,7 +79,8 @@ public:
     void draw(QPainter& painter, const CalendarPalette& palette) const;
     // The marked holidays of the shown month flagged anew on the view.
     void reflag();
-    // "July 2024, selected Monday 1 July 2024, 2024-07-01".
+    // "July 2024, selected Monday 1 July 2024, 2024-07-01", with ", holiday: …" after the day
+    // when it is a marked holiday.
     QString description() const;
 
 private:
@@ -88,6 +95,9 @@ private:
     void yearEdited(const QString& text);
     void yearSpun(int action);
     void dayOfYearEdited(const QString& text);
+    void calendarKey(CalendarKey key);
+    // The selected day's description when it is a marked holiday.
+    std::optional<std::string> selectedHoliday() const;
 
     Side m_side;
     Window m_window;
@@ -105,8 +115,8 @@ private:
     EscapeEdit* m_dayOfYear = nullptr;
     QLabel* m_week = nullptr;
     std::array<QLabel*, 7> m_headings{}; // the weekday letters, column by column
-    QWidget* m_access = nullptr;         // carries the view's accessible name and description
-    bool m_spinTelling = false;          // a year spin's message box is on screen
+    CalendarView* m_access = nullptr;
+    bool m_spinTelling = false; // a year spin's message box is on screen
 };
 
 // Flags the marked holidays of `month`/`year` on a view whose flags are all clear.

@@ -19,8 +19,10 @@
 #include "settings/FrameSettings.h"
 #include "settings/OptionsSettings.h"
 #include "settings/RollSettings.h"
+#include "ui/CalendarView.h"
 #include "ui/QuorvelDlg.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -146,14 +148,14 @@ TEST_F(QuorvelFrameTest, NarrowingPastTheRightCalendarShortensTheMenuTitles) {
 
 TEST_F(QuorvelFrameTest, PlacementIsKeptOnlyAtTheSameDpi) {
     {
-        RegCtl reg;
+        Settings reg;
         writeLocation(reg, {300, 200, 0, 0});
         writeDisplay(reg, {120});
     }
     auto frame = open();
     EXPECT_EQ(frame->pos(), QPoint(20, 20));
     {
-        RegCtl reg;
+        Settings reg;
         writeDisplay(reg, {96});
     }
     auto again = open();
@@ -217,6 +219,24 @@ TEST_F(FrameCommandsTest, MenusTakeTheirRulesWhenTheyOpen) {
                                      CmdCopySpecialRight, CmdPasteRight, CmdGoToRight}));
 }
 
+TEST_F(FrameCommandsTest, ARightClickMenuIsItsCalendarsChildWhileItShows) {
+    auto frame = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    QuorvelDlg& dialog = frame->dialog();
+    QAccessibleInterface* left =
+        QAccessible::queryAccessibleInterface(dialog.calendarView(Side::Left));
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->childCount(), 0);
+    QTest::mouseClick(&dialog, Qt::RightButton, {}, dialog.viewRect(Side::Left).center());
+    QMenu* menu = frame->menu().contextMenu(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_EQ(left->childCount(), 1);
+    EXPECT_EQ(left->child(0)->object(), menu);
+    EXPECT_EQ(left->child(0)->text(QAccessible::Name), "Left calendar menu");
+    menu->hide();
+    EXPECT_EQ(left->childCount(), 0);
+}
+
 TEST_F(FrameCommandsTest, RightCommandsAskWhileTheRightCalendarIsCutOff) {
     auto frame = open();
     frame->command(CmdCopyRight);
@@ -249,13 +269,13 @@ TEST_F(FrameCommandsTest, WithoutATrayNothingIsEverHidden) {
     auto frame = open();
     frame->command(CmdPlaceInSystray);
     EXPECT_TRUE(frame->sysTray());
-    EXPECT_TRUE(readOptions(frame->registry()).sysTray);
+    EXPECT_TRUE(readOptions(frame->settings()).sysTray);
     frame->command(CmdReturnToSystray);
     if (!QuorvelFrame::trayAvailable()) {
         EXPECT_TRUE(frame->isVisible());
     }
     frame->command(CmdPlaceInSystray);
-    EXPECT_FALSE(readOptions(frame->registry()).sysTray);
+    EXPECT_FALSE(readOptions(frame->settings()).sysTray);
 }
 
 // Counts how often a window's native surface goes away, and how often it is withdrawn: a
@@ -299,9 +319,9 @@ TEST_F(FrameCommandsTest, AlwaysOnTopIsStoredAndKeepsTheWindowItsDialogsBelongTo
     EXPECT_TRUE(frame->isOnTop());
     EXPECT_TRUE(frame->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(native->flags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(readOptions(frame->registry()).onTop);
+    EXPECT_TRUE(readOptions(frame->settings()).onTop);
     frame->command(CmdAlwaysOnTop);
-    EXPECT_FALSE(readOptions(frame->registry()).onTop);
+    EXPECT_FALSE(readOptions(frame->settings()).onTop);
 }
 
 } // namespace
@@ -335,7 +355,7 @@ TEST_F(FrameDialogsTest, CountDialogChoicesShowAtOnceAndAreStored) {
     });
     frame->command(CmdCount);
     EXPECT_EQ(frame->bar().shownCells(), (std::array<int, 11>{0, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1}));
-    EXPECT_EQ(readCount(frame->registry()).daysText()[6], '0');
+    EXPECT_EQ(readCount(frame->settings()).daysText()[6], '0');
     EXPECT_EQ(frame->dialog().countCriteria().skipSatSunHol, 1);
 }
 
@@ -352,7 +372,7 @@ TEST_F(FrameDialogsTest, ARollChosenInTheCountDialogShowsInTheCalcIndicatorAndIs
     frame->command(CmdCount);
     EXPECT_EQ(frame->bar().shownCells()[10], 3);
     EXPECT_EQ(frame->dialog().countCriteria().skipSatSunHol, 0);
-    EXPECT_EQ(readWindowRoll(frame->registry()), RollConvention::Following);
+    EXPECT_EQ(readWindowRoll(frame->settings()), RollConvention::Following);
     EXPECT_EQ(frame->dialog().windowRoll(), RollConvention::Following);
 }
 

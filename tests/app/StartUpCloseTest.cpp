@@ -205,8 +205,7 @@ TEST(StartUpClose, AWindowClosedDuringTheSplashEndsTheProcess) {
     std::filesystem::create_directories(home.path() / "db");
     std::filesystem::create_directories(home.path() / "runtime");
     std::filesystem::permissions(home.path() / "runtime", std::filesystem::perms::owner_all);
-    ASSERT_EQ(runQuorvel(home.path(), {"settings", "set", "Options", "promptClose", "--dword", "0"})
-                  .status,
+    ASSERT_EQ(runQuorvel(home.path(), {"settings", "set", "options.prompt-close", "off"}).status,
               0);
 
     // A splash held for ten minutes: only the close can end this start-up soon.

@@ -49,7 +49,7 @@ TEST_F(CommandLineCli, EachCommandHasItsOwnHelpThreeWays) {
         {"holidays add",     "--last-week",    "--unit"},
         {"holidays import",  "--dry-run",      "--recur"},
         {"holidays marked",  "--json",         "--ics"},
-        {"settings set",     "--dword",        "--db-dir"},
+        {"settings set",     "--force",        "--db-dir"},
         {"format",           "--format",       "--from"},
         {"parse",            "TEXT",           "--batch"},
     };
@@ -94,7 +94,7 @@ TEST_F(CommandLineCli, UsageErrorsNameTheFaultInOneLineAndPointToTheHelp) {
         {{"holidays"},                              "holidays",     "quorvel: holidays needs one of defs, marked"},
         {{"holidays", "frob"},                      "holidays",     "quorvel: unknown command 'holidays frob'"},
         {{"holidays", "add", "--db-dir", ""},       "holidays add", "quorvel: --db-dir needs a folder"},
-        {{"settings", "set", "Count", "days"},      "settings set", "quorvel: set needs exactly one of"},
+        {{"settings", "set", "count.days"},         "settings set", "quorvel: set needs NAME and VALUE"},
         {{"format", "2000-01-01", "--batch"},       "format",       "quorvel: --batch takes its dates"},
         {{"parse", "a", "b"},                       "parse",        "quorvel: unexpected argument 'b'"},
         {{"help", "frob"},                          "help",         "quorvel: no command 'frob'"},

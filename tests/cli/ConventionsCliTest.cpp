@@ -60,8 +60,7 @@ TEST_F(ConventionsCliTest, WeekPrintsTheWeekNumberOfTheLocaleOrAsAsked) {
 
 // The stored setting over the locale, the command line over both.
 TEST_F(ConventionsCliTest, TheStoredNumberingOverridesTheLocale) {
-    ASSERT_EQ(run("C", {"settings", "set", "Options", "weekNumbering", "--string", "iso"}).status,
-              0);
+    ASSERT_EQ(run("C", {"settings", "set", "options.week-numbering", "iso"}).status, 0);
     EXPECT_EQ(answer(American, {"week", "2024-12-30"}), "01");
     EXPECT_EQ(answer(American, {"week", "2024-12-30", "--week-numbers", "us"}), "53");
 }

@@ -211,7 +211,7 @@ TEST_F(HolidaysCli, RacingWritersNeverBothSucceedAndEverySuccessIsStored) {
 TEST_F(HolidaysCli, CalculationsHonourTheTableAndTheStoredCriteria) {
     add({"--date", "2000-01-17", "--desc", "Monday off"});
     const ProcessOutcome setDays =
-        runQuorvel(m_home.path(), {"settings", "set", "Count", "days", "--string", "1111100"});
+        runQuorvel(m_home.path(), {"settings", "set", "count.days", "1111100"});
     ASSERT_EQ(setDays.status, 0) << setDays.err;
 
     const ProcessOutcome stored = run({"count", "--from", "2000-01-07", "--to", "2000-01-10"});
@@ -232,8 +232,7 @@ TEST_F(HolidaysCli, ACautionSwitchedOffInTheSettingsStaysQuiet) {
     EXPECT_NE(shown.err.find("note: Calculation by months/years resulted in non-existent date"),
               std::string::npos);
 
-    ASSERT_EQ(
-        runQuorvel(m_home.path(), {"settings", "set", "Tips", "calc2", "--dword", "0"}).status, 0);
+    ASSERT_EQ(runQuorvel(m_home.path(), {"settings", "set", "tips.calc2", "off"}).status, 0);
     const ProcessOutcome quiet = run(monthEnd);
     EXPECT_EQ(quiet.status, 0);
     EXPECT_EQ(quiet.out, "2001-02-28\n");

@@ -1,3 +1,4 @@
+#include "DamagedTable.h"
 #include "ForeignSql.h"
 #include "QuorvelProcess.h"
 #include "TempDir.h"
@@ -31,164 +32,187 @@ protected:
         return quorvel(args);
     }
 
+    CountCriteria storedCriteria() {
+        xdg::setConfigDirOverride(configDir());
+        std::string problem;
+        const auto criteria = readStoredCountCriteria(problem);
+        xdg::setConfigDirOverride({});
+        EXPECT_TRUE(criteria.has_value()) << problem;
+        return criteria.value_or(CountCriteria{});
+    }
+
     std::string configDir() const { return m_dir.file("config"); }
     std::string storeFile() const { return m_dir.file("config/settings.db"); }
 
     TempDir m_dir;
 };
 
-TEST_F(SettingsCliTest, StoredDaysAreReadBackAndTakenAsCountCriteria) {
-    const Outcome set = settings({"set", "Count", "days", "--string", "1111100"});
+TEST_F(SettingsCliTest, StoredSettingsAreReadBackAndTakenAsCountCriteria) {
+    const Outcome set = settings({"set", "count.days", "1111100"});
     EXPECT_EQ(set.status, 0) << set.err;
     EXPECT_EQ(set.out, "");
-    const Outcome get = settings({"get", "Count", "days"});
-    EXPECT_EQ(get.status, 0) << get.err;
-    EXPECT_EQ(get.out, "1111100\n");
+    ASSERT_EQ(settings({"set", "count.holidays", "off"}).status, 0);
+    EXPECT_EQ(settings({"get", "count.days"}).out, "1111100\n");
+    EXPECT_EQ(settings({"get", "count.holidays"}).out, "off\n");
+    EXPECT_EQ(settings({"get", "options.prompt-close"}).out, "on\n"); // not stored: its default
 
-    xdg::setConfigDirOverride(configDir());
-    const CountCriteria criteria = readStoredCountCriteria();
-    xdg::setConfigDirOverride({});
+    const CountCriteria criteria = storedCriteria();
     EXPECT_EQ(criteria.days, (std::array<std::int32_t, 7>{1, 1, 1, 1, 1, 0, 0}));
     EXPECT_EQ(criteria.includedDays, 5);
-    EXPECT_EQ(criteria.hol, 1);
+    EXPECT_EQ(criteria.hol, 0);
+    EXPECT_EQ(criteria.late, 1);
+
+    // In the file as the program has always kept them.
+    SettingsStore store(storeFile());
+    SettingsStore::Value days;
+    ASSERT_EQ(store.readValue("Software\\Quorvel\\Version 2.5\\Count", "days", days),
+              SettingsStatus::Ok);
+    EXPECT_EQ(days.type, SettingsStore::Type::Text);
+    EXPECT_EQ(std::string(days.data.begin(), days.data.end()), std::string("1111100\0", 8));
 }
 
-TEST_F(SettingsCliTest, ListShowsValuesWithTypeAndDataAndSubkeys) {
-    ASSERT_EQ(settings({"set", "Options", "retWinSels", "--dword", "1"}).status, 0);
-    ASSERT_EQ(
-        settings({"set", "Options/WindowSels", "startWith", "--dword", "-1", "--force"}).status, 0);
-    ASSERT_EQ(settings({"set", "Options\\WindowSels", "calDateLeft", "--dword", "0x10"}).status, 0);
+TEST_F(SettingsCliTest, ListShowsWhatTheProgramReadsAndMarksHowItCameAbout) {
+    ASSERT_EQ(settings({"set", "selections.start-with", "2"}).status, 0);
+    ASSERT_EQ(settings({"set", "selections.date-left", "2024-07-01"}).status, 0);
+    ASSERT_EQ(settings({"set", "selections.plus-minus", "-1", "--force"}).status, 0);
+    ASSERT_EQ(settings({"set", "selections.current-date-left", "7", "--force"}).status, 0);
     {
         SettingsStore store(storeFile());
-        SettingsStore::KeyId id = 0;
-        ASSERT_EQ(store.findKey("Software\\Quorvel\\Version 2.5\\Options", id), 0);
-        const std::uint8_t bytes[] = {0x01, 0xff};
-        ASSERT_EQ(store.writeValue(id, "odd", REG_BINARY, bytes), 0);
+        const SettingsStore::Value odd{"odd", SettingsStore::Type::Binary, {0x01, 0xff}};
+        ASSERT_EQ(
+            store.writeValues("Software\\Quorvel\\Version 2.5\\Options\\WindowSels", {&odd, 1}),
+            SettingsStatus::Ok);
     }
 
-    const Outcome options = settings({"list", "Options"});
-    EXPECT_EQ(options.status, 0) << options.err;
-    EXPECT_EQ(options.out, "[Software\\Quorvel\\Version 2.5\\Options]\n"
-                           "odd\tREG_BINARY\thex:01,ff\n"
-                           "retWinSels\tREG_DWORD\t1\n"
-                           "WindowSels\\\n");
-    const Outcome sels = settings({"list", "options/windowsels/"});
-    EXPECT_EQ(sels.out, "[Software\\Quorvel\\Version 2.5\\Options\\WindowSels]\n"
-                        "calDateLeft\tREG_DWORD\t16\n"
-                        "startWith\tREG_DWORD\t4294967295\t(read as the default)\n");
-    const Outcome product = settings({"list"});
-    EXPECT_EQ(product.out, "[Software\\Quorvel\\Version 2.5]\nOptions\\\n");
+    const Outcome list = settings({"list", "selections"});
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, "selections.current-date-left\ton\t(stored 7; expected on or off)\n"
+                        "selections.current-date-right\ton\t(default)\n"
+                        "selections.date-left\t2024-07-01\n"
+                        "selections.date-right\tnone\t(default)\n"
+                        "selections.start-with\t2\n"
+                        "selections.plus-minus\t0\t(stored -1, read as the default)\n"
+                        "selections.amount\t0\t(default)\n"
+                        "selections:odd\thex:01,ff\t(not read by the program)\n");
+
+    const Outcome all = settings({"list"});
+    EXPECT_EQ(all.status, 0) << all.err;
+    EXPECT_NE(all.out.find("count.days\t1111111\t(default)\n"), std::string::npos);
+    EXPECT_NE(all.out.find("options.week-start\tthe locale's\t(default)\n"), std::string::npos);
+    EXPECT_NE(all.out.find("options.zoom\t100\t(default)\n"), std::string::npos);
+    EXPECT_NE(all.out.find("location.width\tthe frame's default width\t(default)\n"),
+              std::string::npos);
+    EXPECT_NE(all.out.find("tips.calc1\ton\t(default)\n"), std::string::npos);
+    EXPECT_NE(all.out.find("selections.start-with\t2\n"), std::string::npos);
 }
 
-// What the program reads must be stored in its type and form; anything else is refused,
+// What the program reads must be given in the form it writes; anything else is refused,
 // names what was expected and stores nothing, unless forced.
 TEST_F(SettingsCliTest, SetRefusesWhatTheProgramWouldMisread) {
     struct Row {
-        std::vector<std::string> args;
+        const char* name;
+        const char* value;
         const char* expected;
     };
     // clang-format off
     const Row refused[] = {
-        {{"Count", "hol", "--string", "0"}, "Count hol takes --dword 0 or 1"},
-        {{"Count", "days", "--string", "11111"}, "--string of seven characters 0 or 1"},
-        {{"Count", "days", "--string", "11111000"}, "--string of seven characters 0 or 1"},
-        {{"Count", "days", "--dword", "1"}, "--string of seven characters 0 or 1"},
-        {{"count", "LATE", "--dword", "2"}, "late takes --dword 0 or 1"},
-        {{"Count", "skip", "--dword", "3"}, "--dword from 0 to 2"},
-        {{"Calc", "sel", "--dword", "-1"}, "--dword from 0 to 3"},
-        {{"Copy", "format", "--dword", "18"}, "--dword from 0 to 17"},
-        {{"Options/WindowSels", "calDateLeft", "--dword", "820808"}, "--dword from 0 to 820807, or 1000000 for no saved date"},
-        {{"Options/WindowSels", "calcAmt", "--dword", "1000000"}, "--dword from 0 to 999999"},
-        {{"Location", "w", "--dword", "-1"}, "--dword from 0 to 2147483647"},
-        {{"Display", "DPI", "--dword", "0"}, "--dword from 1 to 2147483647"},
-        {{"Tips", "calc1", "--string", "off"}, "--dword with any number"},
+        {"count.holidays",        "0",          "count.holidays takes on or off"},
+        {"count.days",            "11111",      "seven characters 0 or 1, Monday first"},
+        {"count.days",            "11111000",   "seven characters 0 or 1, Monday first"},
+        {"count.skip",            "3",          "a number from 0 to 2"},
+        {"count.roll",            "forward",    "none, following, preceding, modified-following or modified-preceding"},
+        {"calc.unit",             "-1",         "a number from 0 to 3"},
+        {"copy.format",           "18",         "a number from 0 to 17, or none"},
+        {"selections.date-left",  "1752-09-13", "a date from 1752-09-14 to 3999-12-31, or none"},
+        {"selections.amount",     "1000000",    "a number from 0 to 999999"},
+        {"location.width",        "-1",         "a number from 0 to 2147483647"},
+        {"display.dpi",           "0",          "a number from 1 to 2147483647"},
+        {"options.week-start",    "Monday",     "sunday or monday"},
+        {"options.zoom",          "175",        "100, 125, 150, 200 or desktop"},
+        {"tips.calc1",            "0",          "on or off"},
     };
     // clang-format on
     for (const Row& row : refused) {
-        std::vector<std::string> args = {"set"};
-        args.insert(args.end(), row.args.begin(), row.args.end());
-        const Outcome run = settings(args);
-        EXPECT_EQ(run.status, 1) << row.args[0] << " " << row.args[1];
+        const Outcome run = settings({"set", row.name, row.value});
+        EXPECT_EQ(run.status, 1) << row.name << " " << row.value;
         EXPECT_NE(run.err.find(row.expected), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("--force"), std::string::npos) << run.err;
-        EXPECT_EQ(settings({"get", row.args[0], row.args[1]}).status, 1) << "stored anyway";
     }
-    const std::vector<std::vector<std::string>> accepted = {
-        {"Count", "days", "--string", "1111100"},
-        {"Count", "skip", "--dword", "2"},
-        {"Options/WindowSels", "calDateLeft", "--dword", "1000000"},
-        {"Location", "x", "--dword", "-20"},
-        {"Tips", "print", "--dword", "7"},
-        {"Count", "notRead", "--string", "anything"},
-        {"Elsewhere", "hol", "--string", "yes"},
+    EXPECT_FALSE(std::filesystem::exists(storeFile())) << "stored anyway";
+
+    const std::vector<std::pair<std::string, std::string>> accepted = {
+        {"count.days", "1111100"},
+        {"count.skip", "2"},
+        {"count.roll", "modified-following"},
+        {"copy.format", "none"},
+        {"selections.date-left", "none"},
+        {"selections.date-right", "3999-12-31"},
+        {"location.x", "-20"},
+        {"options.zoom", "desktop"},
+        {"options.date-order", "dmy"},
+        {"tips.print", "off"},
     };
-    for (auto args : accepted) {
-        args.insert(args.begin(), "set");
-        const Outcome run = settings(args);
-        EXPECT_EQ(run.status, 0) << args[1] << " " << args[2] << ": " << run.err;
+    for (const auto& [name, value] : accepted) {
+        const Outcome run = settings({"set", name, value});
+        EXPECT_EQ(run.status, 0) << name << " " << value << ": " << run.err;
+        EXPECT_EQ(settings({"get", name}).out, value + "\n");
     }
 }
 
-TEST_F(SettingsCliTest, ForcedValuesAreStoredAndMarkedInTheList) {
-    ASSERT_EQ(settings({"set", "Count", "hol", "--string", "0", "--force"}).status, 0);
-    ASSERT_EQ(settings({"set", "Count", "days", "--string", "11111111", "--force"}).status, 0);
-    ASSERT_EQ(settings({"set", "Count", "late", "--dword", "0"}).status, 0);
+TEST_F(SettingsCliTest, ForcedValuesAreStoredAndReadAsTheProgramReadsThem) {
+    ASSERT_EQ(settings({"set", "count.holidays", "48", "--force"}).status, 0);
+    ASSERT_EQ(settings({"set", "count.days", "11111111", "--force"}).status, 0);
+    ASSERT_EQ(settings({"set", "count.late", "off"}).status, 0);
 
-    const Outcome list = settings({"list", "Count"});
-    EXPECT_EQ(list.out, "[Software\\Quorvel\\Version 2.5\\Count]\n"
-                        "days\tREG_SZ\t11111111\t(read as the default)\n"
-                        "hol\tREG_SZ\t0\t(expected --dword 0 or 1)\n"
-                        "late\tREG_DWORD\t0\n");
-    // As marked: the text "0" reads as on, and the long days text as every weekday.
-    xdg::setConfigDirOverride(configDir());
-    const CountCriteria criteria = readStoredCountCriteria();
-    xdg::setConfigDirOverride({});
+    const Outcome list = settings({"list", "count"});
+    EXPECT_NE(list.out.find("count.days\t1111111\t(stored \"11111111\", read as the default)\n"),
+              std::string::npos)
+        << list.out;
+    EXPECT_NE(list.out.find("count.holidays\ton\t(stored 48; expected on or off)\n"),
+              std::string::npos)
+        << list.out;
+    EXPECT_NE(list.out.find("count.late\toff\n"), std::string::npos) << list.out;
+    const CountCriteria criteria = storedCriteria();
     EXPECT_EQ(criteria.hol, 1);
     EXPECT_EQ(criteria.includedDays, 7);
     EXPECT_EQ(criteria.late, 0);
 }
 
-TEST_F(SettingsCliTest, DeleteRemovesAValueOrAKeyWithEverythingBelow) {
-    ASSERT_EQ(settings({"set", "Count", "days", "--string", "1111111"}).status, 0);
-    ASSERT_EQ(settings({"set", "Count", "hol", "--dword", "0"}).status, 0);
-    ASSERT_EQ(settings({"set", "Options/WindowSels", "calcAmt", "--dword", "5"}).status, 0);
+TEST_F(SettingsCliTest, DeleteGoesBackToTheDefault) {
+    ASSERT_EQ(settings({"set", "count.days", "1111100"}).status, 0);
+    ASSERT_EQ(settings({"set", "count.holidays", "off"}).status, 0);
+    ASSERT_EQ(settings({"set", "options.prompt-close", "off"}).status, 0);
+    ASSERT_EQ(settings({"set", "selections.amount", "5"}).status, 0);
+    ASSERT_EQ(settings({"set", "tips.rcal1", "off"}).status, 0);
 
-    EXPECT_EQ(settings({"delete", "Count", "days"}).status, 0);
-    EXPECT_EQ(settings({"get", "Count", "days"}).status, 1);
-    EXPECT_EQ(settings({"get", "Count", "hol"}).out, "0\n");
-    EXPECT_EQ(settings({"delete", "Options"}).status, 0);
-    EXPECT_EQ(settings({"list", "Options/WindowSels"}).status, 1);
-    EXPECT_EQ(settings({"list"}).out, "[Software\\Quorvel\\Version 2.5]\nCount\\\n");
-}
+    EXPECT_EQ(settings({"delete", "count.days"}).status, 0);
+    EXPECT_EQ(settings({"get", "count.days"}).out, "1111111\n");
+    EXPECT_EQ(settings({"get", "count.holidays"}).out, "off\n");
+    EXPECT_EQ(settings({"delete", "count.days"}).status, 0) << "nothing left to delete";
+    EXPECT_EQ(settings({"set", "tips.rcal1", "on"}).status, 0); // shown again: its value goes
+    EXPECT_EQ(settings({"get", "tips.rcal1"}).out, "on\n");
 
-TEST_F(SettingsCliTest, MissingKeysAndValuesAreRefused) {
-    ASSERT_EQ(settings({"set", "Count", "hol", "--dword", "1"}).status, 0);
-    const std::vector<std::vector<std::string>> cases = {
-        {"list", "Copy"},   {"get", "Copy", "format"},   {"get", "Count", "days"},
-        {"delete", "Copy"}, {"delete", "Count", "days"},
-    };
-    for (const auto& args : cases) {
-        const Outcome run = settings(args);
-        EXPECT_EQ(run.status, 1) << args[0] << " " << args[1];
-        EXPECT_NE(run.err.find("not found"), std::string::npos) << run.err;
-        EXPECT_EQ(run.out, "");
-    }
+    // A group's own values only: the selections kept under the options stay.
+    EXPECT_EQ(settings({"delete", "options"}).status, 0);
+    EXPECT_EQ(settings({"get", "options.prompt-close"}).out, "on\n");
+    EXPECT_EQ(settings({"get", "selections.amount"}).out, "5\n");
 }
 
 TEST_F(SettingsCliTest, UsageErrors) {
     const std::vector<std::vector<std::string>> cases = {
         {},
-        {"rename", "Count"},
-        {"get", "Count"},
-        {"list", "Count", "days"},
+        {"rename", "count.days"},
+        {"get"},
+        {"get", "count.days", "1111111"},
+        {"list", "count", "days"},
         {"delete"},
+        {"set", "count.days"},
+        {"set", "count.days", "1111111", "extra"},
+        {"get", "count.hol"},
         {"set", "Count", "days"},
-        {"set", "Count", "days", "--dword", "1", "--string", "x"},
-        {"set", "Count", "hol", "--dword", "12x"},
-        {"set", "Count", "hol", "--dword", "4294967296"},
-        {"set", "Count", "hol", "--dword", "-2147483649"},
-        {"get", "Count", "hol", "--dword", "1"},
-        {"list", "Count", "--force"},
+        {"list", "Options/WindowSels"},
+        {"delete", "nothing"},
+        {"get", "count.days", "--force"},
         {"list", "--config-dir"},
         {"list", "--config-dir="},
     };
@@ -200,60 +224,80 @@ TEST_F(SettingsCliTest, UsageErrors) {
         EXPECT_EQ(run.status, 2) << line;
         EXPECT_NE(run.err.find("\nTry 'quorvel settings"), std::string::npos) << line << run.err;
     }
+    EXPECT_NE(settings({"get", "count.hol"}).err.find("`quorvel settings list` names them"),
+              std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(configDir()));
 }
 
 TEST_F(SettingsCliTest, TheStoreMovesWithOptionOrEnvironmentElseFollowsXdg) {
-    ASSERT_EQ(settings({"set", "Calc", "sel", "--dword", "1"}).status, 0);
+    ASSERT_EQ(settings({"set", "calc.unit", "1"}).status, 0);
     EXPECT_TRUE(std::filesystem::exists(storeFile()));
 
     const std::string option = m_dir.file("option");
-    ASSERT_EQ(settings({"set", "Calc", "sel", "--dword", "2", "--config-dir", option}).status, 0);
+    ASSERT_EQ(settings({"set", "calc.unit", "2", "--config-dir", option}).status, 0);
     EXPECT_TRUE(std::filesystem::exists(option + "/settings.db"));
-    EXPECT_EQ(settings({"get", "Calc", "sel", "--config-dir=" + option}).out, "2\n");
-    EXPECT_EQ(settings({"get", "Calc", "sel"}).out, "1\n");
+    EXPECT_EQ(settings({"get", "calc.unit", "--config-dir=" + option}).out, "2\n");
+    EXPECT_EQ(settings({"get", "calc.unit"}).out, "1\n");
 
     const Outcome xdg =
-        quorvel({"settings", "set", "Calc", "sel", "--dword", "3"}, {{"QUORVEL_CONFIG_DIR", ""}});
+        quorvel({"settings", "set", "calc.unit", "3"}, {{"QUORVEL_CONFIG_DIR", ""}});
     EXPECT_EQ(xdg.status, 0) << xdg.err;
     EXPECT_TRUE(std::filesystem::exists(m_dir.file("xdg/Quorvel/settings.db")));
-    const Outcome home = quorvel({"settings", "set", "Calc", "sel", "--dword", "3"},
+    const Outcome home = quorvel({"settings", "set", "calc.unit", "3"},
                                  {{"QUORVEL_CONFIG_DIR", ""}, {"XDG_CONFIG_HOME", "relative"}});
     EXPECT_EQ(home.status, 0) << home.err;
     EXPECT_TRUE(std::filesystem::exists(m_dir.file("home/.config/Quorvel/settings.db")));
 }
 
+// Refused with its path and reason by every command that reads it, and never written into.
 TEST_F(SettingsCliTest, ADamagedStoreIsReportedAndLeftAlone) {
     std::filesystem::create_directories(configDir());
+    ASSERT_EQ(settings({"set", "count.holidays", "off"}).status, 0);
+    ASSERT_EQ(settings({"set", "calc.unit", "2"}).status, 0);
+    ASSERT_EQ(runForeignSql(storeFile(), "PRAGMA wal_checkpoint(TRUNCATE)"), "");
+    ASSERT_TRUE(swapCellsOfALeafPage(storeFile()));
+    const std::string swapped = slurp(storeFile());
     const std::string garbage = "this was never a settings store\n";
-    std::ofstream(storeFile(), std::ios::binary) << garbage;
 
-    const Outcome list = settings({"list"});
-    EXPECT_EQ(list.status, 1);
-    EXPECT_NE(list.err.find("damaged"), std::string::npos) << list.err;
-    EXPECT_NE(list.err.find(storeFile() + ": file is not a database\n"), std::string::npos)
-        << list.err;
-    EXPECT_EQ(settings({"set", "Count", "hol", "--dword", "0"}).status, 1);
-    EXPECT_EQ(slurp(storeFile()), garbage);
+    for (const std::string& damage : {swapped, garbage}) {
+        std::ofstream(storeFile(), std::ios::binary | std::ios::trunc) << damage;
+        const std::vector<std::vector<std::string>> readers = {
+            {"settings", "list"},
+            {"settings", "get", "count.holidays"},
+            {"settings", "set", "count.late", "off"},
+            {"settings", "delete", "count.holidays"},
+            {"count", "--from", "2000-01-01", "--to", "2000-01-11"},
+            {"calc", "--start", "2000-01-07", "--plus", "5", "--unit", "days"},
+            {"format", "2000-09-29"},
+        };
+        for (const auto& args : readers) {
+            const Outcome run = quorvel(args);
+            EXPECT_EQ(run.status, 1) << args[0] << " " << args[1];
+            EXPECT_NE(run.err.find(storeFile() + ": "), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find("damaged"), std::string::npos) << run.err;
+            EXPECT_EQ(run.out, "") << args[0] << " " << args[1];
+        }
+        EXPECT_TRUE(slurp(storeFile()) == damage);
+    }
 }
 
 TEST_F(SettingsCliTest, AStoreFromSomeoneElseRunsNothingOfItsOwn) {
-    ASSERT_EQ(settings({"set", "Count", "hol", "--dword", "0"}).status, 0);
+    ASSERT_EQ(settings({"set", "count.holidays", "off"}).status, 0);
     ASSERT_EQ(runForeignSql(storeFile(),
                             "CREATE TRIGGER a AFTER INSERT ON vals BEGIN DELETE FROM vals; END;"
                             "CREATE TRIGGER u AFTER UPDATE ON vals BEGIN DELETE FROM vals; END"),
               "");
-    const Outcome set = settings({"set", "Count", "late", "--dword", "0"});
+    const Outcome set = settings({"set", "count.late", "off"});
     EXPECT_EQ(set.status, 0) << set.err;
-    EXPECT_EQ(settings({"set", "Count", "hol", "--dword", "1"}).status, 0);
-    EXPECT_EQ(settings({"get", "Count", "late"}).out, "0\n");
-    EXPECT_EQ(settings({"get", "Count", "hol"}).out, "1\n");
+    EXPECT_EQ(settings({"set", "count.holidays", "on"}).status, 0);
+    EXPECT_EQ(settings({"get", "count.late"}).out, "off\n");
+    EXPECT_EQ(settings({"get", "count.holidays"}).out, "on\n");
 
     ASSERT_EQ(runForeignSql(storeFile(), "ALTER TABLE vals RENAME TO kept;"
                                          "CREATE VIEW vals AS SELECT * FROM kept"),
               "");
     const std::string before = slurp(storeFile());
-    const Outcome refused = settings({"set", "Count", "hol", "--dword", "0"});
+    const Outcome refused = settings({"set", "count.holidays", "off"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("damaged"), std::string::npos) << refused.err;
     EXPECT_TRUE(slurp(storeFile()) == before);

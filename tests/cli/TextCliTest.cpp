@@ -39,7 +39,7 @@ TEST_F(TextCliTest, FormatPrintsTheCopyTextOfEachFormat) {
 
 TEST_F(TextCliTest, FormatTakesTheStoredCopyFormatWhenNoneIsGiven) {
     EXPECT_EQ(quorvel({"format", "1752-09-14"}).out, "Thursday, September 14, 1752\n");
-    ASSERT_EQ(quorvel({"settings", "set", "Copy", "format", "--dword", "8"}).status, 0);
+    ASSERT_EQ(quorvel({"settings", "set", "copy.format", "8"}).status, 0);
     EXPECT_EQ(quorvel({"format", "1752-09-14"}).out, "1752/9/14\n");
 }
 

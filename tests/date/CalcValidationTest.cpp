@@ -60,7 +60,8 @@ TEST(CalcValidation, OrderAndMessages) {
         {"years over the limit", request(L, P, 3, "2248"), all, Outcome::Refused, 436, CalcIcon::Stop, CalcFocus::AmountSelectAll, 0},
         {"only six characters are read", request(L, P, 0, "1234567"), all, Outcome::Passed, 0, CalcIcon::None, CalcFocus::None, 123456},
         {"digits end at the first other character", request(L, P, 0, "12ab"), all, Outcome::Passed, 0, CalcIcon::None, CalcFocus::None, 12},
-        {"unknown unit reaches the engine", request(L, P, 7, "999999"), all, Outcome::Passed, 0, CalcIcon::None, CalcFocus::None, 999999},
+        {"no unit with an amount: focus only", request(L, P, -1, "5"), all, Outcome::Refused, 0, CalcIcon::None, CalcFocus::Amount, 0},
+        {"unknown unit with an amount: focus only", request(L, P, 7, "999999", false), all, Outcome::Refused, 0, CalcIcon::None, CalcFocus::Amount, 0},
     };
     // clang-format on
     for (const Row& row : rows) {

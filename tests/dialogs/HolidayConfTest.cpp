@@ -6,7 +6,7 @@
 #include "dialogs/HolidayDefs.h"
 #include "holidays/expansion/HolidayCalendar.h"
 #include "holidays/storage/HolidayStore.h"
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 
 #include <QListView>
 #include <QPointer>
@@ -46,14 +46,14 @@ protected:
     ScriptedMessageBox m_boxes;
     std::unique_ptr<HolidayStore> m_store = openTable();
     HolidayStore& m_db = *m_store;
-    RegCtl m_reg;
+    Settings m_userSettings;
     HolidayCalendar m_calendar;
 };
 
 TEST_F(HolidayConfTest, ListsTheConflictsInOrderAcrossAnExtentOf800Pixels) {
     const ConflictList& conflicts = twoConflicts();
     ASSERT_EQ(conflicts.count(), 2u);
-    HolidayConf dialog(nullptr, conflicts, m_db, m_reg);
+    HolidayConf dialog(nullptr, conflicts, m_db, m_userSettings);
     dialog.show();
     settle();
     EXPECT_EQ(dialog.windowTitle(), "Holiday Conflicts");
@@ -73,7 +73,7 @@ TEST_F(HolidayConfTest, AHugeListOpensWithEveryRowReachable) {
         add(base, "Same", 1753, 3999);
     const ConflictList& conflicts = load();
     ASSERT_GT(conflicts.count(), 220000u);
-    HolidayConf dialog(nullptr, conflicts, m_db, m_reg);
+    HolidayConf dialog(nullptr, conflicts, m_db, m_userSettings);
     dialog.show();
     settle();
     QListView* list = dialog.list();
@@ -110,7 +110,7 @@ TEST_F(HolidayConfTest, EachPressOpensOneMoreDefinitionsWindowAndAllCloseWithThe
         EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
         dialog.closeButton()->click();
     });
-    HolidayConf::showConflicts(nullptr, conflicts, m_db, m_reg);
+    HolidayConf::showConflicts(nullptr, conflicts, m_db, m_userSettings);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_TRUE(opened[1].isNull());
 }
@@ -119,7 +119,7 @@ TEST_F(HolidayConfTest, HelpAsksForTheConflictsTopic) {
     int asked = 0;
     DialogHelp help;
     help.topic = [&](int context) { asked = context; };
-    HolidayConf dialog(nullptr, twoConflicts(), m_db, m_reg, help);
+    HolidayConf dialog(nullptr, twoConflicts(), m_db, m_userSettings, help);
     dialog.show();
     QTest::mouseClick(dialog.helpButton(), Qt::LeftButton);
     EXPECT_EQ(asked, 259);

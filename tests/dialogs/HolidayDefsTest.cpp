@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 #include "holidays/storage/HolidayStore.h"
 #include "platform/qt/ScreenMetrics.h"
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -28,7 +28,7 @@ protected:
         ASSERT_EQ(m_db.insert(row).outcome, HolidayStore::Insert::Stored);
     }
     std::unique_ptr<HolidayDefs> open() {
-        auto dialog = std::make_unique<HolidayDefs>(nullptr, m_db, m_reg);
+        auto dialog = std::make_unique<HolidayDefs>(nullptr, m_db, m_userSettings);
         dialog->show();
         settle();
         return dialog;
@@ -57,7 +57,7 @@ protected:
     ScriptedMessageBox m_boxes;
     std::unique_ptr<HolidayStore> m_store = openTable();
     HolidayStore& m_db = *m_store;
-    RegCtl m_reg;
+    Settings m_userSettings;
 };
 
 TEST_F(HolidayDefsTest, ListsEveryDefinitionInTableOrderUnderTheSevenHeadings) {
@@ -162,7 +162,7 @@ TEST_F(HolidayDefsTest, SizesHorizontallyBetweenItsColumnsAndItsList) {
 TEST_F(HolidayDefsTest, ASettingsFailureOnCloseIsShownAndTheWindowStillCloses) {
     const std::filesystem::path broken = m_dir.path() / "broken.db";
     std::ofstream(broken, std::ios::binary) << std::string(4096, 'x');
-    RegCtl reg(broken);
+    Settings reg(broken);
     HolidayDefs dialog(nullptr, m_db, reg);
     dialog.show();
     QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
@@ -181,7 +181,7 @@ TEST_F(HolidayDefsTest, TheViewCommandShowsTheListModally) {
         modal = dialog.isModal();
         dialog.closeButton()->click();
     });
-    HolidayDefs::showDefinitions(nullptr, m_db, m_reg);
+    HolidayDefs::showDefinitions(nullptr, m_db, m_userSettings);
     EXPECT_TRUE(modal);
 }
 

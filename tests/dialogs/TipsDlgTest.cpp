@@ -2,7 +2,7 @@
 
 #include "ScriptedMessageBox.h"
 #include "TempDir.h"
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 #include "settings/TipsSettings.h"
 
 #include <QCheckBox>
@@ -16,36 +16,36 @@ namespace {
 class TipsDlgTest : public ::testing::Test {
 protected:
     testing::TempDir m_dir;
-    RegCtl m_reg{m_dir.path() / "settings.db"};
+    Settings m_userSettings{m_dir.path() / "settings.db"};
     testing::ScriptedMessageBox m_boxes;
 };
 
 TEST_F(TipsDlgTest, ANoticeHasOneCloseButtonAndItsTickSwitchesThePromptOff) {
-    TipsDlg dialog(nullptr, 3, &m_reg, 491, TipsDlg::Buttons::Close);
+    TipsDlg dialog(nullptr, 3, &m_userSettings, 491, TipsDlg::Buttons::Close);
     EXPECT_EQ(dialog.windowTitle(), "Print Request");
     EXPECT_EQ(dialog.yesButton()->text(), "Close");
     EXPECT_TRUE(dialog.noButton()->isHidden());
     dialog.dontShowAgain()->setChecked(true);
     QTest::mouseClick(dialog.yesButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(isTipSwitchedOff(m_reg, "print"));
+    EXPECT_TRUE(isTipSwitchedOff(m_userSettings, Setting::TipPrint));
     EXPECT_TRUE(m_boxes.shown().empty()); // both pictures were there
 }
 
 TEST_F(TipsDlgTest, NoAndEscapeStoreNothingEvenWhenTicked) {
-    TipsDlg dialog(nullptr, 2, &m_reg, 476, TipsDlg::Buttons::YesNo);
+    TipsDlg dialog(nullptr, 2, &m_userSettings, 476, TipsDlg::Buttons::YesNo);
     EXPECT_EQ(dialog.yesButton()->text(), "Yes");
     EXPECT_FALSE(dialog.noButton()->isHidden());
     dialog.dontShowAgain()->setChecked(true);
     QTest::mouseClick(dialog.noButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 
-    TipsDlg again(nullptr, 2, &m_reg, 476, TipsDlg::Buttons::YesNo);
+    TipsDlg again(nullptr, 2, &m_userSettings, 476, TipsDlg::Buttons::YesNo);
     again.dontShowAgain()->setChecked(true);
     again.show();
     QTest::keyClick(&again, Qt::Key_Escape);
     EXPECT_EQ(again.result(), QDialog::Rejected);
-    EXPECT_FALSE(isTipSwitchedOff(m_reg, "rcal1"));
+    EXPECT_FALSE(isTipSwitchedOff(m_userSettings, Setting::TipRcal1));
 }
 
 TEST(TipsDlgText, PromptTextsByIndexAndAnUnknownIndex) {

@@ -1,6 +1,5 @@
 """Closing, the instance limit and the year spin, through the window's own message boxes."""
 
-import datetime
 import time
 
 from conftest import RADIO
@@ -21,13 +20,11 @@ def test_exit_prompt_cancel_keeps_running_and_ok_exits_storing_selections(sessio
     window.menu("File", "Exit")
     window.answer("Close", "OK")
     assert window.exit_code() == 0
-    stored = dict(line.split("\t")[::2] for line in
-                  session.cli("settings", "list", "Options/WindowSels").stdout.splitlines()[1:]
-                  if line)
-    earliest = datetime.date(1752, 9, 14)
-    assert stored["startWith"] == "2"
-    assert stored["calDateLeft"] == str((datetime.date(2024, 7, 1) - earliest).days)
-    assert stored["calDateRight"] == str((datetime.date(2024, 7, 31) - earliest).days)
+    stored = dict(line.split("\t")[:2] for line in
+                  session.cli("settings", "list", "selections").stdout.splitlines() if line)
+    assert stored["selections.start-with"] == "2"
+    assert stored["selections.date-left"] == "2024-07-01"
+    assert stored["selections.date-right"] == "2024-07-31"
 
 
 def test_fourth_window_is_refused_with_status_18(session):

@@ -45,6 +45,8 @@ TEST(IcsCalendar, ReadsWhatCalendarProgramsWriteAndRefusesTheRest) {
         {"\r\n  " + crlf + "\r\n\r\n", "/1"},         // blank lines around
         {twoCalendars, "/2"},
         {calendarText("X-FOO:bar\nGARBAGE LINE"), "/0"}, // libical's own errors are no refusal
+        // Read one event at a time: an alarm inside, a folded line that reads like an end.
+        {calendarText("BEGIN:VEVENT\nDTSTART;VALUE=DATE:20250101\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-PT15M\nEND:VALARM\nEND:VEVENT\n" + OneEvent), "/2"},
         {crlf.substr(0, crlf.size() / 2), "the file ends before its END:VCALENDAR line (is it cut short?)"},
         {"", "the file is not iCalendar (it does not begin with BEGIN:VCALENDAR)"},
         {std::string(std::size_t{10} << 20, 'x'), "the file is not iCalendar (it does not begin with BEGIN:VCALENDAR)"},
@@ -55,6 +57,12 @@ TEST(IcsCalendar, ReadsWhatCalendarProgramsWriteAndRefusesTheRest) {
     // clang-format on
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(outcome(text), expected) << text.substr(0, 60);
+    // A folded line that reads like an end does not end its event.
+    const testing::PlanTexts folded =
+        planTexts(calendarText("BEGIN:VEVENT\nSUMMARY:Fold\nDESCRIPTION:a\n END:VEVENT\n"
+                               "DTSTART;VALUE=DATE:20250101\nEND:VEVENT"),
+                  {2025, 2025});
+    EXPECT_EQ(folded.rows, (Texts{"2025-01-01 'Fold'"}));
 }
 
 TEST(IcsCalendar, AFoldedTenMegabyteSummaryIsReadAndCut) {

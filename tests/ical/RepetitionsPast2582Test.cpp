@@ -1,6 +1,8 @@
 #include "IcsTestSupport.h"
 #include "Python.h"
 #include "TempDir.h"
+#include "holidays/storage/RowList.h"
+#include "ical/HolidayImport.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,9 @@ TEST(RepetitionsPast2582, AreTheDatesDateutilGives) {
         {"20270104", "FREQ=YEARLY;BYWEEKNO=1;BYDAY=MO", {3990, 3999}},
         {"20261231", "FREQ=YEARLY;BYYEARDAY=-1,100", {2581, 2583}},
         {"20260301", "FREQ=YEARLY;INTERVAL=7;BYMONTH=3,9;BYDAY=1SU", {3900, 3999}},
+        // Years asked that begin inside libical's reach and end past it.
+        {"20260131", "FREQ=MONTHLY;INTERVAL=5", {2300, 2310}},
+        {"20260105", "FREQ=WEEKLY;INTERVAL=3;BYDAY=MO,FR", {2575, 2590}},
         // COUNT and UNTIL counted in the rule's own years, past the seam.
         {"20260101", "FREQ=DAILY;COUNT=300000", {2581, 2583}},
         {"20260101", "FREQ=DAILY;COUNT=300000", {2846, 2848}},
@@ -103,14 +108,26 @@ TEST(RepetitionsPast2582, AreTheDatesDateutilGives) {
 // A rule whose phase cannot be found again within the years libical follows is refused as a
 // whole, never half imported.
 TEST(RepetitionsPast2582, ThatCannotBeFollowedDropThePlan) {
-    const ical::IcsCalendar::Read read = ical::IcsCalendar::fromText(
+    const std::string text =
         calendarText("BEGIN:VEVENT\nSUMMARY:Millennium\nDTSTART;VALUE=DATE:20260701\n"
-                     "RRULE:FREQ=YEARLY;INTERVAL=1000;BYMONTH=7;BYMONTHDAY=1,2\nEND:VEVENT"));
+                     "RRULE:FREQ=YEARLY;INTERVAL=1000;BYMONTH=7;BYMONTHDAY=1,2\nEND:VEVENT");
+    const ical::IcsCalendar::Read read = ical::IcsCalendar::fromText(text);
     ASSERT_TRUE(read.calendar);
     ical::ImportPlan plan({2900, 3100});
     read.calendar->forEachEvent([&plan](const ical::IcsEvent& event) { plan.addEvent(event); });
     EXPECT_EQ(plan.limitReached(), ical::ImportPlan::Limit::Unexpandable);
     EXPECT_EQ(plan.unexpandableEvent(), "Millennium");
+
+    testing::TempDir dir;
+    const std::string file = dir.file("millennium.ics");
+    testing::writeFile(file, text);
+    const std::vector<HolidayRow> none;
+    RowList stored(none);
+    const ical::ImportResult result = ical::previewImport(stored, file, {2900, 3100});
+    EXPECT_TRUE(result.refused());
+    EXPECT_EQ(result.text(), "Nothing was imported: the repetitions of the event 'Millennium' "
+                             "cannot be expanded (its rule is one libical refuses, or it repeats "
+                             "too rarely to be followed past 2582)\n");
 }
 
 } // namespace

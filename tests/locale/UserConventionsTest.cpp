@@ -3,7 +3,7 @@
 #include "ScopedEnv.h"
 #include "TempDir.h"
 #include "settings/ConventionSettings.h"
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -67,12 +67,12 @@ TEST(UserConventions, TheEnvironmentNamesTheLocaleOfDates) {
 // The store over the locale, the command line over both, each convention on its own.
 TEST(UserConventions, StoredChoicesThenTheCommandLine) {
     testing::TempDir dir;
-    RegCtl reg(dir.path() / "settings.db");
+    Settings reg(dir.path() / "settings.db");
     const UserConventions german = localeConventions(std::string_view("de_DE.UTF-8"));
     EXPECT_EQ(withChoices(german, storedChoices(reg), {}).weekStart, WeekStart::Monday);
 
-    ASSERT_TRUE(writeWeekStart(reg, WeekStart::Sunday));
-    ASSERT_TRUE(writeDateOrder(reg, DateOrder::Ymd));
+    ASSERT_FALSE(writeWeekStart(reg, WeekStart::Sunday).failed());
+    ASSERT_FALSE(writeDateOrder(reg, DateOrder::Ymd).failed());
     const UserConventions stored = withChoices(german, storedChoices(reg), {});
     EXPECT_EQ(stored.weekStart, WeekStart::Sunday);
     EXPECT_EQ(stored.weekNumbering, WeekNumbering::Iso); // not stored: the locale's

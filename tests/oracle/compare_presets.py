@@ -51,6 +51,7 @@ SETS = {
     "in": (holidays.India, {}, False),
     "nz": (holidays.NewZealand, {}, True),
     "ch": (holidays.Switzerland, {}, False),
+    "jp": (holidays.Japan, {}, True),
 }
 SETS["au"] = (holidays.Australia, {}, True)
 for state in ["nsw", "vic", "qld", "sa", "wa", "tas", "nt", "act"]:

@@ -3,7 +3,6 @@
 #include "settings/FrameSettings.h"
 #include "settings/HolDefsSettings.h"
 #include "settings/MainDialogSettings.h"
-#include "settings/SettingsKeys.h"
 #include "settings/TipsSettings.h"
 
 #include <algorithm>
@@ -17,41 +16,41 @@ using Days = std::array<std::int32_t, 7>;
 using GroupSettingsTest = StoreFixture;
 
 TEST_F(GroupSettingsTest, FirstRunWithoutAStoreGivesEveryDefault) {
-    const auto settings = readMainDialogSettings(reg);
-    EXPECT_EQ(settings.count.days, (Days{1, 1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(settings.count.hol, 1);
-    EXPECT_EQ(settings.count.early, 0);
-    EXPECT_EQ(settings.count.late, 1);
-    EXPECT_EQ(settings.count.skipCode(), 0);
-    EXPECT_EQ(settings.count.allCount, 1);
-    EXPECT_FALSE(settings.options.sysTray);
-    EXPECT_FALSE(settings.options.retSystrayMin);
-    EXPECT_FALSE(settings.options.retWinSels);
-    EXPECT_TRUE(settings.options.promptClose);
-    EXPECT_FALSE(settings.options.splashMin);
-    EXPECT_FALSE(settings.options.onTop);
-    EXPECT_TRUE(settings.windowSels.curDateLeft);
-    EXPECT_TRUE(settings.windowSels.curDateRight);
-    EXPECT_EQ(settings.windowSels.calDateLeft, NoSavedDate);
-    EXPECT_EQ(settings.windowSels.calDateRight, NoSavedDate);
-    EXPECT_FALSE(restoredLeftDate(settings.options, settings.windowSels).isValid());
-    EXPECT_FALSE(restoredRightDate(settings.options, settings.windowSels).isValid());
-    EXPECT_EQ(settings.windowSels.startWith, 0);
-    EXPECT_EQ(settings.windowSels.plusMinus, 0);
-    EXPECT_EQ(settings.windowSels.calcAmt, 0);
-    EXPECT_EQ(settings.calc.sel, 0);
-    EXPECT_EQ(settings.actual.sel, 0);
-    EXPECT_EQ(settings.copy.format, 0);
+    const auto read = readMainDialogSettings(settings);
+    EXPECT_EQ(read.count.days, (Days{1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(read.count.hol, 1);
+    EXPECT_EQ(read.count.early, 0);
+    EXPECT_EQ(read.count.late, 1);
+    EXPECT_EQ(read.count.skipCode(), 0);
+    EXPECT_EQ(read.count.allCount, 1);
+    EXPECT_FALSE(read.options.sysTray);
+    EXPECT_FALSE(read.options.retSystrayMin);
+    EXPECT_FALSE(read.options.retWinSels);
+    EXPECT_TRUE(read.options.promptClose);
+    EXPECT_FALSE(read.options.splashMin);
+    EXPECT_FALSE(read.options.onTop);
+    EXPECT_TRUE(read.windowSels.curDateLeft);
+    EXPECT_TRUE(read.windowSels.curDateRight);
+    EXPECT_EQ(read.windowSels.calDateLeft, NoSavedDate);
+    EXPECT_EQ(read.windowSels.calDateRight, NoSavedDate);
+    EXPECT_FALSE(restoredLeftDate(read.options, read.windowSels).isValid());
+    EXPECT_FALSE(restoredRightDate(read.options, read.windowSels).isValid());
+    EXPECT_EQ(read.windowSels.startWith, 0);
+    EXPECT_EQ(read.windowSels.plusMinus, 0);
+    EXPECT_EQ(read.windowSels.calcAmt, 0);
+    EXPECT_EQ(read.calc.sel, 0);
+    EXPECT_EQ(read.actual.sel, 0);
+    EXPECT_EQ(read.copy.format, 0);
 
-    EXPECT_EQ(readDisplay(reg).dpi, 96);
-    const auto location = readLocation(reg, 96, 640, 480);
+    EXPECT_EQ(readDisplay(settings).dpi, 96);
+    const auto location = readLocation(settings, 96, 640, 480);
     EXPECT_EQ(location.x, 20);
     EXPECT_EQ(location.y, 20);
     EXPECT_EQ(location.w, 640);
     EXPECT_EQ(location.h, 480);
-    EXPECT_EQ(readHolDefs(reg, 96).widths, HolDefsSettings::DefaultWidths);
-    for (const char* tip : TipKeys)
-        EXPECT_FALSE(isTipSwitchedOff(reg, tip)) << tip;
+    EXPECT_EQ(readHolDefs(settings, 96).widths, HolDefsSettings::DefaultWidths);
+    for (const Setting tip : TipSettings)
+        EXPECT_FALSE(isTipSwitchedOff(settings, tip)) << settingName(settingDef(tip));
 
     EXPECT_TRUE(messages.shown().empty());
     EXPECT_FALSE(std::filesystem::exists(storeFile()));
@@ -61,7 +60,7 @@ TEST_F(GroupSettingsTest, DaysTexts) {
     struct Case {
         const char* name;
         const char* text;
-        DWORD byteCount;
+        std::uint32_t byteCount;
         Days days;
     };
     // clang-format off
@@ -76,8 +75,8 @@ TEST_F(GroupSettingsTest, DaysTexts) {
     };
     // clang-format on
     for (const auto& c : cases) {
-        putString(CountGroup.key, "days", c.text, c.byteCount);
-        const auto criteria = readCount(reg);
+        putString(SettingGroup::Count, "days", std::string_view(c.text, c.byteCount));
+        const auto criteria = readCount(settings);
         EXPECT_EQ(criteria.days, c.days) << c.name;
         EXPECT_EQ(criteria.includedDays, std::count(c.days.begin(), c.days.end(), 1)) << c.name;
     }
@@ -85,14 +84,14 @@ TEST_F(GroupSettingsTest, DaysTexts) {
 
 TEST_F(GroupSettingsTest, SkipIsOneValueOfThree) {
     struct Case {
-        DWORD stored;
+        std::uint32_t stored;
         std::int32_t skipSatSunHol;
         std::int32_t skipSunHol;
     };
     for (const Case c :
          {Case{0, 0, 0}, Case{1, 1, 0}, Case{2, 0, 1}, Case{3, 0, 0}, Case{0xFFFFFFFF, 0, 0}}) {
-        putDword(CountGroup.key, "skip", c.stored);
-        const auto criteria = readCount(reg);
+        putNumber(SettingGroup::Count, "skip", c.stored);
+        const auto criteria = readCount(settings);
         EXPECT_EQ(criteria.skipSatSunHol, c.skipSatSunHol) << c.stored;
         EXPECT_EQ(criteria.skipSunHol, c.skipSunHol) << c.stored;
     }
@@ -105,18 +104,15 @@ TEST_F(GroupSettingsTest, CountRoundTripsInItsStoredForm) {
     criteria.early = 1;
     criteria.late = 0;
     criteria.setSkipCode(2);
-    ASSERT_TRUE(writeCount(reg, criteria));
+    ASSERT_FALSE(writeCount(settings, criteria).failed());
 
-    ASSERT_EQ(reg.OpenKey(HKEY_CURRENT_USER, CountGroup.key, KEY_READ), 0);
-    std::array<char, 16> days{};
-    EXPECT_EQ(reg.QueryStringValue("days", days.data(), "", 16), 0);
-    EXPECT_EQ(std::string(days.data(), 8), std::string("1011100\0", 8));
-    DWORD skip = 0;
-    reg.QueryDwordValue("skip", &skip, 0);
-    EXPECT_EQ(skip, 2u);
-    reg.CloseKey();
+    const auto days = stored(SettingGroup::Count, "days");
+    EXPECT_EQ(days.type, SettingsStore::Type::Text);
+    EXPECT_EQ(std::string(days.data.begin(), days.data.end()), std::string("1011100\0", 8));
+    EXPECT_EQ(stored(SettingGroup::Count, "skip").type, SettingsStore::Type::Number);
+    EXPECT_EQ(storedNumber(SettingGroup::Count, "skip"), 2);
 
-    const auto back = readCount(reg);
+    const auto back = readCount(settings);
     EXPECT_EQ(back.days, criteria.days);
     EXPECT_EQ(back.hol, 0);
     EXPECT_EQ(back.early, 1);
@@ -129,31 +125,31 @@ TEST_F(GroupSettingsTest, CountRoundTripsInItsStoredForm) {
 TEST_F(GroupSettingsTest, SavedCalendarDates) {
     struct Case {
         const char* name;
-        DWORD stored;
+        std::uint32_t stored;
         std::uint32_t readAs;
         TDate opens; // invalid: today
     };
     const Case cases[] = {
         {"first supported day", 0, 0, TDate(14, 9, 1752)},
         {"last supported day", 820807, 820807, TDate(31, 12, 3999)},
-        {"one past the last", 820808, 820808, TDate()},
+        {"one past the last", 820808, NoSavedDate, TDate()},
         {"no saved date", NoSavedDate, NoSavedDate, TDate()},
-        {"negative", static_cast<DWORD>(-5), NoSavedDate, TDate()},
+        {"negative", static_cast<std::uint32_t>(-5), NoSavedDate, TDate()},
     };
     OptionsSettings options;
     options.retWinSels = true;
-    putDword(WindowSelsGroup.key, "curDateLeft", 0);
+    putNumber(SettingGroup::WindowSels, "curDateLeft", 0);
     for (const auto& c : cases) {
-        putDword(WindowSelsGroup.key, "calDateLeft", c.stored);
-        const auto sels = readWindowSels(reg);
+        putNumber(SettingGroup::WindowSels, "calDateLeft", c.stored);
+        const auto sels = readWindowSels(settings);
         EXPECT_EQ(sels.calDateLeft, c.readAs) << c.name;
         EXPECT_EQ(restoredLeftDate(options, sels), c.opens) << c.name;
         EXPECT_FALSE(restoredRightDate(options, sels).isValid()) << c.name; // curDateRight on
     }
 
     // Retaining off, or the current-date option on, opens on today whatever was saved.
-    putDword(WindowSelsGroup.key, "calDateLeft", 100);
-    auto sels = readWindowSels(reg);
+    putNumber(SettingGroup::WindowSels, "calDateLeft", 100);
+    auto sels = readWindowSels(settings);
     EXPECT_TRUE(restoredLeftDate(options, sels).isValid());
     options.retWinSels = false;
     EXPECT_FALSE(restoredLeftDate(options, sels).isValid());
@@ -173,9 +169,11 @@ TEST_F(GroupSettingsTest, MainDialogCloseWritesItsStateWhateverRetWinSelsSays) {
     sels.plusMinus = 1;
     sels.calcAmt = calcAmtFromText("1234567x");
     sels.calDateLeft = savedDateOffset(TDate(4, 7, 1776));
-    ASSERT_TRUE(writeMainDialogClose(reg, ActualSettings{3}, CalcSettings{2}, sels));
+    for (const SettingsWrite& write :
+         writeMainDialogClose(settings, ActualSettings{3}, CalcSettings{2}, sels))
+        ASSERT_FALSE(write.failed());
 
-    const auto back = readMainDialogSettings(reg);
+    const auto back = readMainDialogSettings(settings);
     EXPECT_FALSE(back.options.retWinSels);
     EXPECT_EQ(back.actual.sel, 3);
     EXPECT_EQ(back.calc.sel, 2);
@@ -191,57 +189,56 @@ TEST_F(GroupSettingsTest, MainDialogCloseWritesItsStateWhateverRetWinSelsSays) {
 }
 
 TEST_F(GroupSettingsTest, ValuesTheProgramNeverWritesReadAsDefaults) {
-    putDword(CalcGroup.key, "sel", 4);
-    putDword(ActualGroup.key, "sel", static_cast<DWORD>(-1));
-    putDword(CopyGroup.key, "format", 12); // the copy format is not one: it is taken as stored
-    putDword(WindowSelsGroup.key, "startWith", 3);
-    putDword(OptionsGroup.key, "promptClose", 0);
-    putDword(OptionsGroup.key, "sysTray", 7); // any non-zero is on
-    const auto settings = readMainDialogSettings(reg);
-    EXPECT_EQ(settings.calc.sel, 0);
-    EXPECT_EQ(settings.actual.sel, 0);
-    EXPECT_EQ(settings.copy.format, 12);
-    EXPECT_EQ(settings.windowSels.startWith, 0);
-    EXPECT_FALSE(settings.options.promptClose);
-    EXPECT_TRUE(settings.options.sysTray);
+    putNumber(SettingGroup::Calc, "sel", 4);
+    putNumber(SettingGroup::Actual, "sel", static_cast<std::uint32_t>(-1));
+    putNumber(SettingGroup::Copy, "format",
+              12); // the copy format is not one: it is taken as stored
+    putNumber(SettingGroup::WindowSels, "startWith", 3);
+    putNumber(SettingGroup::Options, "promptClose", 0);
+    putNumber(SettingGroup::Options, "sysTray", 7); // any non-zero is on
+    const auto read = readMainDialogSettings(settings);
+    EXPECT_EQ(read.calc.sel, 4); // a list index is the list's to judge
+    EXPECT_EQ(read.actual.sel, -1);
+    EXPECT_EQ(read.copy.format, 12);
+    EXPECT_EQ(read.windowSels.startWith, 0);
+    EXPECT_FALSE(read.options.promptClose);
+    EXPECT_TRUE(read.options.sysTray);
 }
 
 TEST_F(GroupSettingsTest, ATipValueThatFitsSwitchesItsPromptOff) {
-    putDword(TipsGroup.key, "calc1", 1);
-    putDword(TipsGroup.key, "calc2", 0xFFFFFFFF);
-    putString(TipsGroup.key, "rcal1", "x");        // 2 bytes of another type still count
-    putString(TipsGroup.key, "print", "too long"); // 9 bytes do not fit: the prompt stays
-    EXPECT_TRUE(isTipSwitchedOff(reg, "calc1"));
-    EXPECT_TRUE(isTipSwitchedOff(reg, "calc2"));
-    EXPECT_TRUE(isTipSwitchedOff(reg, "rcal1"));
-    EXPECT_FALSE(isTipSwitchedOff(reg, "print"));
+    putNumber(SettingGroup::Tips, "calc1", 1);
+    putNumber(SettingGroup::Tips, "calc2", 0xFFFFFFFF);
+    putString(SettingGroup::Tips, "rcal1", "x");        // 2 bytes of another type still count
+    putString(SettingGroup::Tips, "print", "too long"); // 9 bytes do not fit: the prompt stays
+    EXPECT_TRUE(isTipSwitchedOff(settings, Setting::TipCalc1));
+    EXPECT_TRUE(isTipSwitchedOff(settings, Setting::TipCalc2));
+    EXPECT_TRUE(isTipSwitchedOff(settings, Setting::TipRcal1));
+    EXPECT_FALSE(isTipSwitchedOff(settings, Setting::TipPrint));
 
-    ASSERT_TRUE(switchTipOff(reg, "print"));
-    EXPECT_TRUE(isTipSwitchedOff(reg, "print"));
-    ASSERT_EQ(reg.OpenKey(HKEY_CURRENT_USER, TipsGroup.key, KEY_READ), 0);
-    DWORD stored = 9;
-    EXPECT_EQ(reg.QueryDwordValue("print", &stored, 9), 0);
-    EXPECT_EQ(stored, 0u);
+    ASSERT_FALSE(switchTipOff(settings, Setting::TipPrint).failed());
+    EXPECT_TRUE(isTipSwitchedOff(settings, Setting::TipPrint));
+    EXPECT_EQ(stored(SettingGroup::Tips, "print").type, SettingsStore::Type::Number);
+    EXPECT_EQ(storedNumber(SettingGroup::Tips, "print"), 0);
 }
 
 TEST_F(GroupSettingsTest, LocationIsIgnoredAfterTheScreenResolutionChanged) {
-    saveFramePlacement(reg, LocationSettings{300, 200, 900, 700}, 96);
+    saveFramePlacement(settings, LocationSettings{300, 200, 900, 700}, 96);
 
-    const auto same = readLocation(reg, 96, 640, 480);
+    const auto same = readLocation(settings, 96, 640, 480);
     EXPECT_EQ(same.x, 300);
     EXPECT_EQ(same.y, 200);
     EXPECT_EQ(same.w, 900);
     EXPECT_EQ(same.h, 700);
 
-    const auto changed = readLocation(reg, 120, 640, 480);
+    const auto changed = readLocation(settings, 120, 640, 480);
     EXPECT_EQ(changed.x, 20);
     EXPECT_EQ(changed.y, 20);
     EXPECT_EQ(changed.w, 640);
     EXPECT_EQ(changed.h, 480);
 
-    saveFramePlacement(reg, LocationSettings{20, 20, 640, 480}, 120);
-    EXPECT_EQ(readDisplay(reg).dpi, 120);
-    EXPECT_EQ(readLocation(reg, 120, 1, 1).w, 640);
+    saveFramePlacement(settings, LocationSettings{20, 20, 640, 480}, 120);
+    EXPECT_EQ(readDisplay(settings).dpi, 120);
+    EXPECT_EQ(readLocation(settings, 120, 1, 1).w, 640);
 }
 
 TEST_F(GroupSettingsTest, HolDefsScaleTheirDefaultsAtAnotherResolution) {
@@ -251,21 +248,21 @@ TEST_F(GroupSettingsTest, HolDefsScaleTheirDefaultsAtAnotherResolution) {
     EXPECT_EQ(scaledDefaultWidths(144), (Widths{204, 63, 105, 73, 73, 124, 300}));
 
     // No key yet, at 120 dpi.
-    EXPECT_EQ(readHolDefs(reg, 120).widths, scaledDefaultWidths(120));
+    EXPECT_EQ(readHolDefs(settings, 120).widths, scaledDefaultWidths(120));
 
     HolDefsSettings layout;
     layout.widths = {150, 40, 80, 50, 50, 90, 210};
     layout.x = 11;
     layout.y = 12;
     layout.w = 613;
-    ASSERT_TRUE(writeHolDefs(reg, layout, 96));
-    const auto same = readHolDefs(reg, 96);
+    ASSERT_FALSE(writeHolDefs(settings, layout, 96).failed());
+    const auto same = readHolDefs(settings, 96);
     EXPECT_EQ(same.widths, layout.widths);
     EXPECT_EQ(same.x, 11);
     EXPECT_EQ(same.y, 12);
     EXPECT_EQ(same.w, 613);
 
-    const auto changed = readHolDefs(reg, 120);
+    const auto changed = readHolDefs(settings, 120);
     EXPECT_EQ(changed.widths, scaledDefaultWidths(120));
     EXPECT_EQ(changed.x, 0);
     EXPECT_EQ(changed.y, 0);
@@ -273,9 +270,9 @@ TEST_F(GroupSettingsTest, HolDefsScaleTheirDefaultsAtAnotherResolution) {
 }
 
 TEST_F(GroupSettingsTest, MissingHolDefsValuesTakeUnscaledDefaults) {
-    putDword(HolDefsGroup.key, "DPI", 120);
-    putDword(HolDefsGroup.key, "Desc", 300);
-    const auto layout = readHolDefs(reg, 120);
+    putNumber(SettingGroup::HolDefs, "DPI", 120);
+    putNumber(SettingGroup::HolDefs, "Desc", 300);
+    const auto layout = readHolDefs(settings, 120);
     EXPECT_EQ(layout.widths[0], 300);
     EXPECT_EQ(layout.widths[1], 42);
     EXPECT_EQ(layout.widths[6], 200);
@@ -283,18 +280,18 @@ TEST_F(GroupSettingsTest, MissingHolDefsValuesTakeUnscaledDefaults) {
 
 TEST_F(GroupSettingsTest, OptionTogglesWriteZeroOrOne) {
     OptionsSettings options;
-    ASSERT_TRUE(toggleOption(reg, OptionId::SplashMin, options));
+    ASSERT_TRUE(toggleOption(settings, OptionId::SplashMin, options).flipped);
     EXPECT_TRUE(options.splashMin);
-    ASSERT_TRUE(toggleOption(reg, OptionId::PromptClose, options));
+    ASSERT_TRUE(toggleOption(settings, OptionId::PromptClose, options).flipped);
     EXPECT_FALSE(options.promptClose);
     options.onTop = true; // command 625 flips first, then writes
-    ASSERT_TRUE(writeOption(reg, OptionId::OnTop, options));
+    ASSERT_FALSE(writeOption(settings, OptionId::OnTop, options).failed());
 
     WindowSelsSettings sels;
-    ASSERT_TRUE(toggleOption(reg, WindowSelOption::CurDateRight, sels));
+    ASSERT_TRUE(toggleOption(settings, WindowSelOption::CurDateRight, sels).flipped);
     EXPECT_FALSE(sels.curDateRight);
 
-    const auto back = readMainDialogSettings(reg);
+    const auto back = readMainDialogSettings(settings);
     EXPECT_TRUE(back.options.splashMin);
     EXPECT_FALSE(back.options.promptClose);
     EXPECT_TRUE(back.options.onTop);
@@ -302,12 +299,8 @@ TEST_F(GroupSettingsTest, OptionTogglesWriteZeroOrOne) {
     EXPECT_FALSE(back.windowSels.curDateRight);
     EXPECT_TRUE(back.windowSels.curDateLeft);
 
-    ASSERT_EQ(reg.OpenKey(HKEY_CURRENT_USER, OptionsGroup.key, KEY_READ), 0);
-    DWORD stored = 9;
-    reg.QueryDwordValue("splashMin", &stored, 9);
-    EXPECT_EQ(stored, 1u);
-    reg.QueryDwordValue("promptClose", &stored, 9);
-    EXPECT_EQ(stored, 0u);
+    EXPECT_EQ(storedNumber(SettingGroup::Options, "splashMin"), 1);
+    EXPECT_EQ(storedNumber(SettingGroup::Options, "promptClose"), 0);
     EXPECT_TRUE(messages.shown().empty());
 }
 

@@ -2,7 +2,6 @@
 
 #include "StoreFixture.h"
 #include "settings/MainDialogSettings.h"
-#include "settings/SettingsKeys.h"
 
 namespace quorvel::testing {
 namespace {
@@ -35,13 +34,14 @@ TEST_F(OptionCommandsTest, EachStoredOptionTogglesAndSurvivesARestart) {
         SCOPED_TRACE(command);
         MainDialogSettings before;
         {
-            RegCtl run1(storeFile());
+            Settings run1(storeFile());
             before = readMainDialogSettings(run1);
             MainDialogSettings live = before;
-            ASSERT_TRUE(toggleStoredOption(run1, command, live.options, live.windowSels));
+            const auto toggle = toggleStoredOption(run1, command, live.options, live.windowSels);
+            ASSERT_TRUE(toggle && toggle->flipped);
             EXPECT_NE(storedFlag(live, command), storedFlag(before, command));
         }
-        RegCtl run2(storeFile());
+        Settings run2(storeFile());
         const MainDialogSettings after = readMainDialogSettings(run2);
         EXPECT_NE(storedFlag(after, command), storedFlag(before, command));
         // Nothing else changed.
@@ -58,10 +58,11 @@ TEST_F(OptionCommandsTest, CommandsThatActBeforeStoringAreLeftToTheirOwners) {
     MainDialogSettings live;
     for (const int command :
          {CmdAlwaysOnTop, CmdPlaceInSystray, CmdRunAtStartup, CmdDesktopShortcut, CmdCount})
-        EXPECT_FALSE(toggleStoredOption(reg, command, live.options, live.windowSels)) << command;
+        EXPECT_FALSE(toggleStoredOption(settings, command, live.options, live.windowSels))
+            << command;
     EXPECT_FALSE(live.options.sysTray);
     EXPECT_FALSE(live.options.onTop);
-    EXPECT_NE(reg.OpenKey(HKEY_CURRENT_USER, OptionsGroup.key, KEY_READ), 0); // nothing written
+    EXPECT_FALSE(std::filesystem::exists(storeFile())); // nothing written
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "TempDir.h"
-#include "settings/RegCtl.h"
+#include "settings/SettingReading.h"
 #include "settings/SettingsStore.h"
 
 #include <cstdio>
@@ -41,12 +41,13 @@ std::string keyOf(int i) {
     return key;
 }
 
-DWORD valueData(int writer, int i) {
-    return static_cast<DWORD>(writer * 100000 + i);
+std::uint32_t valueData(int writer, int i) {
+    return static_cast<std::uint32_t>(writer * 100000 + i);
 }
 
-// One instance's writes, each value written the way the program writes a group (create the
-// key, set, close). The exit status tells the parent: 0 when every write succeeded.
+// One instance's writes, each value written the way the program writes a group (the group
+// made when missing, its values set in one transaction). The exit status tells the parent: 0
+// when every write succeeded.
 int runWriter(const char* assignment) {
     int writer = 0;
     int goFd = -1;
@@ -57,17 +58,18 @@ int runWriter(const char* assignment) {
     while (read(goFd, &ignored, 1) > 0) {
     } // end of file: the parent let every writer go at once
 
-    RegCtl reg(file);
+    SettingsStore store(file);
     for (int i = 0; i < ValuesPerWriter; ++i) {
-        const std::string key = keyOf(i);
-        const LONG created = reg.CreateKey(HKEY_CURRENT_USER, key, KEY_ALL_ACCESS, nullptr);
-        const LONG set =
-            created == 0 ? reg.SetDwordValue(valueName(writer, i), valueData(writer, i)) : -1;
-        const LONG closed = reg.CloseKey();
-        if (created != 0 || set != 0 || closed != 0) {
-            std::printf("write %d failed: create %ld, set %ld, close %ld\n", i,
-                        static_cast<long>(created), static_cast<long>(set),
-                        static_cast<long>(closed));
+        const std::uint32_t data = valueData(writer, i);
+        const SettingsStore::Value value{
+            valueName(writer, i),
+            SettingsStore::Type::Number,
+            {static_cast<std::uint8_t>(data), static_cast<std::uint8_t>(data >> 8),
+             static_cast<std::uint8_t>(data >> 16), static_cast<std::uint8_t>(data >> 24)}};
+        if (const SettingsStatus status = store.writeValues(keyOf(i), {&value, 1});
+            status != SettingsStatus::Ok) {
+            std::printf("write %d failed: %d %s\n", i, static_cast<int>(status),
+                        store.lastFailure().c_str());
             return 1;
         }
     }
@@ -129,25 +131,22 @@ TEST(StoreConcurrency, ThreeInstancesLoseNoValue) {
             << std::ifstream(dir.file("writer" + std::to_string(i) + ".log")).rdbuf();
     }
 
-    RegCtl reg(file);
+    SettingsStore store(file);
     for (int writer = 0; writer < Writers; ++writer) {
         for (int i = 0; i < ValuesPerWriter; ++i) {
-            const std::string key = keyOf(i);
-            ASSERT_EQ(reg.OpenKey(HKEY_CURRENT_USER, key, KEY_READ), 0) << key;
-            DWORD data = 0;
-            EXPECT_EQ(reg.QueryDwordValue(valueName(writer, i), &data, 0), 0)
+            SettingsStore::Value value;
+            EXPECT_EQ(store.readValue(keyOf(i), valueName(writer, i), value), SettingsStatus::Ok)
                 << valueName(writer, i);
-            EXPECT_EQ(data, valueData(writer, i));
-            reg.CloseKey();
+            EXPECT_EQ(numberOf(value.data), valueData(writer, i));
         }
     }
-    // Five sub-keys, each made once although all writers created them at the same time.
-    SettingsStore store(file);
-    SettingsStore::KeyId id = 0;
-    ASSERT_EQ(store.findKey(SharedKey, id), 0);
-    std::vector<std::string> subkeys;
-    ASSERT_EQ(store.subkeyNames(id, subkeys), 0);
-    EXPECT_EQ(subkeys, (std::vector<std::string>{"Sub1", "Sub3", "Sub5", "Sub7", "Sub9"}));
+    // Five sub-groups, each made once although all writers created them at the same time.
+    std::vector<std::string> paths;
+    ASSERT_EQ(store.groupPaths(paths), SettingsStatus::Ok);
+    std::vector<std::string> expected = {SharedKey};
+    for (const char* sub : {"Sub1", "Sub3", "Sub5", "Sub7", "Sub9"})
+        expected.push_back(std::string(SharedKey) + "\\" + sub);
+    EXPECT_EQ(paths, expected);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
+#include "DamagedTable.h"
+#include "ForeignSql.h"
 #include "StoreFixture.h"
 #include "Unprivileged.h"
+#include "res/StringTable.h"
 #include "settings/CountSettings.h"
 #include "settings/FrameSettings.h"
 #include "settings/HolDefsSettings.h"
 #include "settings/MainDialogSettings.h"
-#include "settings/SettingsKeys.h"
 #include "settings/TipsSettings.h"
 
 #include <filesystem>
@@ -14,25 +16,25 @@
 namespace quorvel::testing {
 namespace {
 
-// Every group's writer, with the message it shows when its key cannot be made.
+// Every group's writer, with the message the window shows when it fails.
 struct Writer {
     const char* name;
-    std::function<bool(RegCtl&)> write;
+    std::function<SettingsWrite(Settings&)> write;
     int messageId;
 };
 
 std::vector<Writer> everyWriter() {
     return {
-        {"Count", [](RegCtl& r) { return writeCount(r, CountCriteria{}); }, 446},
-        {"Copy", [](RegCtl& r) { return writeCopy(r, CopySettings{3}); }, 448},
-        {"Location", [](RegCtl& r) { return writeLocation(r, LocationSettings{}); }, 449},
-        {"Options", [](RegCtl& r) { return writeOption(r, OptionId::OnTop, {}); }, 450},
-        {"WindowSels", [](RegCtl& r) { return writeWindowSelsOnClose(r, {}); }, 450},
-        {"Actual", [](RegCtl& r) { return writeActual(r, ActualSettings{1}); }, 451},
-        {"Calc", [](RegCtl& r) { return writeCalc(r, CalcSettings{1}); }, 452},
-        {"Tips", [](RegCtl& r) { return switchTipOff(r, "calc1"); }, 453},
-        {"HolDefs", [](RegCtl& r) { return writeHolDefs(r, HolDefsSettings{}, 96); }, 493},
-        {"Display", [](RegCtl& r) { return writeDisplay(r, DisplaySettings{120}); }, 494},
+        {"Count", [](Settings& s) { return writeCount(s, CountCriteria{}); }, 446},
+        {"Copy", [](Settings& s) { return writeCopy(s, CopySettings{3}); }, 448},
+        {"Location", [](Settings& s) { return writeLocation(s, LocationSettings{}); }, 449},
+        {"Options", [](Settings& s) { return writeOption(s, OptionId::OnTop, {}); }, 450},
+        {"WindowSels", [](Settings& s) { return writeWindowSelsOnClose(s, {}); }, 450},
+        {"Actual", [](Settings& s) { return writeActual(s, ActualSettings{1}); }, 451},
+        {"Calc", [](Settings& s) { return writeCalc(s, CalcSettings{1}); }, 452},
+        {"Tips", [](Settings& s) { return switchTipOff(s, Setting::TipCalc1); }, 453},
+        {"HolDefs", [](Settings& s) { return writeHolDefs(s, HolDefsSettings{}, 96); }, 493},
+        {"Display", [](Settings& s) { return writeDisplay(s, DisplaySettings{120}); }, 494},
     };
 }
 
@@ -42,22 +44,22 @@ protected:
         std::ofstream(storeFile(), std::ios::binary) << bytes;
     }
 
-    // Every writer fails with its own message; every reader still gives its defaults.
-    void expectEveryGroupRefused(RegCtl& store) {
+    // Every writer fails and says which group; every reader still gives its defaults.
+    static void expectEveryGroupRefused(Settings& store) {
         for (const auto& writer : everyWriter()) {
-            messages.clear();
-            EXPECT_FALSE(writer.write(store)) << writer.name;
-            EXPECT_EQ(registryErrors(), std::vector<int>{writer.messageId}) << writer.name;
-            EXPECT_FALSE(store.isKeyOpen()) << writer.name;
+            const SettingsWrite write = writer.write(store);
+            EXPECT_TRUE(write.failed()) << writer.name;
+            EXPECT_EQ(groupDef(write.group).failureMessageId, writer.messageId) << writer.name;
+            EXPECT_EQ(failureText(write).substr(failureText(write).rfind('\n') + 1),
+                      stringById(writer.messageId))
+                << writer.name;
         }
-        messages.clear();
-        const auto settings = readMainDialogSettings(store);
-        EXPECT_EQ(settings.count.days, (std::array<std::int32_t, 7>{1, 1, 1, 1, 1, 1, 1}));
-        EXPECT_TRUE(settings.options.promptClose);
+        const auto read = readMainDialogSettings(store);
+        EXPECT_EQ(read.count.days, (std::array<std::int32_t, 7>{1, 1, 1, 1, 1, 1, 1}));
+        EXPECT_TRUE(read.options.promptClose);
         EXPECT_EQ(readLocation(store, 96, 500, 400).w, 500);
         EXPECT_EQ(readHolDefs(store, 120).widths[0], 170);
-        EXPECT_FALSE(isTipSwitchedOff(store, "calc1"));
-        EXPECT_TRUE(messages.shown().empty()); // reading never reports
+        EXPECT_FALSE(isTipSwitchedOff(store, Setting::TipCalc1));
     }
 };
 
@@ -68,11 +70,10 @@ TEST_F(StoreFailureTest, ADamagedStoreIsKeptByteForByte) {
     std::string header = std::string("SQLite format 3\0", 16) + std::string(4080, '\x5A');
     for (const std::string& garbage : {std::string("not a database\n"), random, header}) {
         writeFile(garbage);
-        RegCtl fresh(storeFile());
-        DWORD disposition = 0;
-        EXPECT_EQ(fresh.CreateKey(HKEY_CURRENT_USER, CountGroup.key, KEY_ALL_ACCESS, &disposition),
-                  ERROR_BADDB);
-        EXPECT_EQ(fresh.OpenKey(HKEY_CURRENT_USER, CountGroup.key, KEY_READ), ERROR_BADDB);
+        Settings fresh(storeFile());
+        std::string reason;
+        EXPECT_EQ(fresh.check(reason), SettingsStatus::Damaged);
+        EXPECT_EQ(reason.rfind(storeFile() + ": ", 0), 0u) << reason;
         expectEveryGroupRefused(fresh);
         EXPECT_TRUE(readFileBytes(storeFile()) == garbage) << "the damaged file was changed";
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path()),
@@ -80,6 +81,29 @@ TEST_F(StoreFailureTest, ADamagedStoreIsKeptByteForByte) {
                   1)
             << "no journal or side files beside a damaged store";
     }
+}
+
+// Pages that each parse, rows out of order: found by the check at open, before anything is
+// read from it in part or written into it.
+TEST_F(StoreFailureTest, AStoreWithRowsOutOfOrderIsRefusedWithItsFinding) {
+    CountCriteria criteria;
+    criteria.hol = 0;
+    ASSERT_FALSE(writeCount(settings, criteria).failed());
+    ASSERT_FALSE(writeCalc(settings, CalcSettings{2}).failed());
+    settings.release();
+    ASSERT_EQ(runForeignSql(storeFile(), "PRAGMA wal_checkpoint(TRUNCATE)"), "");
+    ASSERT_TRUE(swapCellsOfALeafPage(storeFile()));
+    const std::string before = readFileBytes(storeFile());
+
+    Settings damaged(storeFile());
+    std::string reason;
+    EXPECT_EQ(damaged.check(reason), SettingsStatus::Damaged);
+    // The check's first finding, after the file: "row 1 missing from index ...".
+    EXPECT_EQ(reason.rfind(storeFile() + ": ", 0), 0u) << reason;
+    EXPECT_NE(reason.find("index"), std::string::npos) << reason;
+    expectEveryGroupRefused(damaged);
+    EXPECT_EQ(readCount(damaged).hol, 1) << "a damaged store is not read in part";
+    EXPECT_TRUE(readFileBytes(storeFile()) == before);
 }
 
 TEST_F(StoreFailureTest, AnotherProgramsDatabaseIsNotWrittenInto) {
@@ -91,38 +115,54 @@ TEST_F(StoreFailureTest, AnotherProgramsDatabaseIsNotWrittenInto) {
     sqlite3_close(db);
     const std::string before = readFileBytes(storeFile());
 
-    expectEveryGroupRefused(reg);
+    expectEveryGroupRefused(settings);
     EXPECT_TRUE(readFileBytes(storeFile()) == before) << "the foreign database was changed";
 }
 
-TEST_F(StoreFailureTest, AStoreThatCannotBeCreatedShowsTheMessagesAndNothingBreaks) {
+TEST_F(StoreFailureTest, AStoreThatCannotBeCreatedTellsWhyAndNothingBreaks) {
     // A regular file where the store's folder should be: refused even to root.
     std::ofstream(m_dir.file("blocker")) << "x";
-    RegCtl blocked(m_dir.path() / "blocker" / "Quorvel" / "settings.db");
+    Settings blocked(m_dir.path() / "blocker" / "Quorvel" / "settings.db");
     expectEveryGroupRefused(blocked);
     // The folder that could not be made, and why, before the program's own text.
-    EXPECT_TRUE(writeCount(blocked, CountCriteria{}) == false);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text,
+    EXPECT_EQ(failureText(writeCount(blocked, CountCriteria{})),
               m_dir.file("blocker") + "/Quorvel: Not a directory\n" + stringById(446));
 }
 
-TEST_F(StoreFailureTest, AReadOnlyFolderShowsTheMessages) {
+// A dotfile manager's link is followed to its file, but a link to nothing is never made into
+// a file where it points.
+TEST_F(StoreFailureTest, ALinkIsFollowedButItsMissingTargetIsNeverMade) {
+    const std::string target = m_dir.file("elsewhere.db");
+    std::filesystem::create_symlink(target, storeFile());
+    EXPECT_TRUE(writeCalc(settings, CalcSettings{2}).failed());
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(readCalc(settings).sel, 0);
+
+    {
+        Settings real(target);
+        ASSERT_FALSE(writeCalc(real, CalcSettings{3}).failed());
+    }
+    Settings linked(storeFile());
+    EXPECT_EQ(readCalc(linked).sel, 3);
+    ASSERT_FALSE(writeActual(linked, ActualSettings{1}).failed());
+    EXPECT_TRUE(std::filesystem::is_symlink(storeFile()));
+    Settings again(target);
+    EXPECT_EQ(readActual(again).sel, 1);
+}
+
+TEST_F(StoreFailureTest, AReadOnlyFolderRefusesEveryGroup) {
     // Root writes into read-only folders, so as root the check runs as "nobody".
     runUnprivileged(m_dir.path(), [this] {
         for (const bool storeExists : {false, true}) {
             const auto folder = m_dir.path() / (storeExists ? "with-store" : "empty");
             std::filesystem::create_directory(folder);
             if (storeExists) {
-                RegCtl before(folder / "settings.db");
-                ASSERT_EQ(
-                    before.CreateKey(HKEY_CURRENT_USER, TipsGroup.key, KEY_ALL_ACCESS, nullptr), 0);
-                before.SetDwordValue("calc2", 0);
-                before.CloseKey();
+                Settings before(folder / "settings.db");
+                ASSERT_FALSE(switchTipOff(before, Setting::TipCalc2).failed());
             }
             std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
                                                      std::filesystem::perms::owner_exec);
-            RegCtl locked(folder / "settings.db");
+            Settings locked(folder / "settings.db");
             expectEveryGroupRefused(locked);
             std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         }
@@ -131,22 +171,40 @@ TEST_F(StoreFailureTest, AReadOnlyFolderShowsTheMessages) {
 
 TEST_F(StoreFailureTest, AFailedToggleKeepsTheOption) {
     std::ofstream(m_dir.file("blocker")) << "x";
-    RegCtl broken(m_dir.path() / "blocker" / "settings.db");
+    Settings broken(m_dir.path() / "blocker" / "settings.db");
 
     OptionsSettings options;
-    EXPECT_FALSE(toggleOption(broken, OptionId::SplashMin, options)); // command 641
+    const OptionToggle splash = toggleOption(broken, OptionId::SplashMin, options); // command 641
+    EXPECT_FALSE(splash.flipped);
+    EXPECT_TRUE(splash.write.failed());
     EXPECT_FALSE(options.splashMin);
     WindowSelsSettings sels;
-    EXPECT_FALSE(toggleOption(broken, WindowSelOption::CurDateLeft, sels));
+    EXPECT_FALSE(toggleOption(broken, WindowSelOption::CurDateLeft, sels).flipped);
     EXPECT_TRUE(sels.curDateLeft);
     // Command 627 has already flipped and acted; the failed write leaves that in memory.
     options.sysTray = true;
-    EXPECT_FALSE(writeOption(broken, OptionId::SysTray, options));
+    EXPECT_EQ(writeOption(broken, OptionId::SysTray, options).group, SettingGroup::Options);
     EXPECT_TRUE(options.sysTray);
-    EXPECT_EQ(registryErrors(), (std::vector<int>{450, 450, 450}));
 }
 
-// Stands in for a store that refuses to make the Calc key, as a full or failing disk might.
+// A store set aside for the run (the user chose to go on with defaults) reads every default,
+// takes no write and reports none as failed.
+TEST_F(StoreFailureTest, AStoreSetAsideReadsDefaultsAndTakesNothing) {
+    ASSERT_FALSE(writeCalc(settings, CalcSettings{2}).failed());
+    const std::string before = readFileBytes(storeFile());
+    settings.setAside();
+    EXPECT_EQ(readCalc(settings).sel, 0);
+    for (const auto& writer : everyWriter()) {
+        const SettingsWrite write = writer.write(settings);
+        EXPECT_FALSE(write.failed()) << writer.name;
+        EXPECT_EQ(write.status, SettingsStatus::NotSaving) << writer.name;
+    }
+    Settings later(storeFile());
+    EXPECT_EQ(readCalc(later).sel, 2);
+    EXPECT_EQ(readCount(later).hol, 1);
+}
+
+// Stands in for a store that refuses to make the Calc group, as a full or failing disk might.
 // The store never runs a trigger its file holds; a TEMP trigger belongs to the connection, so
 // this one is put into every connection opened while the refusal is in force.
 class CalcKeyRefusal {
@@ -177,14 +235,17 @@ private:
 };
 
 TEST_F(StoreFailureTest, TheThreeCloseGroupsAreIndependent) {
-    putDword(ProductKey, "made", 1);
+    putNumber(SettingGroup::Display, "made", 1);
     const CalcKeyRefusal refusal;
-    RegCtl fresh(storeFile()); // a connection of its own, opened under the refusal
+    Settings fresh(storeFile()); // a connection of its own, opened under the refusal
 
     WindowSelsSettings sels;
     sels.startWith = 1;
-    EXPECT_FALSE(writeMainDialogClose(fresh, ActualSettings{2}, CalcSettings{3}, sels));
-    EXPECT_EQ(registryErrors(), std::vector<int>{452});
+    const auto writes = writeMainDialogClose(fresh, ActualSettings{2}, CalcSettings{3}, sels);
+    EXPECT_FALSE(writes[0].failed());
+    EXPECT_TRUE(writes[1].failed());
+    EXPECT_EQ(groupDef(writes[1].group).failureMessageId, 452);
+    EXPECT_FALSE(writes[2].failed());
 
     const auto back = readMainDialogSettings(fresh);
     EXPECT_EQ(back.actual.sel, 2);

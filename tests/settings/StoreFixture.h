@@ -2,59 +2,59 @@
 
 #include "ScriptedMessageBox.h"
 #include "TempDir.h"
-#include "res/StringTable.h"
-#include "settings/RegCtl.h"
+#include "settings/SettingReading.h"
+#include "settings/Settings.h"
+#include "settings/SettingsSchema.h"
 
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel::testing {
 
-// A real store in a fresh folder, a RegCtl on it and a recorder for the messages shown.
+// A real store in a fresh folder, the program's accessor on it, and a recorder that fails
+// nothing but shows whether anything was put on screen.
 class StoreFixture : public ::testing::Test {
 protected:
     std::string storeFile() const { return m_dir.file("settings.db"); }
 
     // Writes one raw value the way another program (or an older version) might have.
-    void putString(const char* key, const char* name, const char* bytes, DWORD byteCount) {
-        ASSERT_EQ(reg.CreateKey(HKEY_CURRENT_USER, key, KEY_ALL_ACCESS, nullptr), 0);
-        ASSERT_EQ(reg.SetStringValue(name, bytes, byteCount), 0);
-        reg.CloseKey();
+    void putRaw(std::string_view path, const char* name, SettingsStore::Type type,
+                std::string_view bytes) {
+        SettingsStore store(storeFile());
+        const SettingsStore::Value value{name, type, {bytes.begin(), bytes.end()}};
+        ASSERT_EQ(store.writeValues(path, {&value, 1}), SettingsStatus::Ok) << store.lastFailure();
     }
-    void putString(const char* key, const char* name, const char* text) {
-        putString(key, name, text, static_cast<DWORD>(std::strlen(text) + 1));
+    void putString(SettingGroup group, const char* name, std::string_view bytes) {
+        putRaw(groupDef(group).path, name, SettingsStore::Type::Text, bytes);
     }
-    void putDword(const char* key, const char* name, DWORD value) {
-        ASSERT_EQ(reg.CreateKey(HKEY_CURRENT_USER, key, KEY_ALL_ACCESS, nullptr), 0);
-        ASSERT_EQ(reg.SetDwordValue(name, value), 0);
-        reg.CloseKey();
+    // `text` and its terminator.
+    void putString(SettingGroup group, const char* name, const char* text) {
+        putString(group, name, std::string_view(text, std::strlen(text) + 1));
     }
-
-    // The ids of the "Couldn't create registry key" messages shown, in order; any other
-    // message, caption or flags fails the test.
-    std::vector<int> registryErrors() const {
-        std::vector<int> ids;
-        for (const auto& shown : messages.shown()) {
-            EXPECT_EQ(shown.caption, "Registry Error");
-            EXPECT_EQ(shown.flags, MbOk);
-            // The store's reason, when it has one, comes on a line before the group's message.
-            const std::string message = shown.text.substr(shown.text.rfind('\n') + 1);
-            int found = 0;
-            for (int id : {446, 448, 449, 450, 451, 452, 453, 493, 494})
-                if (message == stringById(id))
-                    found = id;
-            EXPECT_NE(found, 0) << shown.text;
-            ids.push_back(found);
-        }
-        return ids;
+    void putNumber(SettingGroup group, const char* name, std::uint32_t value) {
+        const char bytes[] = {static_cast<char>(value), static_cast<char>(value >> 8),
+                              static_cast<char>(value >> 16), static_cast<char>(value >> 24)};
+        putRaw(groupDef(group).path, name, SettingsStore::Type::Number, {bytes, 4});
+    }
+    // The raw value as stored; Type::None when there is none.
+    SettingsStore::Value stored(SettingGroup group, const char* name) {
+        SettingsStore store(storeFile());
+        SettingsStore::Value value;
+        if (store.readValue(groupDef(group).path, name, value) != SettingsStatus::Ok)
+            return {};
+        return value;
+    }
+    std::int32_t storedNumber(SettingGroup group, const char* name) {
+        return static_cast<std::int32_t>(numberOf(stored(group, name).data));
     }
 
     TempDir m_dir;
-    RegCtl reg{storeFile()};
+    Settings settings{storeFile()};
     ScriptedMessageBox messages;
 };
 

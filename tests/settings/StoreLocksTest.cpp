@@ -1,5 +1,6 @@
 #include "FileLocks.h"
 #include "StoreFixture.h"
+#include "settings/SelectionSettings.h"
 
 namespace quorvel::testing {
 namespace {
@@ -10,13 +11,12 @@ class StoreLocks : public StoreFixture {};
 // descriptor of the file must not strip it of its locks, or another instance closing would
 // take the log the window still writes to.
 TEST_F(StoreLocks, OutliveAnotherDescriptorOfTheFileClosedInTheProcess) {
-    putDword("Software\\Quorvel\\Version 2.5\\Count", "hol", 0);
+    ASSERT_FALSE(writeCalc(settings, CalcSettings{1}).failed());
     for (const std::string& path : {storeFile(), storeFile() + "-shm"}) {
         EXPECT_TRUE(lockedElsewhere(path)) << path;
         EXPECT_TRUE(lockedElsewhere(path)) << path << " after a close";
     }
-    putDword("Software\\Quorvel\\Version 2.5\\Count", "late", 0);
-    EXPECT_TRUE(registryErrors().empty());
+    EXPECT_FALSE(writeActual(settings, ActualSettings{2}).failed());
 }
 
 } // namespace

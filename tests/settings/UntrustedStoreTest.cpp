@@ -1,7 +1,6 @@
 // Settings stores changed by someone else: nothing stored in them runs on our reads and writes.
 #include "ForeignSql.h"
 #include "StoreFixture.h"
-#include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 
 #include <filesystem>
@@ -12,18 +11,22 @@ namespace {
 
 constexpr const char* Key = "Software\\Quorvel\\Version 2.5\\Count";
 
-DWORD storedDword(RegCtl& reg, const char* name) {
-    DWORD value = 0;
-    EXPECT_EQ(reg.OpenKey(HKEY_CURRENT_USER, Key, KEY_READ), 0);
-    reg.QueryDwordValue(name, &value, 99);
-    reg.CloseKey();
-    return value;
+// A value's number as stored, 99 when it is not.
+std::int32_t numberIn(SettingsStore& store, const char* name) {
+    SettingsStore::Value value;
+    if (store.readValue(Key, name, value) != SettingsStatus::Ok)
+        return 99;
+    return static_cast<std::int32_t>(numberOf(value.data));
+}
+
+SettingsStore::Value number(const char* name, std::uint8_t n) {
+    return {name, SettingsStore::Type::Number, {n, 0, 0, 0}};
 }
 
 using UntrustedStore = StoreFixture;
 
 TEST_F(UntrustedStore, TriggersInTheStoreNeverRunOnWritesAndDeletes) {
-    putDword(ProductKey, "made", 1);
+    putNumber(SettingGroup::Display, "made", 1);
     // clang-format off
     const char* const triggers[] = {
         "CREATE TRIGGER t AFTER INSERT ON vals BEGIN DELETE FROM vals; END",
@@ -39,28 +42,24 @@ TEST_F(UntrustedStore, TriggersInTheStoreNeverRunOnWritesAndDeletes) {
     for (const char* trigger : triggers) {
         ASSERT_EQ(runForeignSql(storeFile(), std::string("DROP TRIGGER IF EXISTS t; ") + trigger),
                   "");
-        RegCtl fresh(storeFile());
-        ASSERT_EQ(fresh.CreateKey(HKEY_CURRENT_USER, Key, KEY_ALL_ACCESS, nullptr), 0) << trigger;
-        EXPECT_EQ(fresh.SetDwordValue("hol", 0), 0) << trigger;
-        EXPECT_EQ(fresh.SetDwordValue("hol", 1), 0) << trigger; // over the stored value
-        EXPECT_EQ(fresh.SetDwordValue("late", 0), 0) << trigger;
-        fresh.CloseKey();
-        {
-            SettingsStore store(storeFile());
-            SettingsStore::KeyId id = 0;
-            ASSERT_EQ(store.findKey(Key, id), 0) << trigger;
-            EXPECT_EQ(store.deleteValue(id, "late"), 0) << trigger;
-            DWORD disposition = 0;
-            ASSERT_EQ(store.createKey(std::string(Key) + "\\Gone", id, disposition), 0) << trigger;
-            EXPECT_EQ(store.deleteKey(id), 0) << trigger;
-        }
-        EXPECT_EQ(storedDword(fresh, "hol"), 1u) << trigger;
-        EXPECT_EQ(storedDword(fresh, "late"), 99u) << trigger;
-        EXPECT_EQ(storedDword(fresh, "planted"), 99u) << trigger;
-        DWORD made = 0;
-        ASSERT_EQ(fresh.OpenKey(HKEY_CURRENT_USER, ProductKey, KEY_READ), 0) << trigger;
-        EXPECT_EQ(fresh.QueryDwordValue("made", &made, 0), 0) << trigger;
-        fresh.CloseKey();
+        SettingsStore store(storeFile());
+        const SettingsStore::Value first[] = {number("hol", 0), number("late", 0)};
+        ASSERT_EQ(store.writeValues(Key, first), SettingsStatus::Ok) << trigger;
+        const SettingsStore::Value over[] = {number("hol", 1)}; // over the stored value
+        ASSERT_EQ(store.writeValues(Key, over), SettingsStatus::Ok) << trigger;
+        EXPECT_EQ(store.deleteValue(Key, "late"), SettingsStatus::Ok) << trigger;
+        const std::string gone = std::string(Key) + "\\Gone";
+        ASSERT_EQ(store.writeValues(gone, over), SettingsStatus::Ok) << trigger;
+        EXPECT_EQ(store.deleteGroupValues(gone), SettingsStatus::Ok) << trigger;
+
+        SettingsStore fresh(storeFile());
+        EXPECT_EQ(numberIn(fresh, "hol"), 1) << trigger;
+        EXPECT_EQ(numberIn(fresh, "late"), 99) << trigger;
+        EXPECT_EQ(numberIn(fresh, "planted"), 99) << trigger;
+        SettingsStore::Value made;
+        EXPECT_EQ(fresh.readValue(groupDef(SettingGroup::Display).path, "made", made),
+                  SettingsStatus::Ok)
+            << trigger;
     }
 }
 
@@ -78,18 +77,18 @@ TEST_F(UntrustedStore, AStoreWhoseTablesAreNotOursIsRefusedAndLeftAsItIs) {
     for (const char* change : changes) {
         const std::string file = m_dir.file("store" + std::to_string(++round) + ".db");
         {
-            RegCtl maker(file);
-            ASSERT_EQ(maker.CreateKey(HKEY_CURRENT_USER, Key, KEY_ALL_ACCESS, nullptr), 0);
-            ASSERT_EQ(maker.SetDwordValue("hol", 0), 0);
-            maker.CloseKey();
+            SettingsStore maker(file);
+            const SettingsStore::Value hol[] = {number("hol", 0)};
+            ASSERT_EQ(maker.writeValues(Key, hol), SettingsStatus::Ok);
         }
         ASSERT_EQ(runForeignSql(file, change), "");
         const std::string before = readFileBytes(file);
 
-        RegCtl fresh(file);
-        EXPECT_EQ(fresh.OpenKey(HKEY_CURRENT_USER, Key, KEY_READ), ERROR_BADDB) << change;
-        EXPECT_EQ(fresh.CreateKey(HKEY_CURRENT_USER, Key, KEY_ALL_ACCESS, nullptr), ERROR_BADDB)
-            << change;
+        SettingsStore fresh(file);
+        SettingsStore::Value value;
+        EXPECT_EQ(fresh.readValue(Key, "hol", value), SettingsStatus::Damaged) << change;
+        const SettingsStore::Value late[] = {number("late", 0)};
+        EXPECT_EQ(fresh.writeValues(Key, late), SettingsStatus::Damaged) << change;
         EXPECT_TRUE(readFileBytes(file) == before) << change << ": the store was changed";
     }
 }

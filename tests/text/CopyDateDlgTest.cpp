@@ -3,8 +3,8 @@
 #include "ScriptedMessageBox.h"
 #include "TempDir.h"
 #include "WhenShown.h"
-#include "settings/RegCtl.h"
 #include "settings/SelectionSettings.h"
+#include "settings/Settings.h"
 #include "text/CopyInChosenFormat.h"
 
 #include <QApplication>
@@ -59,7 +59,7 @@ TEST(CopyDateDlg, CancelAndEscapeGiveNothing) {
 class CopyDateSpecialTest : public ::testing::Test {
 protected:
     TempDir m_dir;
-    RegCtl m_reg{m_dir.path() / "settings.db"};
+    Settings m_userSettings{m_dir.path() / "settings.db"};
     ScriptedMessageBox m_boxes;
 };
 
@@ -69,10 +69,10 @@ TEST_F(CopyDateSpecialTest, OkCopiesInTheChosenFormatWhichBecomesCurrentAndIsSto
         dialog.formats()->setCurrentRow(3);
         QTest::keyClick(dialog.formats(), Qt::Key_Return); // the default button
     });
-    EXPECT_TRUE(copyDateSpecial(nullptr, Friday, format, m_reg));
+    EXPECT_TRUE(copyDateSpecial(nullptr, Friday, format, m_userSettings));
     EXPECT_EQ(format, 3);
     EXPECT_EQ(QApplication::clipboard()->text(), "29 September, 2000");
-    EXPECT_EQ(readCopy(m_reg).format, 3);
+    EXPECT_EQ(readCopy(m_userSettings).format, 3);
     EXPECT_TRUE(m_boxes.shown().empty());
 }
 
@@ -81,16 +81,16 @@ TEST_F(CopyDateSpecialTest, OkWithTheSameFormatCopiesButStoresNothingAndCancelDo
     int format = 5;
     whenShown<CopyDateDlg>(
         [](CopyDateDlg& dialog) { QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton); });
-    EXPECT_FALSE(copyDateSpecial(nullptr, Friday, format, m_reg));
+    EXPECT_FALSE(copyDateSpecial(nullptr, Friday, format, m_userSettings));
     EXPECT_EQ(format, 5);
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
 
     whenShown<CopyDateDlg>(
         [](CopyDateDlg& dialog) { QTest::mouseClick(dialog.okButton(), Qt::LeftButton); });
-    EXPECT_TRUE(copyDateSpecial(nullptr, Friday, format, m_reg));
+    EXPECT_TRUE(copyDateSpecial(nullptr, Friday, format, m_userSettings));
     EXPECT_EQ(format, 5);
     EXPECT_EQ(QApplication::clipboard()->text(), "29-Sep-2000");
-    EXPECT_EQ(readCopy(m_reg).format, 0); // nothing stored
+    EXPECT_EQ(readCopy(m_userSettings).format, 0); // nothing stored
 }
 
 } // namespace

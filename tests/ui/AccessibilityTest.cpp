@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QFrame>
 #include <QGroupBox>
+#include <utility>
 
 namespace quorvel::testing {
 namespace {
@@ -43,9 +44,16 @@ TEST_F(AccessibilityTest, NamesAndDescriptionsScriptsCanFind) {
               "July 2024, selected Thursday 4 July 2024, 2024-07-04");
     EXPECT_EQ(byName["Left week number"]->accessibleDescription(), "27");
     EXPECT_EQ(byName["Countable Days Between"]->accessibleDescription(), "0");
-    // A list keeps its current item as its value.
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(byName["Left month"])->text(QAccessible::Value),
-              "Jul");
+    // A list keeps its current item as its value, and as the text readers on the bus ask for.
+    for (const auto& [name, value] : {std::pair{"Left month", "Jul"},
+                                      {"Right day", "4"},
+                                      {"Unit", "Days"},
+                                      {"Actual unit", "Days Between"}}) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(byName[name]);
+        EXPECT_EQ(list->text(QAccessible::Value), value) << name;
+        ASSERT_TRUE(list->textInterface()) << name;
+        EXPECT_EQ(list->textInterface()->text(0, list->textInterface()->characterCount()), value);
+    }
 }
 
 } // namespace

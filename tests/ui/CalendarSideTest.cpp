@@ -2,6 +2,7 @@
 
 #include "res/MessageIds.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
@@ -197,6 +198,137 @@ TEST(CalendarSideTest, MonthListIn1752) {
     EXPECT_EQ(messages(day), Messages{Earliest});
     EXPECT_EQ(side.selectedDay(), 14);
     EXPECT_TRUE(side.chooseDay(20).messages.empty());
+}
+
+// How each way of reaching September 1752 treats its 13th and 14th: the 14th is the first day
+// that can be chosen, and every way that would land on the 13th says so once and takes the 14th
+// or stays where it was.
+struct BoundaryRow {
+    const char* how;
+    TDate start;
+    std::function<Answer(CalendarSide&)> step;
+    TDate selected;
+    Messages told;
+};
+
+Answer monthList(CalendarSide& side, int month) {
+    int shown = 0;
+    return side.chooseMonth(month, shown);
+}
+
+Answer dayOfYear(CalendarSide& side, const char* text) {
+    const char* replacement = nullptr;
+    return side.typeDayOfYear(text, replacement);
+}
+
+TEST(CalendarSideTest, TheFirstSelectableDayIsThe14thOfSeptember1752) {
+    using K = CalendarKey;
+    auto key = [](K k) { return [k](CalendarSide& s) { return s.pressKey(k); }; };
+    const TDate sep14 = date(1752, 9, 14);
+    const Messages once{Earliest};
+    // clang-format off
+    const BoundaryRow rows[] = {
+        {"<< from 13 Oct",        date(1752, 10, 13), [](CalendarSide& s) { return s.previousMonth(); }, sep14, once},
+        {"<< from 14 Oct",        date(1752, 10, 14), [](CalendarSide& s) { return s.previousMonth(); }, sep14, {}},
+        {"month list, 13 Oct",    date(1752, 10, 13), [](CalendarSide& s) { return monthList(s, 9); },   sep14, {Earliest, Earliest}},
+        {"month list, 14 Oct",    date(1752, 10, 14), [](CalendarSide& s) { return monthList(s, 9); },   sep14, {}},
+        {"year spin, 13 Sep 1753", date(1753, 9, 13), [](CalendarSide& s) { return s.spinYear(-1); },    sep14, once},
+        {"year spin, 14 Sep 1753", date(1753, 9, 14), [](CalendarSide& s) { return s.spinYear(-1); },    sep14, {}},
+        {"typed year, 13 Sep 1753", date(1753, 9, 13), [](CalendarSide& s) { return s.typeYear("1752"); }, sep14, once},
+        {"typed year, 14 Sep 1753", date(1753, 9, 14), [](CalendarSide& s) { return s.typeYear("1752"); }, sep14, {}},
+        {"day list 13",           date(1752, 9, 20),  [](CalendarSide& s) { return s.chooseDay(13); },   sep14, once},
+        {"day list 14",           date(1752, 9, 20),  [](CalendarSide& s) { return s.chooseDay(14); },   sep14, {}},
+        {"day of year 257",       date(1752, 9, 20),  [](CalendarSide& s) { return dayOfYear(s, "257"); }, sep14, once},
+        {"day of year 258",       date(1752, 9, 20),  [](CalendarSide& s) { return dayOfYear(s, "258"); }, sep14, {}},
+        {"left from the 14th",    sep14,              key(K::PreviousDay),   sep14,              once},
+        {"left from the 15th",    date(1752, 9, 15),  key(K::PreviousDay),   sep14,              {}},
+        {"up from the 20th",      date(1752, 9, 20),  key(K::PreviousWeek),  date(1752, 9, 20),  once},
+        {"up from the 21st",      date(1752, 9, 21),  key(K::PreviousWeek),  sep14,              {}},
+        {"page up from 13 Oct",   date(1752, 10, 13), key(K::PreviousMonth), sep14,              once},
+        {"page up from 14 Oct",   date(1752, 10, 14), key(K::PreviousMonth), sep14,              {}},
+        {"home from the 20th",    date(1752, 9, 20),  key(K::FirstDay),      sep14,              {}},
+    };
+    // clang-format on
+    for (const BoundaryRow& row : rows) {
+        SCOPED_TRACE(row.how);
+        CalendarSide side(row.start);
+        const Answer answer = row.step(side);
+        EXPECT_EQ(side.selectedDate(), row.selected);
+        EXPECT_EQ(messages(answer), row.told);
+        EXPECT_EQ(side.firstSelectableDay(), side.month() == date(1752, 9, 1) ? 14 : -1);
+    }
+}
+
+TEST(CalendarSideTest, KeysStepByDayWeekAndMonth) {
+    using K = CalendarKey;
+    struct Row {
+        const char* how;
+        TDate start;
+        K key;
+        TDate selected;
+        Outcome outcome;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"right across a month", date(2027, 3, 31), K::NextDay,       date(2027, 4, 1),   Outcome::Moved},
+        {"left across a year",   date(2027, 1, 1),  K::PreviousDay,   date(2026, 12, 31), Outcome::Moved},
+        {"down a week",          date(2027, 3, 17), K::NextWeek,      date(2027, 3, 24),  Outcome::Moved},
+        {"up across a month",    date(2027, 3, 3),  K::PreviousWeek,  date(2027, 2, 24),  Outcome::Moved},
+        {"page down keeps day",  date(2027, 3, 17), K::NextMonth,     date(2027, 4, 17),  Outcome::Moved},
+        {"page down to a short", date(2027, 1, 31), K::NextMonth,     date(2027, 2, 28),  Outcome::Moved},
+        {"page up to a leap",    date(2028, 3, 31), K::PreviousMonth, date(2028, 2, 29),  Outcome::Moved},
+        {"home",                 date(2027, 3, 17), K::FirstDay,      date(2027, 3, 1),   Outcome::Moved},
+        {"end",                  date(2027, 2, 17), K::LastDay,       date(2027, 2, 28),  Outcome::Moved},
+        {"end on the last",      date(2027, 2, 28), K::LastDay,       date(2027, 2, 28),  Outcome::Unchanged},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.how);
+        CalendarSide side(row.start);
+        const Answer answer = side.pressKey(row.key);
+        EXPECT_EQ(answer.outcome, row.outcome);
+        EXPECT_TRUE(answer.messages.empty());
+        EXPECT_EQ(side.selectedDate(), row.selected);
+        EXPECT_EQ(side.month(), date(row.selected.year(), row.selected.month(), 1));
+    }
+}
+
+TEST(CalendarSideTest, KeysStopAtTheEndOfTheRangeWithOneMessage) {
+    using K = CalendarKey;
+    for (K key : {K::NextDay, K::NextWeek, K::NextMonth}) {
+        CalendarSide side(date(3999, 12, 28));
+        const Answer answer = side.pressKey(key);
+        if (key == K::NextDay) {
+            EXPECT_EQ(answer.outcome, Outcome::Moved); // the 29th is still in range
+            continue;
+        }
+        EXPECT_EQ(answer.outcome, Outcome::Unchanged);
+        EXPECT_EQ(messages(answer), Messages{Maximum});
+        EXPECT_EQ(side.selectedDate(), date(3999, 12, 28));
+    }
+    CalendarSide last(date(3999, 12, 31));
+    EXPECT_EQ(messages(last.pressKey(K::NextDay)), Messages{Maximum});
+    CalendarSide first(date(1752, 9, 14));
+    EXPECT_EQ(messages(first.pressKey(K::PreviousMonth)), Messages{Earliest});
+    EXPECT_EQ(first.selectedDate(), date(1752, 9, 14));
+}
+
+TEST(CalendarSideTest, KeysWithoutASelectedDay) {
+    CalendarSide side(date(2001, 1, 31));
+    side.nextMonth(); // February has no 31st
+    ASSERT_FALSE(side.hasSelectedDay());
+    EXPECT_EQ(side.pressKey(CalendarKey::NextMonth).outcome, Outcome::Moved);
+    EXPECT_EQ(side.month(), date(2001, 3, 1));
+    EXPECT_FALSE(side.hasSelectedDay()); // a month key moves the month alone
+    side.pressKey(CalendarKey::NextDay);
+    EXPECT_EQ(side.selectedDate(), date(2001, 3, 1));
+    side.deselect();
+    side.pressKey(CalendarKey::LastDay);
+    EXPECT_EQ(side.selectedDate(), date(2001, 3, 31));
+    CalendarSide september(date(1752, 9, 20));
+    september.deselect();
+    september.pressKey(CalendarKey::PreviousWeek);
+    EXPECT_EQ(september.selectedDate(), date(1752, 9, 14));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "WindowFixture.h"
 #include "dialogs/TipsDlg.h"
 #include "holidays/storage/HolidayStore.h"
-#include "settings/RegCtl.h"
+#include "settings/Settings.h"
 #include "ui/QuorvelDlg.h"
 
 #include <QApplication>
@@ -64,7 +64,7 @@ protected:
         std::string failure;
         m_dlg = QuorvelDlg::create(nullptr, m_dbDir, failure);
         ASSERT_TRUE(m_dlg) << failure;
-        m_dlg->setRegistry(&m_reg);
+        m_dlg->setSettingsStore(&m_userSettings);
         m_dlg->setUp();
         m_dlg->initialHolidayLoad({});
         m_dlg->show();
@@ -108,7 +108,7 @@ protected:
     }
 
     ScriptedMessageBox m_boxes;
-    RegCtl m_reg{m_dir.path() / "config" / "settings.db"};
+    Settings m_userSettings{m_dir.path() / "config" / "settings.db"};
     std::unique_ptr<QuorvelDlg> m_dlg;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/qt/QtMessageBox.h"
 #include "res/CommandIds.h"
 #include "settings/CountSettings.h"
+#include "settings/MainDialogSettings.h"
 #include "settings/OptionsSettings.h"
 #include "settings/RollSettings.h"
 #include "settings/TipsSettings.h"
@@ -122,8 +123,8 @@ TEST_F(QuorvelDlgTest, TheStoredRollMovesTheResultAndIsRecordedForTheReport) {
     CountCriteria weekdays;
     weekdays.setDaysText("1111100");
     weekdays.refresh();
-    writeCount(m_reg, weekdays);
-    writeWindowRoll(m_reg, RollConvention::Following);
+    writeCount(m_userSettings, weekdays);
+    writeWindowRoll(m_userSettings, RollConvention::Following);
     open();
     EXPECT_EQ(m_dlg->windowRoll(), RollConvention::Following);
     get<QRadioButton>(IdStartLeft)->setChecked(true);
@@ -205,7 +206,7 @@ TEST_F(QuorvelDlgTest, BothCautionsForOneCalculationAndDontShowAgain) {
         CountCriteria both;
         both.early = 1; // both ends count: not the Actual criteria
         both.refresh();
-        writeCount(m_reg, both);
+        writeCount(m_userSettings, both);
     }
     open();
     type(IdLeftYear, "2001");
@@ -225,7 +226,7 @@ TEST_F(QuorvelDlgTest, BothCautionsForOneCalculationAndDontShowAgain) {
                       "closest date chosen"}));
     }
     EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(28, 2, 2001));
-    EXPECT_TRUE(isTipSwitchedOff(m_reg, "calc1"));
+    EXPECT_TRUE(isTipSwitchedOff(m_userSettings, Setting::TipCalc1));
     PromptAnswerer again;
     click(IdCalculate);
     EXPECT_TRUE(again.texts().empty());
@@ -268,7 +269,7 @@ TEST_F(QuorvelDlgTest, CloseAsksFirstAndSavesTheSelections) {
     EXPECT_TRUE(m_dlg->closeRequest(false));
     EXPECT_TRUE(m_dlg->closeRequest(true)); // a session ending never asks
     EXPECT_EQ(m_boxes.shown().size(), 2u);
-    const WindowSelsSettings sels = readWindowSels(m_reg);
+    const WindowSelsSettings sels = readWindowSels(m_userSettings);
     EXPECT_EQ(sels.startWith, 2);
     EXPECT_EQ(sels.calcAmt, 42);
     EXPECT_EQ(savedDate(sels.calDateLeft), TDate(9, 4, 2024));
@@ -277,14 +278,15 @@ TEST_F(QuorvelDlgTest, CloseAsksFirstAndSavesTheSelections) {
 
 TEST_F(QuorvelDlgTest, RetainedSelectionsReopenWhereTheyWere) {
     OptionsSettings options;
-    toggleOption(m_reg, OptionId::RetWinSels, options);
+    toggleOption(m_userSettings, OptionId::RetWinSels, options);
     WindowSelsSettings sels;
-    toggleOption(m_reg, WindowSelOption::CurDateLeft, sels); // the left view keeps its date
+    toggleOption(m_userSettings, WindowSelOption::CurDateLeft,
+                 sels); // the left view keeps its date
     sels.calDateLeft = 100;
     sels.startWith = 1;
     sels.plusMinus = 2;
     sels.calcAmt = 7;
-    writeWindowSelsOnClose(m_reg, sels);
+    writeWindowSelsOnClose(m_userSettings, sels);
     open();
     EXPECT_EQ(m_dlg->side(Side::Left).selectedDate(), TDate(23, 12, 1752));
     EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(4, 7, 2024));
@@ -292,6 +294,31 @@ TEST_F(QuorvelDlgTest, RetainedSelectionsReopenWhereTheyWere) {
     EXPECT_TRUE(get<QRadioButton>(IdMinus)->isChecked());
     EXPECT_EQ(text(IdAmount), "7");
     EXPECT_TRUE(get<QPushButton>(IdCalculate)->isEnabled());
+}
+
+TEST_F(QuorvelDlgTest, StoredListIndexesOutsideTheirListsSelectNothing) {
+    for (const SettingsWrite& write :
+         writeMainDialogClose(m_userSettings, ActualSettings{9}, CalcSettings{7}, {}))
+        ASSERT_FALSE(write.failed());
+    open();
+    EXPECT_EQ(get<QComboBox>(IdActualUnit)->currentIndex(), -1);
+    EXPECT_EQ(get<QComboBox>(IdUnit)->currentIndex(), -1);
+    EXPECT_EQ(text(IdActual), "Invalid ComboBox Selection");
+    EXPECT_EQ(text(IdCountable), "0");
+    // Calculate, ready in every other respect, only moves the focus.
+    get<QRadioButton>(IdStartLeft)->setChecked(true);
+    get<QRadioButton>(IdPlus)->setChecked(true);
+    type(IdAmount, "5");
+    get<QRadioButton>(IdPlus)->setFocus();
+    click(IdCalculate);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(get<QLineEdit>(IdAmount)->hasFocus());
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(4, 7, 2024));
+    EXPECT_EQ(m_dlg->lastAction().kind, LastAction::Kind::SelectedDates);
+    // Choosing a unit again calculates.
+    get<QComboBox>(IdUnit)->setCurrentIndex(0);
+    click(IdCalculate);
+    EXPECT_EQ(m_dlg->side(Side::Right).selectedDate(), TDate(9, 7, 2024));
 }
 
 TEST_F(QuorvelDlgTest, TheYearSpinsArrowsStepTheYear) {

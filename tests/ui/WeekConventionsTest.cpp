@@ -51,8 +51,8 @@ TEST_F(WeekConventionsTest, MondayFirstCalendarsWithIsoWeekNumbers) {
     EXPECT_EQ(text(IdLeftWeek), "01"); // still ISO
     m_dlg->command(CmdIsoWeekNumbers);
     EXPECT_EQ(text(IdLeftWeek), "53");
-    EXPECT_EQ(readWeekStart(m_reg), WeekStart::Sunday);
-    EXPECT_EQ(readWeekNumbering(m_reg), WeekNumbering::Us);
+    EXPECT_EQ(readWeekStart(m_userSettings), WeekStart::Sunday);
+    EXPECT_EQ(readWeekNumbering(m_userSettings), WeekNumbering::Us);
     EXPECT_TRUE(messages().empty());
 }
 

@@ -21,6 +21,7 @@ TDate PresetEntry::baseDate(int year) const {
     case PresetRule::DateSundayToMonday:
     case PresetRule::DateSundayToSaturday:
     case PresetRule::DateWeekendToMonday:
+    case PresetRule::DateSundayNextFree:
     case PresetRule::DateNextWorkingDay:
         return TDate(day, month, year);
     case PresetRule::Weekday:
@@ -39,6 +40,8 @@ TDate PresetEntry::baseDate(int year) const {
     case PresetRule::WeekdayOnOrAfter:
     case PresetRule::WeekdayOnOrBefore:
         return TDate(day, month, year);
+    case PresetRule::BetweenHolidays:
+        break;
     }
     return {};
 }

@@ -24,7 +24,13 @@ enum class PresetRule {
     DateSundayToMonday,   // `month`/`day`, or the Monday after when that is a Sunday: singles
     DateSundayToSaturday, // `month`/`day`, or the Saturday before when that is a Sunday: singles
     DateWeekendToMonday,  // `month`/`day`, or the Monday after a Saturday or Sunday: singles
-    EasterMonday,         // the day after Easter Sunday: singles
+    // `month`/`day`, or when that is a Sunday the next day no other holiday of the set holds
+    // (Japan's substitute holiday): singles
+    DateSundayNextFree,
+    // Each day that is no holiday and no Sunday between two holidays of the set (Japan's
+    // citizens' holiday): singles
+    BetweenHolidays,
+    EasterMonday, // the day after Easter Sunday: singles
     // `month`/`day`, or when that is a Saturday or Sunday the next working day: the Monday
     // after, or later when another holiday of the set is on that day already: singles
     DateNextWorkingDay,
@@ -33,7 +39,8 @@ enum class PresetRule {
 constexpr bool storedAsSingles(PresetRule rule) {
     return rule == PresetRule::DateSundayToMonday || rule == PresetRule::DateSundayToSaturday ||
            rule == PresetRule::DateWeekendToMonday || rule == PresetRule::EasterMonday ||
-           rule == PresetRule::DateNextWorkingDay;
+           rule == PresetRule::DateNextWorkingDay || rule == PresetRule::DateSundayNextFree ||
+           rule == PresetRule::BetweenHolidays;
 }
 
 // One holiday of a set over the years one rule describes it.

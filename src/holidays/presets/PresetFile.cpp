@@ -120,6 +120,8 @@ std::string readRuleWords(const std::vector<std::string_view>& rule, PresetEntry
             entry.rule = PresetRule::DateSundayToSaturday;
         else if (rule[2] == "weekend-monday")
             entry.rule = PresetRule::DateWeekendToMonday;
+        else if (rule[2] == "sunday-next-free")
+            entry.rule = PresetRule::DateSundayNextFree;
         else
             return naming("unknown move", rule[2]);
         return {};
@@ -169,10 +171,11 @@ std::string readRuleWords(const std::vector<std::string_view>& rule, PresetEntry
         std::string_view word;
         PresetRule rule;
     };
-    constexpr std::array<Feast, 4> Feasts{{{"good-friday", PresetRule::GoodFriday},
+    constexpr std::array<Feast, 5> Feasts{{{"good-friday", PresetRule::GoodFriday},
                                            {"easter", PresetRule::Easter},
                                            {"easter-monday", PresetRule::EasterMonday},
-                                           {"victoria-day", PresetRule::VictoriaDay}}};
+                                           {"victoria-day", PresetRule::VictoriaDay},
+                                           {"between-holidays", PresetRule::BetweenHolidays}}};
     for (const Feast& feast : Feasts) {
         if (kind != feast.word)
             continue;

@@ -14,12 +14,12 @@ namespace quorvel {
 //   1960-  date 07-04 observed           = Independence Day
 // YEARS is `1971-1977`, `1978-` (through 3999) or one year. RULE is `date MM-DD` with
 // `observed` (Saturday to Friday, Sunday to Monday), `sunday-monday`, `sunday-saturday`,
-// `weekend-monday` or `next-working-day`; `weekday first..fourth
+// `weekend-monday`, `sunday-next-free` or `next-working-day`; `weekday first..fourth
 // or last WEEKDAY MONTH` or `weekday WEEKDAY on-or-after|on-or-before MM-DD` in English, lower
 // case; `good-friday`, `easter`, `easter +N` / `easter -N` (days from Easter Sunday),
-// `easter-monday` or `victoria-day`. A trailing `substitute` moves a Saturday or Sunday
-// holiday of the table's rules to the next weekday no other holiday holds. `title TEXT` names the
-// set; `#` starts a comment line.
+// `easter-monday`, `victoria-day` or `between-holidays` (a day between two holidays). A trailing
+// `substitute` moves a Saturday or Sunday holiday of the table's rules to the next weekday no other
+// holiday holds. `title TEXT` names the set; `#` starts a comment line.
 struct PresetParse {
     std::optional<HolidayPreset> preset;
     std::string problem; // when there is none: "line 12: unknown rule 'fifth'"

@@ -3,6 +3,7 @@
 #include "holidays/rules/HolidayEntry.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace quorvel {
@@ -29,6 +30,8 @@ RecurType recurTypeFor(PresetRule rule) {
     case PresetRule::DateSundayToMonday:
     case PresetRule::DateSundayToSaturday:
     case PresetRule::DateWeekendToMonday:
+    case PresetRule::DateSundayNextFree:
+    case PresetRule::BetweenHolidays:
     case PresetRule::EasterMonday:
     case PresetRule::DateNextWorkingDay:
         break;
@@ -108,36 +111,61 @@ YearRange observedYears(const PresetEntry& entry, YearRange years) {
 // The dates each single entry marks in `year`, by entry index. A next-working-day holiday goes
 // on past the weekend and past any day another holiday of the set holds already, the set's
 // holidays taken in the order of their dates (so Christmas Day on a Sunday takes Monday and
-// Boxing Day moves on to Tuesday).
-std::vector<TDate> singleDates(const HolidayPreset& preset, int year) {
+// Boxing Day moves on to Tuesday); a Sunday holiday of sunday-next-free to the next day no
+// holiday holds. Last, a between-holidays entry takes each free day other than a Sunday
+// whose neighbours are both holidays of the set on their own days.
+std::vector<std::vector<TDate>> singleDates(const HolidayPreset& preset, int year) {
     const std::vector<PresetEntry>& entries = preset.entries;
-    std::vector<TDate> dates(entries.size());
+    std::vector<std::vector<TDate>> dates(entries.size());
     std::vector<TDate> taken;
+    std::vector<TDate> ownDays; // the holidays on the days they name, before any move
     std::vector<std::size_t> moving;
+    std::vector<std::size_t> between;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i].years.contains(year))
             continue;
+        if (entries[i].rule == PresetRule::BetweenHolidays) {
+            between.push_back(i);
+            continue;
+        }
         const TDate date = entries[i].markedDate(year);
         if (!date.isValid())
             continue;
-        if (entries[i].rule == PresetRule::DateNextWorkingDay)
+        const PresetRule rule = entries[i].rule;
+        if (rule == PresetRule::DateNextWorkingDay ||
+            (rule == PresetRule::DateSundayNextFree && date.weekdayNumber() == 7))
             moving.push_back(i);
         else
             taken.push_back(date);
-        dates[i] = date;
+        ownDays.push_back(rule == PresetRule::DateNextWorkingDay ? entries[i].baseDate(year)
+                                                                 : date);
+        dates[i] = {date};
     }
     std::stable_sort(moving.begin(), moving.end(), [&](std::size_t a, std::size_t b) {
         return entries[a].baseDate(year) < entries[b].baseDate(year);
     });
-    const auto isTaken = [&](TDate d) {
-        return std::find(taken.begin(), taken.end(), d) != taken.end();
+    const auto holds = [](const std::vector<TDate>& days, TDate d) {
+        return std::find(days.begin(), days.end(), d) != days.end();
     };
     for (const std::size_t i : moving) {
-        TDate date = dates[i];
-        while (date.weekdayNumber() >= 6 || isTaken(date))
+        TDate date = dates[i].front();
+        if (entries[i].rule == PresetRule::DateSundayNextFree)
             date = date + 1;
-        dates[i] = date;
+        while ((entries[i].rule == PresetRule::DateNextWorkingDay && date.weekdayNumber() >= 6) ||
+               holds(taken, date))
+            date = date + 1;
+        dates[i] = {date};
         taken.push_back(date);
+    }
+    for (const std::size_t i : between) {
+        const TDate first(1, 1, year);
+        const TDate last(31, 12, year);
+        for (TDate d = first; d <= last; d = d + 1)
+            if (d.weekdayNumber() != 7 && !holds(taken, d) && holds(ownDays, d - 1) &&
+                holds(ownDays, d + 1))
+                dates[i].push_back(d);
+        for (const TDate d : dates[i])
+            taken.push_back(d);
     }
     return dates;
 }
@@ -147,6 +175,13 @@ std::vector<TDate> singleDates(const HolidayPreset& preset, int year) {
 PresetRows presetRows(const HolidayPreset& preset, YearRange years) {
     PresetRows result;
     std::vector<TDate> bases;
+    std::map<int, std::vector<std::vector<TDate>>> singlesByYear; // computed once a year
+    const auto singlesOf = [&](int year) -> const std::vector<std::vector<TDate>>& {
+        auto found = singlesByYear.find(year);
+        if (found == singlesByYear.end())
+            found = singlesByYear.emplace(year, singleDates(preset, year)).first;
+        return found->second;
+    };
     for (std::size_t index = 0; index < preset.entries.size(); ++index) {
         const PresetEntry& entry = preset.entries[index];
         if (storedAsSingles(entry.rule)) {
@@ -154,10 +189,10 @@ PresetRows presetRows(const HolidayPreset& preset, YearRange years) {
             single.description = entry.description;
             const YearRange candidates = entry.years.within({years.first - 1, years.last + 1});
             for (int year = candidates.first; year <= candidates.last; ++year) {
-                const TDate date = singleDates(preset, year)[index];
-                if (date.isValid() && isInRange(date) && years.contains(date.year()))
-                    result.rows.push_back(
-                        holidayRowFor(single, date.year(), date.month(), date.day()));
+                for (const TDate date : singlesOf(year)[index])
+                    if (date.isValid() && isInRange(date) && years.contains(date.year()))
+                        result.rows.push_back(
+                            holidayRowFor(single, date.year(), date.month(), date.day()));
             }
             continue;
         }

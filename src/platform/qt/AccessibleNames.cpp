@@ -1,5 +1,7 @@
 #include "platform/qt/AccessibleNames.h"
 
+#include "platform/qt/AccessibleValueText.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -7,20 +9,33 @@
 namespace quorvel {
 namespace {
 
-class NamedComboBox : public QAccessibleWidget {
+// The current item is the value, and the text a reader on the accessibility bus reads.
+class NamedComboBox : public QAccessibleWidget, public AccessibleValueText {
 public:
     explicit NamedComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
         addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
     }
 
     QString text(QAccessible::Text t) const override {
-        const auto* box = static_cast<const QComboBox*>(widget());
         if (t == QAccessible::Name)
-            return box->accessibleName();
+            return box()->accessibleName();
         if (t == QAccessible::Value)
-            return box->currentText();
+            return valueText();
         return QAccessibleWidget::text(t);
     }
+    using AccessibleValueText::text;
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+protected:
+    QString valueText() const override { return box()->currentText(); }
+
+private:
+    const QComboBox* box() const { return static_cast<const QComboBox*>(widget()); }
 };
 
 QAccessibleInterface* namedComboFactory(const QString& className, QObject* object) {

@@ -145,5 +145,18 @@ TEST(PresetDates, NewZealand2022AsTheGovernmentListsIt) {
                      "2022-12-26", "2022-12-27"}));
 }
 
+// Cabinet Office, "National holidays" (cao.go.jp), 2026: Constitution Memorial Day on a Sunday
+// gives Wednesday 6 May, the first day after it that is no holiday; 22 September lies between
+// two holidays.
+TEST(PresetDates, Japan2026AsTheCabinetOfficeListsIt) {
+    const PresetParse japan = shipped("jp");
+    ASSERT_TRUE(japan.preset) << japan.problem;
+    EXPECT_EQ(
+        markedBy(*japan.preset, {2026, 2026}),
+        (Dates{"2026-01-01", "2026-01-12", "2026-02-11", "2026-02-23", "2026-03-20", "2026-04-29",
+               "2026-05-04", "2026-05-05", "2026-05-06", "2026-07-20", "2026-08-11", "2026-09-21",
+               "2026-09-22", "2026-09-23", "2026-10-12", "2026-11-03", "2026-11-23"}));
+}
+
 } // namespace
 } // namespace quorvel
