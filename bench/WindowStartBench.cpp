@@ -1,7 +1,7 @@
 // Budgets, Release build, splash hold 0, a holiday table of 200 recurring definitions over
-// 1752..3999: from the start of main to the frame's first paint at most 300 ms, resident memory
-// then at most 60 MB (the whole program, measured by the program itself); repainting both
-// calendar views at most 2 ms.
+// 1752..3999, and one of 10,000: from the start of main to the frame's first paint at most
+// 300 ms, resident memory then at most 60 MB (the whole program, measured by the program
+// itself); repainting both calendar views at most 2 ms.
 #include "holidays/storage/HolidayStore.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "settings/Settings.h"
@@ -15,31 +15,36 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace {
 
 using namespace quorvel;
 
-// A database directory holding 200 recurring definitions, each over every supported year.
+// A database directory holding `count` recurring definitions, each over every supported year.
 class BenchTable {
 public:
-    BenchTable() {
+    explicit BenchTable(int count) {
         char pattern[] = "/tmp/quorvel-bench-XXXXXX";
         m_dir = mkdtemp(pattern);
         const HolidayStore::Opening opened = HolidayStore::open(
             m_dir.string(), HolidayStore::Access::ReadWrite, HolidayStore::Creation::IfMissing);
-        for (int i = 0; i < 200; ++i) {
+        HolidayStore::Transaction transaction(*opened.store);
+        for (int i = 0; i < count; ++i) {
             HolidayRow row;
-            row.year = 1800 + i;
+            row.year = 1800 + i % 2000;
             row.month = 1 + i % 12;
             row.day = 1 + (i / 12) * 3 % 28;
             row.description = "Definition " + std::to_string(i);
             row.fromYear = 1752;
             row.thruYear = 3999;
-            row.recurType = i < 140 ? "1" : i < 197 ? "2" : std::to_string(3 + i % 3);
+            const int kind = i % 200;
+            row.recurType = kind < 140 ? "1" : kind < 197 ? "2" : std::to_string(3 + kind % 3);
             opened.store->insert(row);
         }
+        transaction.commit();
     }
     ~BenchTable() { std::filesystem::remove_all(m_dir); }
 
@@ -49,14 +54,17 @@ private:
     std::filesystem::path m_dir;
 };
 
-BenchTable& table() {
-    static BenchTable instance;
-    return instance;
+BenchTable& table(int count = 200) {
+    static std::map<int, std::unique_ptr<BenchTable>> made;
+    std::unique_ptr<BenchTable>& instance = made[count];
+    if (!instance)
+        instance = std::make_unique<BenchTable>(count);
+    return *instance;
 }
 
 // The real program, started and quit after its first paint, reporting both figures itself.
 void BM_StartToFirstPaint(benchmark::State& state) {
-    const std::string dir = table().dir().string();
+    const std::string dir = table(static_cast<int>(state.range(0))).dir().string();
     const std::string command =
         "cd '" + dir +
         "' && QT_QPA_PLATFORM=offscreen QUORVEL_SPLASH_MS=0 "
@@ -64,7 +72,7 @@ void BM_StartToFirstPaint(benchmark::State& state) {
         dir +
         "/config' "
         "QUORVEL_RUNTIME_DIR='" +
-        dir + "/runtime' '" QUORVEL_BINARY_PATH "' 2>&1";
+        dir + "/runtime' '" QUORVEL_BINARY_PATH "' --db-dir '" + dir + "' 2>&1";
     long worstMs = 0, worstKb = 0;
     for (auto _ : state) {
         std::FILE* out = popen(command.c_str(), "r");
@@ -85,7 +93,12 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     state.counters["worst_ms"] = static_cast<double>(worstMs);
     state.counters["resident_MB"] = static_cast<double>(worstKb) / 1024.0;
 }
-BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToFirstPaint)
+    ->Arg(200)
+    ->Arg(10'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 void BM_RepaintBothViews(benchmark::State& state) {
     std::string failure;

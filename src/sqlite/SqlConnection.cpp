@@ -52,8 +52,9 @@ int SqlConnection::openNoFollow(const std::string& path, Creation creation,
 
 int SqlConnection::openForReading(const std::string& path, ReadMode mode,
                                   std::chrono::milliseconds busyTimeout) {
-    const int flags =
-        SQLITE_OPEN_READONLY | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_URI;
+    // A reading connection is used on one thread: no mutex around each call.
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW |
+                      SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     const std::string name = fileUri(path) + (mode == ReadMode::Immutable ? "?immutable=1" : "");
     int result = openWith(path, name, flags, busyTimeout);
     if (succeeded(result)) {

@@ -146,6 +146,14 @@ std::string SqlStatement::text(int column) const {
                  : std::string();
 }
 
+std::string_view SqlStatement::textView(int column) const {
+    const auto* bytes = sqlite3_column_text(m_stmt, column);
+    const int size = sqlite3_column_bytes(m_stmt, column);
+    return bytes ? std::string_view(reinterpret_cast<const char*>(bytes),
+                                    static_cast<std::size_t>(size))
+                 : std::string_view();
+}
+
 std::vector<std::uint8_t> SqlStatement::blob(int column) const {
     const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(m_stmt, column));
     const int size = sqlite3_column_bytes(m_stmt, column);

@@ -52,6 +52,8 @@ public:
     double real(int column) const;
     std::int64_t integer(int column) const;
     std::string text(int column) const;
+    // The same without a copy; valid until the next step, reset or read of the column.
+    std::string_view textView(int column) const;
     std::vector<std::uint8_t> blob(int column) const;
 
     // SQLite's code for the first failure since prepare() or reset(); 0 while there is none.

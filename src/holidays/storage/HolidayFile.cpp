@@ -19,6 +19,10 @@ namespace {
 constexpr std::chrono::milliseconds BusyTimeout{5000};
 // The byte of a -shm file every connection that has the log open holds a shared lock on.
 constexpr off_t ShmInUseByte = 128;
+// SQLite's shared-lock range of a database file: a reader's lock on it keeps any writer from
+// the exclusive lock it needs to write the file itself (a commit without a log, a checkpoint).
+constexpr off_t SharedLockFirst = 0x40000002;
+constexpr off_t SharedLockSize = 510;
 
 const char* const LogSuffixes[] = {"-wal", "-shm"};
 
@@ -143,9 +147,23 @@ StoreStatus HolidayFile::openForReading(const std::string& path) {
     if (m_opened.log && !logInUse(path + LogSuffixes[1])) {
         return openPrivateCopy(path);
     }
-    // Without a log every committed row is in the file itself; a writer that starts while we
-    // read is caught by changedSinceOpened().
+    // Without a log every committed row is in the file itself. A writer that starts while we
+    // read cannot write the file under our shared lock, and one that gets around it is caught
+    // by changedSinceOpened().
     m_immutable = !m_opened.log;
+    if (m_immutable) {
+        m_readLock = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+        struct flock lock {};
+        lock.l_type = F_RDLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = SharedLockFirst;
+        lock.l_len = SharedLockSize;
+        if (m_readLock >= 0 && ::fcntl(m_readLock, F_OFD_SETLK, &lock) != 0) {
+            ::close(m_readLock); // a writer holds the file: read beside it instead
+            m_readLock = -1;
+            m_immutable = false;
+        }
+    }
     const int code = m_db.openForReading(
         path, m_immutable ? SqlConnection::ReadMode::Immutable : SqlConnection::ReadMode::Shared,
         BusyTimeout);
@@ -184,6 +202,10 @@ bool HolidayFile::changedSinceOpened() const {
 
 void HolidayFile::close() {
     m_db.close();
+    if (m_readLock >= 0) {
+        ::close(m_readLock);
+        m_readLock = -1;
+    }
     if (!m_copyFolder.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(m_copyFolder, ignored);

@@ -31,8 +31,8 @@ public:
     // read without locks (or, when a crashed writer left committed rows in its log, from a
     // private copy); one in use is read beside its writers.
     StoreStatus openForReading(const std::string& path);
-    // Whether a writer may have changed the file since openForReading, so that a read without
-    // locks must be made again beside the writer.
+    // Whether a writer may have changed the file since openForReading, so that what a read
+    // without SQLite's locks found cannot be trusted.
     bool changedSinceOpened() const;
     void close();
 
@@ -64,6 +64,7 @@ private:
 
     SqlConnection m_db;
     std::string m_path;
+    int m_readLock = -1; // holds off a writer's checkpoint while the file is read without locks
     std::string m_copyFolder; // a private copy being read, removed on close
     StoreStatus m_lastFailure;
     FileState m_opened;

@@ -15,9 +15,6 @@
 namespace quorvel {
 namespace {
 
-// A read without locks that a writer disturbed is made again, at most this often, beside it.
-constexpr int ReadAttempts = 3;
-
 std::string selectRows() {
     return std::string("SELECT ") + HolidayFieldList + " FROM HOLIDAY ORDER BY " + HolidayKeyList;
 }
@@ -188,7 +185,12 @@ StoreStatus HolidayStore::refuseReadOnly() const {
 }
 
 StoreStatus HolidayStore::forEachRow(const Visitor& visit) {
-    return m_impl->file.readsWithoutLocks() ? readBuffered(visit) : readStreaming(visit);
+    StoreStatus error = readStreaming(visit);
+    // Read without SQLite's locks, the rows count only when no writer changed the file meanwhile.
+    if (!error && m_impl->file.changedSinceOpened()) {
+        error = engineError(SQLITE_BUSY, "the table changed while it was read", {m_impl->path});
+    }
+    return error;
 }
 
 StoreStatus HolidayStore::readStreaming(const Visitor& visit) {
@@ -205,32 +207,6 @@ StoreStatus HolidayStore::readStreaming(const Visitor& visit) {
         }
     }
     return select.ok() ? StoreStatus() : m_impl->failure(select);
-}
-
-StoreStatus HolidayStore::readBuffered(const Visitor& visit) {
-    // Read without locks, the rows count only when no writer changed the file meanwhile.
-    std::vector<HolidayRow> rows;
-    for (int attempt = 1;; ++attempt) {
-        rows.clear();
-        StoreStatus error = readStreaming([&rows](const HolidayRow& row) {
-            rows.push_back(row);
-            return true;
-        });
-        if (error || !m_impl->file.changedSinceOpened()) {
-            for (const HolidayRow& row : rows) {
-                if (!visit(row)) {
-                    break;
-                }
-            }
-            return error;
-        }
-        if (attempt == ReadAttempts) {
-            return engineError(SQLITE_BUSY, SqlConnection::codeText(SQLITE_BUSY), {m_impl->path});
-        }
-        if ((error = m_impl->openForReading())) {
-            return error;
-        }
-    }
 }
 
 StoreStatus HolidayStore::readAll(std::vector<HolidayRow>& rows) {

@@ -106,7 +106,6 @@ private:
     struct Impl;
     HolidayStore(std::unique_ptr<Impl> impl, Access access);
     StoreStatus refuseReadOnly() const;
-    StoreStatus readBuffered(const Visitor& visit);
     StoreStatus readStreaming(const Visitor& visit);
     // Runs a write in its own transaction, or in the open one.
     template <typename Write> StoreStatus write(Write&& change);

@@ -4,6 +4,7 @@
 #include "sqlite/SqlStatement.h"
 
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace quorvel {
@@ -70,7 +71,11 @@ bool readText(const SqlStatement& statement, int column, std::size_t size, bool 
     if (stored != SqlStatement::Stored::Text) {
         return false;
     }
-    value = fitted(statement.text(column), size);
+    const std::string_view text = statement.textView(column);
+    const std::size_t length = fitUtf8(text, size);
+    value.resize(length);
+    if (length > 0)
+        std::memcpy(value.data(), text.data(), length);
     return true;
 }
 
