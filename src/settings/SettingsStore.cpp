@@ -218,10 +218,13 @@ void SettingsStore::closeConnection() {
 
 SettingsStatus SettingsStore::open(Intent intent) {
     m_failure.clear(); // every call opens first: what is told is the call's own failure
-    if (m_db.isOpen())
+    if (m_db.isOpen() && (intent == Intent::Read || m_openFor == Intent::Write))
         return SettingsStatus::Ok;
+    closeConnection(); // a reader's connection is opened again to write
     const SettingsStatus status = openConnection(intent);
-    if (status != SettingsStatus::Ok)
+    if (status == SettingsStatus::Ok)
+        m_openFor = intent;
+    else
         closeConnection(); // tried again at the next call: the user may repair the file
     return status;
 }
@@ -251,10 +254,20 @@ SettingsStatus SettingsStore::openConnection(Intent intent) {
         return SettingsStatus::Damaged;
     }
 
-    const auto creation = intent == Intent::Write ? SqlConnection::Creation::CreateIfMissing
-                                                  : SqlConnection::Creation::OpenExisting;
-    if (SettingsStatus status = statusFromSqlite(m_db.open(m_file.string(), creation, BusyTimeout));
-        status != SettingsStatus::Ok)
+    // A reader opens read-only: it never folds another instance's log into the file nor
+    // removes it, and reads on a full disk. A link is followed to its file here, as SQLite's
+    // read-only open does not.
+    std::filesystem::path target = m_file;
+    if (intent == Intent::Read) {
+        target = std::filesystem::canonical(m_file, error);
+        if (error)
+            return SettingsStatus::NotFound;
+    }
+    const int opened =
+        intent == Intent::Write
+            ? m_db.open(m_file.string(), SqlConnection::Creation::CreateIfMissing, BusyTimeout)
+            : m_db.openForReading(target.string(), SqlConnection::ReadMode::Shared, BusyTimeout);
+    if (SettingsStatus status = statusFromSqlite(opened); status != SettingsStatus::Ok)
         return status;
     // Cascading deletes and the refusal of values for deleted keys rest on foreign keys; with
     // WAL, NORMAL syncing keeps the file consistent and spares a disk flush per setting.
@@ -410,6 +423,11 @@ SettingsStatus SettingsStore::writeValues(std::string_view path, std::span<const
 }
 
 SettingsStatus SettingsStore::deleteValue(std::string_view path, std::string_view name) {
+    // Nothing to delete where there is no store: none is made for it.
+    if (SettingsStatus status = open(Intent::Read); status != SettingsStatus::Ok)
+        return status;
+    if (SettingsStatus status = open(Intent::Write); status != SettingsStatus::Ok)
+        return status;
     KeyId key = 0;
     if (SettingsStatus status = findKey(path, key); status != SettingsStatus::Ok)
         return status;
@@ -421,6 +439,10 @@ SettingsStatus SettingsStore::deleteValue(std::string_view path, std::string_vie
 }
 
 SettingsStatus SettingsStore::deleteGroupValues(std::string_view path) {
+    if (SettingsStatus status = open(Intent::Read); status != SettingsStatus::Ok)
+        return status;
+    if (SettingsStatus status = open(Intent::Write); status != SettingsStatus::Ok)
+        return status;
     KeyId key = 0;
     if (SettingsStatus status = findKey(path, key); status != SettingsStatus::Ok)
         return status;

@@ -75,6 +75,7 @@ private:
 
     std::filesystem::path m_file;
     SqlConnection m_db;
+    Intent m_openFor = Intent::Read;
     std::string m_failure;
 };
 

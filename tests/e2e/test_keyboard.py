@@ -6,22 +6,41 @@ from gi.repository import GLib
 
 from conftest import RADIO
 
-TAB_LIMIT = 60  # more than every control of the window
+TAB_LIMIT = 80  # more than every control of the window
 
 
-def focused(window, node):
-    return node.get_state_set().contains(window.session.atspi.StateType.FOCUSED)
+def pump():
+    """Delivers the accessibility bus's events waiting for this process's listeners."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
 
 
-def tab_to(window, name, role=None):
-    """Presses Tab until `name` has the focus, as a user moving through the window."""
-    node = window.find(name, role)
-    for _ in range(TAB_LIMIT):
-        if focused(window, node):
-            return node
-        window.session.key("Tab")
-        time.sleep(0.05)
-    raise AssertionError(f"Tab never reached {name!r}")
+class Focus:
+    """Counts the focus moves the bus reports, so that a Tab waits for its own move."""
+
+    def __init__(self, atspi):
+        self.moves = 0
+        self._listener = atspi.EventListener.new(self._hear)
+        self._listener.register("object:state-changed:focused")
+
+    def _hear(self, event):
+        if event.detail1:
+            self.moves += 1
+
+    def tab_to(self, window, name, role=None):
+        """Presses Tab until `name` has the focus, as a user moving through the window."""
+        node = window.find(name, role)
+        for _ in range(TAB_LIMIT):
+            if node.get_state_set().contains(window.session.atspi.StateType.FOCUSED):
+                return node
+            before = self.moves
+            window.session.key("Tab")
+            deadline = time.monotonic() + 5
+            while self.moves == before and time.monotonic() < deadline:
+                pump()
+                time.sleep(0.02)
+        raise AssertionError(f"Tab never reached {name!r}")
 
 
 def spoken(node):
@@ -54,10 +73,8 @@ class Announcements:
     def wait_for(self, event, name, data=None, timeout=10):
         """Waits for `event` from `name`, carrying `data` unless that is None."""
         deadline = time.monotonic() + timeout
-        context = GLib.MainContext.default()
         while time.monotonic() < deadline:
-            while context.iteration(False):
-                pass
+            pump()
             if any((e, n) == (event, name) and data in (None, d) for e, n, d in self.heard):
                 return
             time.sleep(0.05)
@@ -67,6 +84,8 @@ class Announcements:
 def test_calculation_and_count_by_keyboard(session):
     window = session.start()  # Monday 1 July 2024 on both sides
     heard = Announcements(session.atspi)
+    focus = Focus(session.atspi)
+    tab_to = focus.tab_to
 
     left = tab_to(window, "Left calendar")
     assert spoken(left) == "Monday 1 July 2024"
