@@ -50,10 +50,11 @@ std::unique_ptr<QuorvelDlg> QuorvelDlg::create(CountingSemaphore* semaphore,
     HolidayStore::Opening opened = HolidayStore::open(dbDir, HolidayStore::Access::ReadWrite,
                                                       HolidayStore::Creation::IfMissing);
     if (!opened.store) {
-        const std::string reason = opened.error ? storeErrorLine(*opened.error) + "\n" : "";
-        showMessage(reason +
-                        (opened.creationFailed ? "Create failed" : "Unable to retrieve properties"),
-                    StoreErrorCaption, MbIconStop);
+        // The file and the reason first; "Create failed" only where the table was to be made.
+        std::string text = opened.error ? storeErrorLine(*opened.error) : "Create failed";
+        if (opened.error && opened.creationFailed)
+            text += "\nCreate failed";
+        showMessage(text, StoreErrorCaption, MbIconStop);
         failure = "Unable to open HolidayDB";
         return nullptr;
     }
