@@ -1,6 +1,9 @@
 #include "app/MainMenu.h"
 
+#include "res/StringTable.h"
+
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <utility>
@@ -38,6 +41,8 @@ MainMenu::MainMenu(QMenuBar& bar, QWidget* owner) {
     options->addSeparator();
     add(*options, CmdCount, QStringLiteral("&Count..."));
     add(*options, CmdOther, QStringLiteral("&Other..."));
+    options->addSeparator();
+    addZoomSubmenu(*options);
 
     QMenu* help = bar.addMenu(QStringLiteral("&Help"));
     add(*help, CmdHelp, QStringLiteral("&Help"), QStringLiteral("F1"));
@@ -46,8 +51,8 @@ MainMenu::MainMenu(QMenuBar& bar, QWidget* owner) {
 
     m_top = {{0, file}, {1, edit}, {2, options}, {3, help}};
 
-    m_leftContext = sideContextMenu(owner, 1);
-    m_rightContext = sideContextMenu(owner, 2);
+    m_leftContext = sideContextMenu(owner, Side::Left);
+    m_rightContext = sideContextMenu(owner, Side::Right);
     m_tray = new QMenu(owner);
     m_tray->setAccessibleName(QStringLiteral("Quorvel"));
     const std::pair<int, const char*> trayItems[] = {
@@ -62,10 +67,10 @@ MainMenu::MainMenu(QMenuBar& bar, QWidget* owner) {
     }
 }
 
-QMenu* MainMenu::sideContextMenu(QWidget* owner, int side) {
+QMenu* MainMenu::sideContextMenu(QWidget* owner, Side side) {
     auto* menu = new QMenu(owner);
-    menu->setAccessibleName(side == 1 ? QStringLiteral("Left calendar menu")
-                                      : QStringLiteral("Right calendar menu"));
+    menu->setAccessibleName(side == Side::Left ? QStringLiteral("Left calendar menu")
+                                               : QStringLiteral("Right calendar menu"));
     const std::pair<int, const char*> items[] = {
         {CmdMarkSubmenu, "&Mark as Holiday"}, {CmdUnmarkSubmenu, "&Unmark as Holiday"},
         {CmdCopySubmenu, "&Copy Date"},       {CmdCopySpecialSubmenu, "Copy Date &Special..."},
@@ -73,13 +78,13 @@ QMenu* MainMenu::sideContextMenu(QWidget* owner, int side) {
     };
     for (const auto& [submenuId, text] : items) {
         QAction* item = menu->addAction(QString::fromLatin1(text));
-        item->setData(submenuId + side); // the submenu's left or right item
+        item->setData(submenuId + static_cast<int>(side)); // the submenu's left or right item
     }
     return menu;
 }
 
 std::vector<QMenu*> MainMenu::allMenus() const {
-    std::vector<QMenu*> menus{m_leftContext, m_rightContext, m_tray};
+    std::vector<QMenu*> menus{m_leftContext, m_rightContext, m_tray, m_zoom};
     for (const auto& [position, menu] : m_top)
         menus.push_back(menu);
     for (const auto& [id, menu] : m_submenus)
@@ -94,6 +99,27 @@ QAction* MainMenu::add(QMenu& menu, int id, const QString& text, const QString& 
     action->setObjectName(QStringLiteral("cmd%1").arg(id));
     m_actions[id] = action;
     return action;
+}
+
+void MainMenu::addZoomSubmenu(QMenu& options) {
+    const auto text = [](int id) { return QString::fromUtf8(stringById(id)); };
+    QMenu* zoom = options.addMenu(text(IdsMenuZoom));
+    m_zoom = zoom;
+    auto* levels = new QActionGroup(zoom);
+    const std::pair<int, int> items[] = {{CmdZoom100, IdsMenuZoom100},
+                                         {CmdZoom125, IdsMenuZoom125},
+                                         {CmdZoom150, IdsMenuZoom150},
+                                         {CmdZoom200, IdsMenuZoom200},
+                                         {CmdZoomFollowDesktop, IdsMenuZoomFollowDesktop}};
+    for (const auto& [id, textId] : items) {
+        QAction* level =
+            add(*zoom, id, text(textId), id == CmdZoom100 ? QStringLiteral("Ctrl+0") : QString());
+        level->setCheckable(true);
+        levels->addAction(level);
+    }
+    zoom->addSeparator();
+    add(*zoom, CmdZoomIn, text(IdsMenuZoomIn), QStringLiteral("Ctrl++"));
+    add(*zoom, CmdZoomOut, text(IdsMenuZoomOut), QStringLiteral("Ctrl+-"));
 }
 
 void MainMenu::addSideSubmenu(QMenu& edit, int submenuId, const QString& title) {

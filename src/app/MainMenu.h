@@ -1,6 +1,7 @@
 #pragma once
 
 #include "res/CommandIds.h"
+#include "res/Side.h"
 
 #include <QString>
 #include <map>
@@ -24,8 +25,10 @@ public:
     QMenu* submenu(int id) const;
     // The four top-level menus in order.
     const std::map<int, QMenu*>& topMenus() const { return m_top; }
-    // The context menu of a side: 1 left, 2 right.
-    QMenu* contextMenu(int side) const { return side == 1 ? m_leftContext : m_rightContext; }
+    QMenu* contextMenu(Side side) const {
+        return side == Side::Left ? m_leftContext : m_rightContext;
+    }
+    QMenu* zoomMenu() const { return m_zoom; }
     QMenu* trayMenu() const { return m_tray; }
     // Every menu, for the enabling pass when one opens.
     std::vector<QMenu*> allMenus() const;
@@ -33,9 +36,12 @@ public:
 private:
     QAction* add(QMenu& menu, int id, const QString& text, const QString& shortcutText = {});
     void addSideSubmenu(QMenu& edit, int submenuId, const QString& title);
-    QMenu* sideContextMenu(QWidget* owner, int side);
+    // The five levels as a choice of one, then the steps.
+    void addZoomSubmenu(QMenu& options);
+    QMenu* sideContextMenu(QWidget* owner, Side side);
 
     std::map<int, QAction*> m_actions;
+    QMenu* m_zoom = nullptr;
     std::map<int, QMenu*> m_submenus;
     std::map<int, QMenu*> m_top; // by position
     QMenu* m_leftContext = nullptr;

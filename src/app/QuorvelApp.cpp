@@ -90,34 +90,6 @@ bool consoleMessagesWanted() {
 
 } // namespace
 
-std::optional<WindowOptions> windowOptions(int argc, char** argv) {
-    WindowOptions options;
-    ConventionChoices& c = options.conventions;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view word = argv[i];
-        if (i + 1 >= argc || *argv[i + 1] == '\0')
-            return std::nullopt;
-        const std::string_view value = argv[++i];
-        bool known = true;
-        if (word == "--db-dir") {
-            options.dbDir = value;
-        } else if (word == "--config-dir") {
-            options.configDir = value;
-        } else if (word == "--week-start") {
-            known = (c.weekStart = weekStartFromWord(value)).has_value();
-        } else if (word == "--week-numbers") {
-            known = (c.weekNumbering = weekNumberingFromWord(value)).has_value();
-        } else if (word == "--date-order") {
-            known = (c.dateOrder = dateOrderFromWord(value)).has_value();
-        } else {
-            known = false;
-        }
-        if (!known)
-            return std::nullopt;
-    }
-    return options;
-}
-
 QuorvelApp::QuorvelApp(int& argc, char** argv, const WindowOptions& options)
     : m_startTick(clock::tickCount()), m_app(argc, argv), m_dbDir(windowTableDir(options)),
       m_semaphore(InstanceSemaphore::nameFor(m_dbDir)), m_limit(takeInstanceCount(m_semaphore)) {

@@ -26,9 +26,6 @@ struct WindowOptions {
     ConventionChoices conventions; // --week-start, --week-numbers, --date-order
 };
 
-// The options when argv asks for the window, else nothing (a subcommand, or other words).
-std::optional<WindowOptions> windowOptions(int argc, char** argv);
-
 // The application: the instance limit, the splash, the database, the frame with the main
 // dialog, the first holiday load, the event loop and a clean shutdown.
 class QuorvelApp {

@@ -6,13 +6,16 @@
 #include "dialogs/OthOptsDlg.h"
 #include "dialogs/SettingsWriteBox.h"
 #include "locale/UserConventions.h"
+#include "platform/qt/SavedPlace.h"
 #include "platform/qt/ScreenMetrics.h"
 #include "res/Pictures.h"
 #include "settings/OptionsSettings.h"
 #include "ui/CalendarView.h"
 #include "ui/QuorvelDlg.h"
+#include "ui/ZoomSteps.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -40,6 +43,7 @@ QuorvelFrame::QuorvelFrame(std::unique_ptr<QuorvelDlg> dialog) : m_dialog(std::m
     // status bar sits under it at the frame's bottom edge.
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
+    m_column = column;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     m_client = new QWidget(central);
@@ -48,7 +52,7 @@ QuorvelFrame::QuorvelFrame(std::unique_ptr<QuorvelDlg> dialog) : m_dialog(std::m
     m_client->setMaximumSize(m_dialog->templateSize());
     m_dialog->setParent(m_client);
     m_dialog->move(0, 0);
-    m_bar = new StatusBar(screenDpi(), central);
+    m_bar = new StatusBar(zoomedDpi(), central);
     m_bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     column->addWidget(m_client, 1);
     column->addWidget(m_bar);
@@ -83,7 +87,7 @@ void QuorvelFrame::createMenus() {
     connect(m_dialog.get(), &QuorvelDlg::contextMenuRequested, this,
             &QuorvelFrame::showContextMenu);
     for (Side side : {Side::Left, Side::Right})
-        m_dialog->calendarView(side)->setContextMenu(m_menu->contextMenu(static_cast<int>(side)));
+        m_dialog->calendarView(side)->setContextMenu(m_menu->contextMenu(side));
     createAccelerators();
 }
 
@@ -92,6 +96,10 @@ void QuorvelFrame::createAccelerators() {
         {QKeySequence(Qt::Key_F1), CmdHelp},
         {QKeySequence(Qt::CTRL | Qt::Key_Z), CmdReturnToSystray},
         {QKeySequence(Qt::CTRL | Qt::Key_P), CmdPrintNow}, // the File item says Ctrl+P but asks
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), CmdZoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), CmdZoomIn}, // + without the shift
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), CmdZoomOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), CmdZoom100},
     };
     for (const auto& [key, id] : keys) {
         auto* shortcut = new QShortcut(key, this);
@@ -103,6 +111,7 @@ void QuorvelFrame::createAccelerators() {
 void QuorvelFrame::updateCommandStates() {
     EnablingState state = m_dialog->enablingState();
     state.sysTray = m_sysTray;
+    state.zoom = m_zoom;
     for (QMenu* menu : m_menu->allMenus()) {
         for (QAction* action : menu->actions()) {
             const int id = action->data().toInt();
@@ -118,7 +127,7 @@ void QuorvelFrame::updateCommandStates() {
 
 void QuorvelFrame::showContextMenu(Side side, QPoint globalPos) {
     updateCommandStates();
-    m_menu->contextMenu(static_cast<int>(side))->popup(globalPos);
+    m_menu->contextMenu(side)->popup(globalPos);
 }
 
 bool QuorvelFrame::trayAvailable() {
@@ -206,6 +215,15 @@ void QuorvelFrame::command(int id) {
     case CmdDesktopShortcut:
         m_shortcuts.toggleDesktopShortcut();
         return;
+    case CmdZoom100:
+    case CmdZoom125:
+    case CmdZoom150:
+    case CmdZoom200:
+    case CmdZoomFollowDesktop:
+    case CmdZoomIn:
+    case CmdZoomOut:
+        zoomStep(id);
+        return;
     default:
         m_dialog->command(id);
         return;
@@ -265,7 +283,71 @@ void QuorvelFrame::applySizeLimits() {
     setMaximumSize(defaultSize());
 }
 
+void QuorvelFrame::zoomStep(int id) {
+    const double now = zoomFactor();
+    switch (id) {
+    case CmdZoomIn:
+        applyZoom(zoom::larger(now));
+        return;
+    case CmdZoomOut:
+        applyZoom(zoom::smaller(now));
+        return;
+    default:
+        applyZoom(static_cast<Zoom>(id - CmdZoom100));
+        return;
+    }
+}
+
+void QuorvelFrame::applyZoom(Zoom level) {
+    m_dialog->hoverHint().KillHint();
+    if (m_dialog->isBusy()) {
+        QApplication::beep(); // a relayout would pull the controls from under the operation
+        return;
+    }
+    m_zoom = level;
+    reportSettingsWrite(writeZoom(m_userSettings, level));
+    const double factor = zoom::factorOf(level, QApplication::font().pointSizeF());
+    if (factor == zoomFactor())
+        return;
+    setZoomFactor(factor);
+    relayout();
+}
+
+void QuorvelFrame::relayout() {
+    m_dialog->rebuildTemplate();
+    m_client->setMinimumSize(m_dialog->compactRect().size());
+    m_client->setMaximumSize(m_dialog->templateSize());
+    auto* bar = new StatusBar(zoomedDpi(), m_bar->parentWidget());
+    bar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    bar->setDateText(m_bar->dateText());
+    delete m_column->replaceWidget(m_bar, bar);
+    delete m_bar;
+    m_bar = bar;
+    ShowCountCriteria(m_dialog->countCriteria(), m_dialog->windowRoll());
+    applySizeLimits();
+    resize(defaultSize());
+    moveToSavedPlace(*this, pos()); // grown, it may reach past the screen
+}
+
+bool QuorvelFrame::event(QEvent* event) {
+    // Following the desktop, a change of its font is a change of zoom.
+    if (event->type() == QEvent::ApplicationFontChange && m_zoom == Zoom::FollowDesktop) {
+        const double factor = zoom::factorOf(m_zoom, QApplication::font().pointSizeF());
+        if (factor != zoomFactor() && !m_dialog->isBusy()) {
+            setZoomFactor(factor);
+            relayout();
+        }
+    }
+    return QMainWindow::event(event);
+}
+
 void QuorvelFrame::setUp() {
+    m_zoom = readZoom(m_userSettings);
+    const double factor = zoom::factorOf(m_zoom, QApplication::font().pointSizeF());
+    if (factor != zoomFactor()) {
+        setZoomFactor(factor);
+        relayout();
+    }
     const QSize full = defaultSize();
     applySizeLimits();
     m_normal = readLocation(m_userSettings, screenDpi(), full.width(), full.height());
@@ -280,7 +362,10 @@ void QuorvelFrame::setUp() {
     resize(size.boundedTo(full).expandedTo(smallestSize()));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize area = screen ? screen->size() : QSize(1 << 16, 1 << 16);
-    move(frame::restoredPosition(m_normal.x, m_normal.y, frameGeometry().size(), area));
+    // A place saved on a larger screen, or before a change of scaling, may leave the title bar
+    // out of reach; the frame is centred then.
+    moveToSavedPlace(*this,
+                     frame::restoredPosition(m_normal.x, m_normal.y, frameGeometry().size(), area));
     rememberNormalPlacement();
     applyOnTop();
     ShowCountCriteria(m_dialog->countCriteria(), m_dialog->windowRoll());

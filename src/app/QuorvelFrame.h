@@ -4,11 +4,13 @@
 #include "res/Product.h"
 #include "settings/FrameSettings.h"
 #include "settings/Settings.h"
+#include "settings/ZoomSettings.h"
 #include "ui/CalendarSide.h"
 #include "ui/StatusSink.h"
 
 #include <QMainWindow>
 #include <QSystemTrayIcon>
+#include <QVBoxLayout>
 #include <memory>
 
 namespace quorvel {
@@ -42,6 +44,9 @@ public:
     // The placement as last seen in the normal state.
     const LocationSettings& placement() const { return m_normal; }
     bool isOnTop() const { return m_onTop; }
+    Zoom zoom() const { return m_zoom; }
+    // Draws the window and every dialog opened later at `zoom`, and stores it.
+    void applyZoom(Zoom zoom);
     void SaveWindowPlacement();
     ShellShortcuts& shortcuts() { return m_shortcuts; }
 
@@ -75,6 +80,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void createMenus();
@@ -89,15 +95,20 @@ private:
     void showContextMenu(Side side, QPoint globalPos);
     void otherOptions();
     void rememberNormalPlacement();
+    // The dialog and the bar laid out again at the current zoom, the frame sized to them.
+    void relayout();
+    void zoomStep(int id);
 
     Settings m_userSettings;
     ShellShortcuts m_shortcuts;
     std::unique_ptr<QuorvelDlg> m_dialog;
     StatusBar* m_bar = nullptr;
+    QVBoxLayout* m_column = nullptr;
     std::unique_ptr<MainMenu> m_menu;
     QWidget* m_client = nullptr;
     LocationSettings m_normal;
     bool m_onTop = false;
+    Zoom m_zoom = Zoom::Percent100;
     bool m_sysTray = false;
     bool m_retSystrayMin = false;
     QSystemTrayIcon* m_trayIcon = nullptr;

@@ -6,13 +6,14 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    if (const auto options = quorvel::windowOptions(argc, argv)) {
+    std::ios::sync_with_stdio(false);
+    const auto startWindow = [&](const quorvel::cli::WindowRequest& request) {
         if (const char* problem = quorvel::clock::environmentProblem(); *problem) {
             std::fprintf(stderr, "quorvel: %s\n", problem);
-            return quorvel::cli::ExitUsage;
+            return static_cast<int>(quorvel::cli::ExitUsage);
         }
-        return quorvel::runWindow(argc, argv, *options);
-    }
-    std::ios::sync_with_stdio(false);
-    return quorvel::cli::runCli(argc, argv, {std::cin, std::cout, std::cerr});
+        return quorvel::runWindow(argc, argv,
+                                  {request.dbDir, request.configDir, request.conventions});
+    };
+    return quorvel::cli::runCli(argc, argv, {std::cin, std::cout, std::cerr}, startWindow);
 }

@@ -1,6 +1,7 @@
 #include "cli/CalcBatch.h"
 
 #include "cli/CommonOptions.h"
+#include "cli/Messages.h"
 #include "date/CalcEngine.h"
 #include "date/DecimalDigits.h"
 #include "date/IsoDate.h"
@@ -126,7 +127,7 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
         answerCalc(start, direction, unit, amount.substr(1), m_criteria, m_holidays, m_options);
     if (m_wanted.calc1 && answer.calc1Caution && !m_calc1Noted) {
         m_calc1Noted = true;
-        notes << "note: " << textById(IdsCalc1Caution) << '\n';
+        complain(notes) << "note: " << textById(IdsCalc1Caution) << '\n';
     }
     if (!answer.answered()) {
         fail(writer, answer.error);
@@ -150,7 +151,8 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
         writer.commit(out);
     }
     if (m_wanted.calc2 && answer.calc2Caution)
-        notes << "note: line " << m_lineNumber << ": " << textById(IdsCalc2Caution) << '\n';
+        complain(notes) << "note: line " << m_lineNumber << ": " << textById(IdsCalc2Caution)
+                        << '\n';
 }
 
 } // namespace quorvel::cli

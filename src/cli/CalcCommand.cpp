@@ -1,12 +1,15 @@
+#include "cli/CalcCommand.h"
+
 #include "cli/AnswerReport.h"
 #include "cli/BatchLines.h"
 #include "cli/CalcBatch.h"
-#include "cli/Commands.h"
 #include "cli/CommonOptions.h"
 #include "cli/CsvBatch.h"
 #include "cli/EngineSetup.h"
 #include "cli/Explanation.h"
+#include "cli/HelpFormatter.h"
 #include "cli/JsonAnswers.h"
+#include "cli/Messages.h"
 #include "cli/RollExplanation.h"
 #include "cli/SettingsCommand.h"
 #include "cli/Sources.h"
@@ -46,14 +49,8 @@ constexpr const char* CalcHelpTail =
     "      instead and writes the result date for each.\n";
 const std::string CalcHelp = std::string(CalcHelpHead) + RollDaysHelp + MonthEndHelp + CalcHelpTail;
 
-} // namespace
-
-const char* const CalcUsage = CalcHelp.c_str();
-
-namespace {
-
 void writeNote(CommandIo io, int id) {
-    io.err << "note: " << textById(id) << '\n';
+    complain(io.err) << "note: " << textById(id) << '\n';
 }
 
 // What one answered calculation is explained by: the count of a calculation by days and the
@@ -150,8 +147,8 @@ int answerCalcCsv(CommandIo io, const CsvLayout& layout, const CountCriteria& cr
                           writeNote(io, IdsCalc1Caution);
                       }
                       if (cautions.calc2 && answer.calc2Caution)
-                          io.err << "note: row " << row << ": " << textById(IdsCalc2Caution)
-                                 << '\n';
+                          complain(io.err)
+                              << "note: row " << row << ": " << textById(IdsCalc2Caution) << '\n';
                       if (!error)
                           columns = {isoDate(answer.date)};
                       return error;
@@ -163,73 +160,85 @@ int answerCalcCsv(CommandIo io, const CsvLayout& layout, const CountCriteria& cr
 
 } // namespace
 
-int runCalc(Args& args, CommandIo io, ReportInput* report) {
-    if (!applyConfigDirOption(args))
-        return usageError(io, "calc", "--config-dir needs a folder", CalcUsage);
-    const CommonOptions options(args);
-    const auto start = args.value("--start");
-    const auto plus = args.value("--plus");
-    const auto minus = args.value("--minus");
-    const auto unit = args.value("--unit");
-    const auto rollText = args.value("--roll");
-    const RollDaysWords rollWords{args.value("--roll-days"), args.value("--roll-weekend"),
-                                  args.value("--roll-hol")};
-    const auto monthEndText = args.value("--month-end");
-    const auto startColumn = args.value("--start-column");
-    const auto amountColumn = args.value("--amount-column");
-    const auto unitColumn = args.value("--unit-column");
-    if (std::string problem = args.error(); !problem.empty())
-        return usageError(io, "calc", problem, CalcUsage);
-    if (auto problem = csvOptionsProblem(options, startColumn || amountColumn || unitColumn))
-        return usageError(io, "calc", *problem, CalcUsage);
+CalcCommand::CalcCommand(CLI::App& parent)
+    : Command(
+          parent.add_subcommand("calc", "the date N days, weeks, months or years from a start")) {
+    CLI::App& calc = app();
+    setUsage(calc, CalcHelp);
+    calc.footer(SharedHelp);
+    calc.add_option("--start", m_start, "the date to start from")->type_name("YYYY-MM-DD");
+    calc.add_option("--plus", m_plus, "the amount to add, at most six digits")->type_name("N");
+    calc.add_option("--minus", m_minus, "the amount to subtract")->type_name("N");
+    calc.add_option("--unit", m_unit, "days, weeks, months or years")->type_name("UNIT");
+    calc.add_option("--roll", m_roll,
+                    "following, preceding, modified-following or modified-preceding: where a "
+                    "result that is no working day moves")
+        ->type_name("CONVENTION");
+    calc.add_option("--roll-days", m_rollWords.days,
+                    "the days a roll lands on, seven flags, 1 works (default: the criteria's)")
+        ->type_name("XXXXXXX");
+    calc.add_option("--roll-weekend", m_rollWords.weekend, "or their days off, as --weekend")
+        ->type_name("CODE");
+    calc.add_option("--roll-hol", m_rollWords.hol, "1: a roll may land on a marked holiday")
+        ->type_name("0|1");
+    calc.add_option("--month-end", m_monthEnd,
+                    "keep: from a month's last day to the result month's last; clamp (default)")
+        ->type_name("keep|clamp");
+    m_common.addTo(calc);
+    calc.add_option("--start-column", m_startColumn, "with --csv: the start dates' column")
+        ->type_name("NAME");
+    calc.add_option("--amount-column", m_amountColumn, "with --csv: the amounts' column")
+        ->type_name("NAME");
+    calc.add_option("--unit-column", m_unitColumn, "with --csv: the units' column")
+        ->type_name("NAME");
+}
+
+int CalcCommand::answer(CommandIo io, ReportInput* report) {
+    if (auto problem = csvOptionsProblem(m_common, m_startColumn || m_amountColumn || m_unitColumn))
+        return usageError(io, *problem);
     std::optional<RollConvention> roll;
-    if (rollText) {
-        roll = rollFromWord(*rollText);
+    if (m_roll) {
+        roll = rollFromWord(*m_roll);
         if (!roll)
-            return usageError(io, "calc",
-                              "--roll needs following, preceding, modified-following or "
-                              "modified-preceding",
-                              CalcUsage);
-        if (options.skip)
-            return usageError(io, "calc",
-                              "--skip and --roll are two rules for the same move of the result; "
-                              "give one of them",
-                              CalcUsage);
+            return usageError(io, "--roll needs following, preceding, modified-following or "
+                                  "modified-preceding");
+        if (m_common.skip)
+            return usageError(io, "--skip and --roll are two rules for the same move of the "
+                                  "result; give one of them");
     }
-    if (auto problem = options.criteriaUsageProblem())
-        return usageError(io, "calc", *problem, CalcUsage);
-    const RollDaysRead rollDays = readRollDays(rollWords, rollText.has_value());
+    if (auto problem = m_common.criteriaUsageProblem())
+        return usageError(io, *problem);
+    const RollDaysRead rollDays = readRollDays(m_rollWords, m_roll.has_value());
     if (!rollDays.problem.usage.empty())
-        return usageError(io, "calc", rollDays.problem.usage, CalcUsage);
+        return usageError(io, rollDays.problem.usage);
     CalcOptions calcOptions;
-    if (monthEndText) {
-        const std::optional<MonthEnd> monthEnd = monthEndFromWord(*monthEndText);
+    if (m_monthEnd) {
+        const std::optional<MonthEnd> monthEnd = monthEndFromWord(*m_monthEnd);
         if (!monthEnd)
-            return usageError(io, "calc", "--month-end needs keep or clamp", CalcUsage);
+            return usageError(io, "--month-end needs keep or clamp");
         calcOptions.monthEnd = *monthEnd;
     }
     if (roll)
         calcOptions.roll = RollRequest{*roll, rollDays.days, rollDays.hol};
-    if (options.batch && options.explain)
-        return usageError(io, "calc", "--explain answers one query, not a --batch", CalcUsage);
-    if (options.batch && (start || plus || minus || unit))
-        return usageError(io, "calc", "--batch takes its queries from standard input only",
-                          CalcUsage);
-    if (!options.batch) {
-        if (!start)
-            return usageError(io, "calc", "--start is required", CalcUsage);
-        if (plus && minus)
-            return usageError(io, "calc", "give --plus or --minus, not both", CalcUsage);
-        if (!plus && !minus)
-            return usageError(io, "calc", "--plus N or --minus N is required", CalcUsage);
-        if (!unit)
-            return usageError(io, "calc", "--unit is required", CalcUsage);
+    if (m_common.batch && m_common.explain)
+        return usageError(io, "--explain answers one query, not a --batch");
+    if (m_common.batch && (m_start || m_plus || m_minus || m_unit))
+        return usageError(io, "--batch takes its queries from standard input only");
+    if (!m_common.batch) {
+        if (!m_start)
+            return usageError(io, "--start is required");
+        if (m_plus && m_minus)
+            return usageError(io, "give --plus or --minus, not both");
+        if (!m_plus && !m_minus)
+            return usageError(io, "--plus N or --minus N is required");
+        if (!m_unit)
+            return usageError(io, "--unit is required");
     }
 
     if (!rollDays.problem.refusal.empty())
         return refuse(io, rollDays.problem.refusal);
     EngineSetup setup;
-    if (auto problem = setup.prepare(options, io.err))
+    if (auto problem = setup.prepare(m_common, io.err))
         return refuse(io, *problem);
     CountCriteria criteria = setup.criteria();
     if (roll) {
@@ -239,33 +248,32 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     }
 
     const CautionNotes cautions = storedCautionNotes();
-    if (options.batch && options.csv) {
-        const CsvLayout layout{{startColumn.value_or("start"), amountColumn.value_or("amount"),
-                                unitColumn.value_or("unit")},
+    if (m_common.batch && m_common.csv) {
+        const CsvLayout layout{{m_startColumn.value_or("start"), m_amountColumn.value_or("amount"),
+                                m_unitColumn.value_or("unit")},
                                {"answer"},
-                               options.delimiter ? csvDelimiter(*options.delimiter) : std::nullopt};
+                               m_common.delimiter ? csvDelimiter(*m_common.delimiter)
+                                                  : std::nullopt};
         return answerCalcCsv(io, layout, criteria, setup.holidays(), cautions, calcOptions);
     }
-    if (options.batch) {
+    if (m_common.batch) {
         CalcBatch batch(criteria, setup.holidays(), cautions,
-                        options.json ? BatchFormat::JsonLines : BatchFormat::Plain, calcOptions);
+                        m_common.json ? BatchFormat::JsonLines : BatchFormat::Plain, calcOptions);
         return batch.answer(io.in, io.out, io.err) == BatchStatus::AllAnswered ? ExitOk
                                                                                : ExitRefused;
     }
 
     TDate startDate;
-    if (auto problem = dateOption("--start", *start, startDate))
+    if (auto problem = dateOption("--start", *m_start, startDate))
         return refuse(io, *problem);
-    const int unitIndex = unitFromWord(*unit);
+    const int unitIndex = unitFromWord(*m_unit);
     if (unitIndex < 0)
-        return refuse(io, std::string(UnknownUnitText) + ": --unit " + *unit);
-    if (options.explain && unitIndex != CalcUnitDays && !roll)
-        return usageError(io, "calc",
-                          "--explain explains a calculation by days, or a --roll in any unit",
-                          CalcUsage);
+        return refuse(io, std::string(UnknownUnitText) + ": --unit " + *m_unit);
+    if (m_common.explain && unitIndex != CalcUnitDays && !roll)
+        return usageError(io, "--explain explains a calculation by days, or a --roll in any unit");
 
-    const PlusMinus direction = plus ? PlusMinus::Plus : PlusMinus::Minus;
-    const std::string& amount = plus ? *plus : *minus;
+    const PlusMinus direction = m_plus ? PlusMinus::Plus : PlusMinus::Minus;
+    const std::string& amount = m_plus ? *m_plus : *m_minus;
     const CalcAnswer answer = answerCalc(startDate, direction, unitIndex, amount, criteria,
                                          setup.holidays(), calcOptions);
     const CountCriteria rollCriteria =
@@ -275,7 +283,7 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     if (!answer.answered()) {
         if (calc1)
             writeNote(io, IdsCalc1Caution);
-        io.err << answer.error << '\n';
+        complain(io.err) << answer.error << '\n';
         if (calc2)
             writeNote(io, IdsCalc2Caution);
         return ExitRefused;
@@ -283,7 +291,7 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
     CalcExplanation explanation;
     if (roll)
         explanation.roll = RollStep{*roll, answer.beforeRoll, answer.date, answer.rolledForward};
-    if (options.explain && unitIndex == CalcUnitDays && amountValue(amount) != 0)
+    if (m_common.explain && unitIndex == CalcUnitDays && amountValue(amount) != 0)
         explanation.count = explainDayCalc(startDate, static_cast<std::int32_t>(std::stol(amount)),
                                            direction, criteria, setup.holidays());
     if (report) {
@@ -294,23 +302,23 @@ int runCalc(Args& args, CommandIo io, ReportInput* report) {
                 ReportInput::Roll{explanation.roll->way(), answer.date, explanation.roll->moved()};
             report->lastAction.roll = explanation.roll->convention;
         }
-        if (options.explain)
+        if (m_common.explain)
             report->explanation = explanationLines(explanation, rollCriteria, setup.calendar());
     }
-    if (options.json) {
+    if (m_common.json) {
         std::vector<int> notes;
         if (calc1)
             notes.push_back(IdsCalc1Caution);
         if (calc2)
             notes.push_back(IdsCalc2Caution);
         writeCalcJson(io.out, startDate, direction, unitIndex, amount, answer, notes, criteria,
-                      rollCriteria, setup.calendar(), explanation, options.explain);
+                      rollCriteria, setup.calendar(), explanation, m_common.explain);
         return ExitOk;
     }
     if (calc1)
         writeNote(io, IdsCalc1Caution);
     io.out << isoDate(answer.date) << '\n';
-    if (options.explain)
+    if (m_common.explain)
         for (const std::string& line :
              explanationLines(explanation, rollCriteria, setup.calendar()))
             io.out << line << '\n';

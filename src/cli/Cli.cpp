@@ -1,8 +1,19 @@
+#include "cli/CalcCommand.h"
+#include "cli/Command.h"
 #include "cli/Commands.h"
 #include "cli/ConventionOptions.h"
+#include "cli/CountCommand.h"
+#include "cli/HelpFormatter.h"
+#include "cli/HolidaysCommand.h"
+#include "cli/Messages.h"
+#include "cli/OptionChecks.h"
+#include "cli/ReportCommand.h"
+#include "cli/SettingsCommand.h"
 #include "cli/TextCommands.h"
 #include "platform/Clock.h"
 
+#include <CLI/CLI.hpp>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,80 +21,171 @@
 namespace quorvel::cli {
 namespace {
 
-void printUsage(std::ostream& out) {
-    out << "Quorvel v2.5 - calendar and date arithmetic\n\n"
-           "Usage:\n"
-        << "  quorvel [--db-dir DIR] [--config-dir DIR]\n"
-           "      Opens the window: two month calendars on the holiday table of DIR (default:\n"
-           "      $QUORVEL_DB_DIR, else ~/.local/share/Quorvel). A fourth running window on the\n"
-           "      same table is refused (exit 18).\n"
-        << CalcUsage << CountUsage << ReportUsage << HolidaysUsage << SettingsUsage << FormatUsage
-        << ParseUsage << WeekUsage << "  quorvel --help          this text\n\n"
-        << ConventionHelp
-        << "Environment, for demonstrations and automation:\n"
-           "  QUORVEL_SPLASH_MS=N     the start-up picture's minimum time in ms (default 5000)\n"
-           "  QUORVEL_TODAY=YYYY-MM-DD  the date the program takes as today\n"
-           "  QUORVEL_MESSAGES=console  messages on standard error, answered Cancel or No\n"
-           "  QUORVEL_CONFIG_DIR=DIR  where the settings are kept\n"
-           "  QUORVEL_DB_DIR=DIR      where the holiday table is kept, unless --db-dir is given\n"
-           "                          (default: $XDG_DATA_HOME/Quorvel, ~/.local/share/Quorvel)\n\n"
-           "Exit status: 0 done, 1 refused (the message is on standard error), 2 usage error,\n"
-           "18 the window could not start.\n";
+constexpr const char* ProgramUsage =
+    "  quorvel [--db-dir DIR] [--config-dir DIR]\n"
+    "      Opens the window: two month calendars on the holiday table of DIR (default:\n"
+    "      $QUORVEL_DB_DIR, else ~/.local/share/Quorvel). It needs a graphical session\n"
+    "      (DISPLAY or WAYLAND_DISPLAY). A fourth running window on the same table is\n"
+    "      refused (exit 18).\n"
+    "  quorvel calc --start YYYY-MM-DD (--plus N | --minus N) --unit UNIT [OPTIONS]\n"
+    "  quorvel count --from YYYY-MM-DD --to YYYY-MM-DD [OPTIONS]\n"
+    "  quorvel report --pdf FILE calc|count [OPTIONS]\n"
+    "  quorvel holidays defs|marked|conflicts|add|remove|export|import|presets|preset|where ...\n"
+    "  quorvel settings list|get|set|delete ...\n"
+    "  quorvel format [--format N] YYYY-MM-DD|--batch\n"
+    "  quorvel parse TEXT\n"
+    "  quorvel week DATE\n"
+    "  quorvel help [COMMAND [ACTION]]\n";
+
+constexpr const char* ProgramFooter =
+    "'quorvel help COMMAND' or 'quorvel COMMAND --help' lists the options of one command.\n\n"
+    "Environment, for demonstrations and automation:\n"
+    "  QUORVEL_SPLASH_MS=N     the start-up picture's minimum time in ms (default 5000)\n"
+    "  QUORVEL_TODAY=YYYY-MM-DD  the date the program takes as today\n"
+    "  QUORVEL_MESSAGES=console  messages on standard error, answered Cancel or No\n"
+    "  QUORVEL_CONFIG_DIR=DIR  where the settings are kept\n"
+    "  QUORVEL_DB_DIR=DIR      where the holiday table is kept, unless --db-dir is given\n"
+    "                          (default: $XDG_DATA_HOME/Quorvel, ~/.local/share/Quorvel)\n\n"
+    "Exit status: 0 done, 1 refused (the message is on standard error), 2 usage error,\n"
+    "18 the window could not start.";
+
+// `quorvel help [COMMAND [ACTION]]`: the help of the command named.
+class HelpCommand final : public Command {
+public:
+    explicit HelpCommand(CLI::App& parent)
+        : Command(parent.add_subcommand("help", "the options of one command")), m_program(parent) {
+        app()
+            .add_option("COMMAND", m_words, "the command, and the action of holidays or settings")
+            ->type_name("");
+    }
+    int run(CommandIo io) override {
+        const CLI::App* shown = &m_program;
+        for (const std::string& word : m_words) {
+            const auto named = shown->get_subcommands(
+                [&](const CLI::App* sub) { return sub->get_name() == word; });
+            if (named.empty())
+                return usageError(io, "no command '" + word + "' to help with");
+            shown = named.front();
+        }
+        // Not help(), which would show the help of the command parsed: this one.
+        io.out << shown->get_formatter()->make_help(shown, shown->get_name(),
+                                                    CLI::AppFormatMode::Normal);
+        return ExitOk;
+    }
+
+private:
+    CLI::App& m_program;
+    std::vector<std::string> m_words;
+};
+
+// Every command that works takes the week and date conventions; `help` and the groups do not.
+void addConventionOptionsBelow(CLI::App& app) {
+    for (CLI::App* sub : app.get_subcommands({})) {
+        if (!sub->get_subcommands({}).empty())
+            addConventionOptionsBelow(*sub);
+        else if (sub->get_name() != "help")
+            addConventionOptions(*sub);
+    }
+}
+
+// The subcommand the parse reached last: the one a usage error belongs to.
+const CLI::App& deepestParsed(const CLI::App& app) {
+    const CLI::App* at = &app;
+    for (auto parsed = at->get_subcommands(); !parsed.empty(); parsed = at->get_subcommands())
+        at = parsed.front();
+    return *at;
+}
+
+// One line naming the fault, in the program's words where CLI11's are not.
+std::string problemText(const CLI::ParseError& error, const CLI::App& at) {
+    std::string text = error.what();
+    const std::size_t colon = text.find(": ");
+    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        const auto extras = at.remaining();
+        const std::string word = extras.empty() ? text : extras.front();
+        if (at.get_subcommands({}).empty() || word.rfind('-', 0) == 0)
+            return "unexpected argument '" + word + "'";
+        return "unknown command '" + (at.get_parent() ? commandPath(at) + " " : "") + word + "'";
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && colon != std::string::npos)
+        return text.substr(0, colon) + " needs a value";
+    if (dynamic_cast<const CLI::ValidationError*>(&error) && colon != std::string::npos)
+        return text.substr(0, colon) + " " + text.substr(colon + 2);
+    if (dynamic_cast<const CLI::RequiredError*>(&error) && !at.get_subcommands({}).empty()) {
+        if (const auto extras = at.remaining(); !extras.empty())
+            return "unknown command '" + commandPath(at) + " " + extras.front() + "'";
+        std::string names;
+        for (const CLI::App* sub : at.get_subcommands({}))
+            names += (names.empty() ? "" : ", ") + sub->get_name();
+        return commandPath(at) + " needs one of " + names;
+    }
+    return text;
 }
 
 } // namespace
 
-int runCli(int argc, char** argv, CommandIo io) {
-    std::vector<std::string> words(argv + 1, argv + argc);
-    if (words.empty() || words.front() == "--help" || words.front() == "-h" ||
-        words.front() == "help") {
-        printUsage(io.out);
+int runCli(int argc, char** argv, CommandIo io, const WindowStart& startWindow) {
+    clearCommandLineChoices();
+    CLI::App program("Calendar and date arithmetic", "quorvel");
+    program.formatter(std::make_shared<HelpFormatter>());
+    program.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    program.set_help_flag("-h,--help", "this help");
+    program.set_version_flag("-V,--version", "quorvel 2.5", "the program's version");
+    program.require_subcommand(0, 1);
+    setUsage(program, ProgramUsage);
+    WindowRequest window;
+    addDbDirOption(program, window.dbDir);
+    program.add_option("--config-dir", window.configDir, "the window's settings store")
+        ->type_name("DIR")
+        ->check(NonEmptyValue("a folder"));
+
+    CommandSet commands;
+    commands.add<CalcCommand>(program);
+    commands.add<CountCommand>(program);
+    commands.add<ReportCommand>(program);
+    addHolidaysCommands(program, commands);
+    addSettingsCommands(program, commands);
+    addTextCommands(program, commands);
+    commands.add<HelpCommand>(program);
+    addConventionOptions(program);
+    addConventionOptionsBelow(program);
+    // After the commands, which would inherit it.
+    program.footer(std::string(ConventionHelp) + ProgramFooter);
+
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        io.out << program.help();
         return ExitOk;
+    } catch (const CLI::CallForVersion& version) {
+        io.out << version.what() << '\n';
+        return ExitOk;
+    } catch (const CLI::ParseError& error) {
+        const CLI::App& at = deepestParsed(program);
+        return usageError(io, commandPath(at), problemText(error, at));
     }
-    const std::string command = words.front();
-    if (command == "--db-dir" || command == "--config-dir" || command == "--week-start" ||
-        command == "--week-numbers" || command == "--date-order") {
-        // The window's options reach here only when malformed (main starts the window else).
-        io.err << "quorvel: the window takes --db-dir DIR and --config-dir DIR, each with a "
-                  "folder, --week-start sunday|monday, --week-numbers us|iso and --date-order "
-                  "mdy|dmy|ymd, and nothing else\n";
-        return ExitUsage;
+
+    const CLI::App& chosen = deepestParsed(program);
+    if (&chosen == &program) {
+        window.conventions = commandLineChoices();
+        return startWindow ? startWindow(window) : usageError(io, "", "a command is required");
     }
-    std::vector<std::string> rest(words.begin() + 1, words.end());
-    if (auto problem = takeConventionOptions(rest)) {
-        io.err << "quorvel " << command << ": " << *problem << '\n';
+    for (const char* windowOption :
+         {"--db-dir", "--config-dir", "--week-start", "--week-numbers", "--date-order"})
+        if (program.count(windowOption))
+            return usageError(io, "",
+                              std::string(windowOption) +
+                                  " before a command is the window's; give it after the command");
+    // A test's or script's fixed date that cannot be used is refused, as the window refuses it.
+    if (const char* problem = clock::todayProblem(); *problem) {
+        complain(io.err) << problem << '\n';
         return ExitUsage;
     }
     followRunConventions();
-    Args args(std::move(rest));
-    if (args.flag("--help")) {
-        printUsage(io.out);
-        return ExitOk;
-    }
-    // A test's or script's fixed date that cannot be used is refused, as the window refuses it.
-    if (const char* problem = clock::todayProblem(); *problem) {
-        io.err << "quorvel: " << problem << '\n';
-        return ExitUsage;
-    }
-    if (command == "calc")
-        return runCalc(args, io);
-    if (command == "count")
-        return runCount(args, io);
-    if (command == "report")
-        return runReport(args, io);
-    if (command == "holidays")
-        return runHolidays(args, io);
-    if (command == "settings")
-        return runSettings(args, io);
-    if (command == "format")
-        return runFormat(args, io);
-    if (command == "parse")
-        return runParse(args, io);
-    if (command == "week")
-        return runWeek(args, io);
-    io.err << "quorvel: unknown command '" << command << "'\n\n";
-    printUsage(io.err);
-    return ExitUsage;
+    Command* command = commands.find(&chosen);
+    if (!command)
+        return usageError(io, commandPath(chosen), "no such command");
+    return command->run(io);
 }
 
 } // namespace quorvel::cli

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "cli/Args.h"
+#include "locale/UserConventions.h"
 
+#include <functional>
 #include <iosfwd>
-
-namespace quorvel {
-struct ReportInput;
-}
+#include <string>
 
 namespace quorvel::cli {
 
-// Exit statuses of every subcommand.
-enum ExitStatus : int { ExitOk = 0, ExitRefused = 1, ExitUsage = 2 };
+// Exit statuses of every subcommand, and of a window that cannot start.
+enum ExitStatus : int { ExitOk = 0, ExitRefused = 1, ExitUsage = 2, ExitNoWindow = 18 };
 
 struct CommandIo {
     std::istream& in;
@@ -19,22 +17,17 @@ struct CommandIo {
     std::ostream& err;
 };
 
-// Each subcommand takes the words after its name and answers on io. Usage texts are shown by
-// `quorvel --help` and after a usage error. Given `report`, calc and count also describe a
-// single answered query there, as the window's report of the same action reads it.
-int runCalc(Args& args, CommandIo io, ReportInput* report = nullptr);
-int runCount(Args& args, CommandIo io, ReportInput* report = nullptr);
-int runHolidays(Args& args, CommandIo io);
-int runSettings(Args& args, CommandIo io);
-int runReport(Args& args, CommandIo io);
+// `quorvel [--db-dir DIR] [--config-dir DIR] [conventions]`: where the window takes its holiday
+// table and its settings from, and the week and date conventions it is told.
+struct WindowRequest {
+    std::string dbDir;             // empty: $QUORVEL_DB_DIR, else the user's data folder
+    std::string configDir;         // empty: the usual place
+    ConventionChoices conventions; // --week-start, --week-numbers, --date-order
+};
+using WindowStart = std::function<int(const WindowRequest&)>;
 
-extern const char* const CalcUsage;
-extern const char* const CountUsage;
-extern const char* const HolidaysUsage;
-extern const char* const SettingsUsage;
-extern const char* const ReportUsage;
-
-// The whole command line: argv[1] names the subcommand.
-int runCli(int argc, char** argv, CommandIo io);
+// The whole command line: argv[1] names the subcommand; without one, `startWindow` opens the
+// window and its status is the program's.
+int runCli(int argc, char** argv, CommandIo io, const WindowStart& startWindow = {});
 
 } // namespace quorvel::cli

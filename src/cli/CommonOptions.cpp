@@ -1,7 +1,9 @@
 #include "cli/CommonOptions.h"
 
 #include "cli/BatchLines.h"
+#include "cli/Command.h"
 #include "cli/CsvBatch.h"
+#include "cli/OptionChecks.h"
 #include "cli/WorkdayOptions.h"
 #include "date/IsoDate.h"
 #include "res/MessageIds.h"
@@ -62,14 +64,32 @@ std::optional<int> smallNumber(const std::string& value, int highest) {
 
 } // namespace
 
-CommonOptions::CommonOptions(Args& args)
-    : days(args.value("--days")), hol(args.value("--hol")), early(args.value("--early")),
-      late(args.value("--late")), skip(args.value("--skip")), weekend(args.value("--weekend")),
-      holidays(args.values("--holiday")), delimiter(args.value("--delimiter")),
-      batch(args.flag("--batch")), csv(args.flag("--csv")), json(args.flag("--json")),
-      explain(args.flag("--explain")) {
-    if (auto dir = args.value("--db-dir"))
-        dbDir = *dir;
+void CommonOptions::addTo(CLI::App& app) {
+    app.add_option("--days", days,
+                   "the weekdays that count: seven flags, Monday first, 1 works (1111100)")
+        ->type_name("XXXXXXX");
+    app.add_option("--weekend", weekend,
+                   "or the days off: a WORKDAY.INTL code (1-7, 11-17) or seven flags, 1 off")
+        ->type_name("CODE");
+    app.add_option("--hol", hol, "1: marked holidays count like other days")->type_name("0|1");
+    app.add_option("--early", early, "1: the earlier date of a range counts")->type_name("0|1");
+    app.add_option("--late", late, "1: the later date of a range counts")->type_name("0|1");
+    app.add_option(
+           "--skip", skip,
+           "after an addition by days: 1 past weekends and holidays, 2 past Sundays and holidays")
+        ->type_name("0|1|2");
+    app.add_option("--holiday", holidays, "marks one more date for this run (repeatable)")
+        ->type_name("YYYY-MM-DD")
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    addDbDirOption(app, dbDir);
+    addConfigDirOption(app);
+    app.add_flag("--batch", batch, "one query a line from standard input");
+    app.add_flag("--csv", csv, "with --batch: CSV with a header row in, the rows with answers out");
+    app.add_option("--delimiter", delimiter, "with --csv: ',', ';' or tab (default: the header's)")
+        ->type_name("CHAR");
+    app.add_flag("--json", json, "the answer as JSON (JSON Lines with --batch)");
+    app.add_flag("--explain", explain, "why the answer is what it is, after it");
 }
 
 std::optional<std::string> CommonOptions::criteriaUsageProblem() const {
@@ -128,16 +148,6 @@ std::optional<std::string> csvOptionsProblem(const CommonOptions& options, bool 
     if (options.delimiter && !csvDelimiter(*options.delimiter))
         return "--delimiter takes ',', ';' or tab";
     return std::nullopt;
-}
-
-int usageError(CommandIo io, const char* command, const std::string& problem, const char* usage) {
-    io.err << "quorvel " << command << ": " << problem << "\n\nUsage:\n" << usage << SharedHelp;
-    return ExitUsage;
-}
-
-int refuse(CommandIo io, const std::string& message) {
-    io.err << message << '\n';
-    return ExitRefused;
 }
 
 std::optional<std::string> dateOption(const char* option, const std::string& value, TDate& date) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cli/Args.h"
 #include "cli/Commands.h"
 #include "date/CountCriteria.h"
 #include "date/TDate.h"
@@ -10,9 +9,13 @@
 #include <string_view>
 #include <vector>
 
+namespace CLI {
+class App;
+}
+
 namespace quorvel::cli {
 
-// The options calc and count share, taken out of the words before the usage check.
+// The options calc and count share.
 struct CommonOptions {
     std::optional<std::string> days, hol, early, late, skip;
     std::optional<std::string> weekend;   // the other way of giving `days`
@@ -24,7 +27,8 @@ struct CommonOptions {
     bool json = false;    // one JSON document; JSON Lines with --batch
     bool explain = false; // why the count is what it is, after the answer
 
-    explicit CommonOptions(Args& args);
+    // Binds the options to these fields; --config-dir with them.
+    void addTo(CLI::App& app);
 
     // The usage problem of options that cannot go together as criteria (--days and --weekend).
     std::optional<std::string> criteriaUsageProblem() const;
@@ -40,10 +44,6 @@ std::optional<std::string> csvOptionsProblem(const CommonOptions& options, bool 
 // The help both commands share: the criteria, --holiday, the range and the batch rules.
 extern const char* const SharedHelp;
 
-// "quorvel COMMAND: PROBLEM", the command's usage and SharedHelp on standard error.
-int usageError(CommandIo io, const char* command, const std::string& problem, const char* usage);
-// The message on standard error, refused.
-int refuse(CommandIo io, const std::string& message);
 // The date an option (or, with a null `option`, an argument) names, in any form readDateText
 // reads; the refusal text when it is no date in range, naming the forms wanted when it has
 // none of them.

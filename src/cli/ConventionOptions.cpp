@@ -2,6 +2,7 @@
 
 #include "settings/Settings.h"
 
+#include <CLI/CLI.hpp>
 #include <string_view>
 
 namespace quorvel::cli {
@@ -24,52 +25,36 @@ ConventionChoices& choices() {
     return taken;
 }
 
+// Binds `--NAME WORD` to `into`, refused at parse time unless `fromWord` reads it.
 template <typename Enum>
-std::optional<std::string> take(std::optional<Enum>& into, std::string_view value,
-                                std::optional<Enum> (*fromWord)(std::string_view),
-                                const char* problem) {
-    into = fromWord(value);
-    if (!into)
-        return std::string(problem);
-    return std::nullopt;
+void addChoice(CLI::App& app, const char* name, std::optional<Enum>& into,
+               std::optional<Enum> (*fromWord)(std::string_view), const char* words,
+               const char* problem, const char* description) {
+    app.add_option_function<std::string>(
+           name, [&into, fromWord](const std::string& word) { into = fromWord(word); }, description)
+        ->type_name(words)
+        ->check(CLI::Validator(
+            [fromWord, problem](const std::string& word) {
+                return fromWord(word) ? std::string() : std::string(problem);
+            },
+            ""));
 }
 
 } // namespace
 
-std::optional<std::string> takeConventionOptions(std::vector<std::string>& words) {
+void addConventionOptions(CLI::App& app) {
     ConventionChoices& c = choices();
-    std::vector<std::string> kept;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        const std::size_t equals = word.find('=');
-        const std::string name = word.substr(0, equals);
-        if (name != "--week-start" && name != "--week-numbers" && name != "--date-order") {
-            kept.push_back(word);
-            continue;
-        }
-        std::string value;
-        if (equals != std::string::npos) {
-            value = word.substr(equals + 1);
-        } else if (i + 1 < words.size()) {
-            value = words[++i];
-        } else {
-            return name + " needs a value";
-        }
-        std::optional<std::string> problem;
-        if (name == "--week-start")
-            problem =
-                take(c.weekStart, value, weekStartFromWord, "--week-start takes sunday or monday");
-        else if (name == "--week-numbers")
-            problem = take(c.weekNumbering, value, weekNumberingFromWord,
-                           "--week-numbers takes us or iso");
-        else
-            problem =
-                take(c.dateOrder, value, dateOrderFromWord, "--date-order takes mdy, dmy or ymd");
-        if (problem)
-            return problem;
-    }
-    words = std::move(kept);
-    return std::nullopt;
+    addChoice(app, "--week-start", c.weekStart, weekStartFromWord, "sunday|monday",
+              "takes sunday or monday", "the first column of the calendars");
+    addChoice(app, "--week-numbers", c.weekNumbering, weekNumberingFromWord, "us|iso",
+              "takes us or iso",
+              "Week#: us from Sunday with week 1 holding 1 January, or ISO 8601");
+    addChoice(app, "--date-order", c.dateOrder, dateOrderFromWord, "mdy|dmy|ymd",
+              "takes mdy, dmy or ymd", "how an all-digit date such as 04/01/2027 is read");
+}
+
+void clearCommandLineChoices() {
+    choices() = {};
 }
 
 const ConventionChoices& commandLineChoices() {

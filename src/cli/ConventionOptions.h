@@ -4,16 +4,20 @@
 
 #include <optional>
 #include <string>
-#include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace quorvel::cli {
 
 // --week-start sunday|monday, --week-numbers us|iso and --date-order mdy|dmy|ymd, which every
-// subcommand takes: taken out of `words` (as `--name value` or `--name=value`) into the run's
-// choices. The usage problem when one is malformed.
-std::optional<std::string> takeConventionOptions(std::vector<std::string>& words);
+// command takes: added to `app`, each read into the run's choices as it is parsed.
+void addConventionOptions(CLI::App& app);
 
-// The choices the command line made (nothing before takeConventionOptions).
+// Forgets the choices of an earlier parse in this process.
+void clearCommandLineChoices();
+// The choices the command line made (nothing before the parse).
 const ConventionChoices& commandLineChoices();
 
 // The run's conventions: the locale's, the stored settings over them and the command line

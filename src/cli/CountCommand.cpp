@@ -1,12 +1,15 @@
+#include "cli/CountCommand.h"
+
 #include "cli/AnswerReport.h"
 #include "cli/BatchLines.h"
-#include "cli/Commands.h"
 #include "cli/CommonOptions.h"
 #include "cli/CountBatch.h"
 #include "cli/CsvBatch.h"
 #include "cli/EngineSetup.h"
 #include "cli/Explanation.h"
+#include "cli/HelpFormatter.h"
 #include "cli/JsonAnswers.h"
+#include "cli/Messages.h"
 #include "cli/SettingsCommand.h"
 #include "cli/WorkdayOptions.h"
 #include "date/ActualText.h"
@@ -33,56 +36,60 @@ constexpr const char* CountHelp =
     "      --late 1; not with --early or --late).\n"
     "      --batch: reads lines \"FROM TO\" (blanks or a comma between) from standard input\n"
     "      instead and writes \"COUNT<TAB>ACTUAL\" for each.\n";
-// The full help shows the shared part once, after both commands.
-const std::string CountAndSharedHelp = std::string(CountHelp) + SharedHelp;
 
 } // namespace
 
-const char* const CountUsage = CountAndSharedHelp.c_str();
+CountCommand::CountCommand(CLI::App& parent)
+    : Command(parent.add_subcommand("count", "the countable days between two dates")) {
+    CLI::App& count = app();
+    setUsage(count, CountHelp);
+    count.footer(SharedHelp);
+    count.add_option("--from", m_from, "one end of the range")->type_name("YYYY-MM-DD");
+    count.add_option("--to", m_to, "the other end")->type_name("YYYY-MM-DD");
+    count
+        .add_option("--actual", m_actual,
+                    "the Actual difference in days (the default), weeks, months or years")
+        ->type_name("UNIT");
+    count.add_flag("--inclusive", m_inclusive,
+                   "both dates count, as NETWORKDAYS counts (--early 1 --late 1)");
+    m_common.addTo(count);
+    count.add_option("--from-column", m_fromColumn, "with --csv: the first dates' column")
+        ->type_name("NAME");
+    count.add_option("--to-column", m_toColumn, "with --csv: the second dates' column")
+        ->type_name("NAME");
+}
 
-int runCount(Args& args, CommandIo io, ReportInput* report) {
-    if (!applyConfigDirOption(args))
-        return usageError(io, "count", "--config-dir needs a folder", CountHelp);
-    CommonOptions options(args);
-    const bool inclusive = args.flag("--inclusive");
-    const auto from = args.value("--from");
-    const auto to = args.value("--to");
-    const auto actual = args.value("--actual");
-    const auto fromColumn = args.value("--from-column");
-    const auto toColumn = args.value("--to-column");
-    if (std::string problem = args.error(); !problem.empty())
-        return usageError(io, "count", problem, CountHelp);
-    if (auto problem = csvOptionsProblem(options, fromColumn || toColumn))
-        return usageError(io, "count", *problem, CountHelp);
-    if (auto problem = options.criteriaUsageProblem())
-        return usageError(io, "count", *problem, CountHelp);
+int CountCommand::answer(CommandIo io, ReportInput* report) {
+    if (auto problem = csvOptionsProblem(m_common, m_fromColumn || m_toColumn))
+        return usageError(io, *problem);
+    if (auto problem = m_common.criteriaUsageProblem())
+        return usageError(io, *problem);
     if (auto problem =
-            inclusiveProblem(inclusive, options.early.has_value(), options.late.has_value()))
-        return usageError(io, "count", *problem, CountHelp);
-    if (inclusive)
-        options.early = options.late = "1";
-    if (options.batch && (from || to))
-        return usageError(io, "count", "--batch takes its dates from standard input only",
-                          CountHelp);
-    if (!options.batch && (!from || !to))
-        return usageError(io, "count", "--from and --to are required", CountHelp);
-    if (options.batch && options.explain)
-        return usageError(io, "count", "--explain answers one query, not a --batch", CountHelp);
+            inclusiveProblem(m_inclusive, m_common.early.has_value(), m_common.late.has_value()))
+        return usageError(io, *problem);
+    if (m_inclusive)
+        m_common.early = m_common.late = "1";
+    if (m_common.batch && (m_from || m_to))
+        return usageError(io, "--batch takes its dates from standard input only");
+    if (!m_common.batch && (!m_from || !m_to))
+        return usageError(io, "--from and --to are required");
+    if (m_common.batch && m_common.explain)
+        return usageError(io, "--explain answers one query, not a --batch");
 
     EngineSetup setup;
-    if (auto problem = setup.prepare(options, io.err))
+    if (auto problem = setup.prepare(m_common, io.err))
         return refuse(io, *problem);
-    const int actualIndex = actual ? unitFromWord(*actual) : ActualDays;
+    const int actualIndex = m_actual ? unitFromWord(*m_actual) : ActualDays;
     if (actualIndex < 0)
-        return refuse(io, std::string(UnknownUnitText) + ": --actual " + *actual);
+        return refuse(io, std::string(UnknownUnitText) + ": --actual " + *m_actual);
 
-    if (options.batch && options.csv) {
+    if (m_common.batch && m_common.csv) {
         const CountableDays countable(setup.criteria(), setup.holidays());
         const CsvOutcome outcome =
             answerCsv(io.in, io.out,
-                      {{fromColumn.value_or("from"), toColumn.value_or("to")},
+                      {{m_fromColumn.value_or("from"), m_toColumn.value_or("to")},
                        {"countable", "actual"},
-                       options.delimiter ? csvDelimiter(*options.delimiter) : std::nullopt},
+                       m_common.delimiter ? csvDelimiter(*m_common.delimiter) : std::nullopt},
                       [&](const std::vector<std::string_view>& query, long,
                           std::vector<std::string>& columns) -> std::optional<std::string> {
                           const TDate first = readDate(query[0]);
@@ -97,24 +104,24 @@ int runCount(Args& args, CommandIo io, ReportInput* report) {
             return refuse(io, outcome.refusal);
         return outcome.status == BatchStatus::AllAnswered ? ExitOk : ExitRefused;
     }
-    if (options.batch) {
+    if (m_common.batch) {
         CountBatch batch(setup.criteria(), setup.holidays(), actualIndex,
-                         options.json ? BatchFormat::JsonLines : BatchFormat::Plain);
+                         m_common.json ? BatchFormat::JsonLines : BatchFormat::Plain);
         return batch.answer(io.in, io.out) == BatchStatus::AllAnswered ? ExitOk : ExitRefused;
     }
 
     TDate first, second;
-    if (auto problem = dateOption("--from", *from, first))
+    if (auto problem = dateOption("--from", *m_from, first))
         return refuse(io, *problem);
-    if (auto problem = dateOption("--to", *to, second))
+    if (auto problem = dateOption("--to", *m_to, second))
         return refuse(io, *problem);
     const std::int64_t countable = countableDays(first, second, setup.criteria(), setup.holidays());
     const ActualText actualText(first, second, actualIndex);
     const std::optional<CountExplanation> explanation =
-        options.explain
+        m_common.explain
             ? std::optional(explainCount(first, second, setup.criteria(), setup.holidays()))
             : std::nullopt;
-    if (options.json) {
+    if (m_common.json) {
         JsonDocument json(io.out);
         json.beginObject();
         json.field("from", isoDate(first));

@@ -1,6 +1,7 @@
 #include "cli/BatchLines.h"
 #include "cli/CommonOptions.h"
-#include "cli/SettingsCommand.h"
+#include "cli/HelpFormatter.h"
+#include "cli/Messages.h"
 #include "cli/TextCommands.h"
 #include "date/IsoDate.h"
 #include "res/StringTable.h"
@@ -15,7 +16,9 @@
 
 namespace quorvel::cli {
 
-const char* const FormatUsage =
+namespace {
+
+constexpr const char* FormatUsage =
     "  quorvel format [--format N] YYYY-MM-DD [--config-dir DIR]\n"
     "  quorvel format [--format N] --batch [--config-dir DIR]\n"
     "      Prints the date as Copy Date puts it on the clipboard in copy format N: 0 \"Friday,\n"
@@ -26,14 +29,7 @@ const char* const FormatUsage =
     "      its text for each; a blank line answers with a blank line, a bad line with\n"
     "      \"error: <message>\" (the exit status is then 1).\n";
 
-namespace {
-
 constexpr const char* OneDateText = "Expected one date YYYY-MM-DD";
-
-int formatUsageError(CommandIo io, const std::string& problem) {
-    io.err << "quorvel format: " << problem << "\n\nUsage:\n" << FormatUsage;
-    return ExitUsage;
-}
 
 std::optional<int> formatNumber(const std::string& text) {
     int value = 0;
@@ -91,23 +87,34 @@ BatchStatus formatBatch(std::istream& in, std::ostream& out, int format) {
     return status;
 }
 
-} // namespace
+class FormatCommand final : public Command {
+public:
+    explicit FormatCommand(CLI::App& parent)
+        : Command(parent.add_subcommand("format", "dates as Copy Date writes them")) {
+        CLI::App& format = app();
+        setUsage(format, FormatUsage);
+        format.add_option("DATE", m_date, "the date to write")->type_name("YYYY-MM-DD");
+        format.add_option("--format", m_format, "the copy format, 0 to 17")->type_name("N");
+        format.add_flag("--batch", m_batch, "one date a line from standard input");
+        addConfigDirOption(format);
+    }
+    int run(CommandIo io) override;
 
-int runFormat(Args& args, CommandIo io) {
-    if (!applyConfigDirOption(args))
-        return formatUsageError(io, "--config-dir needs a folder");
-    const auto formatText = args.value("--format");
-    const bool batch = args.flag("--batch");
-    const auto dateText = batch ? std::nullopt : args.positional();
-    if (std::string problem = args.error(); !problem.empty())
-        return formatUsageError(io, problem);
-    if (!batch && !dateText)
-        return formatUsageError(io, "a date YYYY-MM-DD (or --batch) is required");
+private:
+    std::optional<std::string> m_date, m_format;
+    bool m_batch = false;
+};
+
+int FormatCommand::run(CommandIo io) {
+    if (m_batch && m_date)
+        return usageError(io, "--batch takes its dates from standard input only");
+    if (!m_batch && !m_date)
+        return usageError(io, "a date YYYY-MM-DD (or --batch) is required");
     std::optional<int> format;
-    if (formatText) {
-        format = formatNumber(*formatText);
+    if (m_format) {
+        format = formatNumber(*m_format);
         if (!format)
-            return formatUsageError(io, "--format needs a whole number, 0 to 17");
+            return usageError(io, "--format needs a whole number, 0 to 17");
     } else {
         Settings settings;
         std::string problem;
@@ -117,14 +124,22 @@ int runFormat(Args& args, CommandIo io) {
         format = readCopy(settings).format;
     }
 
-    if (batch)
+    if (m_batch)
         return formatBatch(io.in, io.out, *format) == BatchStatus::AllAnswered ? ExitOk
                                                                                : ExitRefused;
     TDate date;
-    if (auto refusal = dateOption(nullptr, *dateText, date))
+    if (auto refusal = dateOption(nullptr, *m_date, date))
         return refuse(io, *refusal);
     io.out << CopyFormats::text(date, *format) << '\n';
     return ExitOk;
+}
+
+} // namespace
+
+void addTextCommands(CLI::App& parent, CommandSet& commands) {
+    commands.add<FormatCommand>(parent);
+    commands.add<ParseCommand>(parent);
+    commands.add<WeekCommand>(parent);
 }
 
 } // namespace quorvel::cli

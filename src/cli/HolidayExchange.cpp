@@ -1,7 +1,10 @@
 #include "cli/HolidayExchange.h"
 
 #include "cli/HolidayTable.h"
+#include "cli/HolidaysCommand.h"
 #include "cli/InstanceGuard.h"
+#include "cli/Messages.h"
+#include "cli/OptionChecks.h"
 #include "date/DecimalDigits.h"
 #include "holidays/storage/RowList.h"
 #include "ical/HolidayExport.h"
@@ -23,25 +26,25 @@ std::optional<int> yearOf(const std::string& text) {
 
 } // namespace
 
-std::optional<YearRange> yearOptions(Args& args, CommandIo io, int& exitStatus) {
-    const auto from = args.value("--from");
-    const auto thru = args.value("--thru");
+std::optional<YearRange> yearOptions(const std::optional<std::string>& from,
+                                     const std::optional<std::string>& thru, CommandIo io,
+                                     const Command& command, int& exitStatus) {
     if (!from && !thru)
         return ical::defaultYears();
     exitStatus = ExitUsage;
     if (!from || !thru) {
-        holidaysUsageError(io, "--from and --thru go together");
+        command.usageError(io, "--from and --thru go together");
         return std::nullopt;
     }
     const auto first = yearOf(*from);
     const auto last = yearOf(*thru);
     if (!first || !last) {
-        holidaysUsageError(io, "--from and --thru take years of up to four digits");
+        command.usageError(io, "--from and --thru take years of up to four digits");
         return std::nullopt;
     }
     const YearRange years{std::min(*first, *last), std::max(*first, *last)};
     if (years.first < ical::FirstSupportedYear || years.last > ical::LastSupportedYear) {
-        io.err << "Valid years are 1752 thru 3999\n";
+        complain(io.err) << "Valid years are 1752 thru 3999\n";
         exitStatus = ExitRefused;
         return std::nullopt;
     }
@@ -51,85 +54,112 @@ std::optional<YearRange> yearOptions(Args& args, CommandIo io, int& exitStatus) 
 namespace {
 
 // What export and import share: --ics FILE and the years.
-struct Exchange {
-    std::string file;
-    ical::YearRange years;
+class ExchangeCommand : public Command {
+protected:
+    ExchangeCommand(CLI::App& holidays, const char* name, const char* description)
+        : Command(holidays.add_subcommand(name, description)) {
+        CLI::App& command = app();
+        command.add_option("--ics", m_file, "the iCalendar file")->type_name("FILE");
+        command.add_option("--from", m_from, "the first year (default: this year)")
+            ->type_name("YYYY");
+        command.add_option("--thru", m_thru, "the last year (default: ten years after this)")
+            ->type_name("YYYY");
+        addDbDirOption(command, m_dbDir);
+    }
+
+    // The file and years, or none with the usage error or refusal written and its status in
+    // `exitStatus`.
+    std::optional<ical::YearRange> years(CommandIo io, int& exitStatus) const {
+        const auto years = yearOptions(m_from, m_thru, io, *this, exitStatus);
+        if (!years)
+            return std::nullopt;
+        if (!m_file) {
+            exitStatus = usageError(io, app().get_name() + " needs --ics FILE");
+            return std::nullopt;
+        }
+        return years;
+    }
+
+    std::optional<std::string> m_file;
+    std::optional<std::string> m_from, m_thru;
+    std::string m_dbDir; // empty: the usual place
 };
 
-// The options of `action`, every other word taken already; none, with the usage error or the
-// refusal written and its status in `exitStatus`, when they do not do.
-std::optional<Exchange> exchangeOptions(Args& args, const char* action, CommandIo io,
-                                        int& exitStatus) {
-    const auto file = args.value("--ics");
-    const auto years = yearOptions(args, io, exitStatus);
-    if (!years)
-        return std::nullopt;
-    exitStatus = ExitUsage;
-    if (const std::string error = args.error(); !error.empty()) {
-        holidaysUsageError(io, error);
-        return std::nullopt;
-    }
-    if (!file) {
-        holidaysUsageError(io, std::string(action) + " needs --ics FILE");
-        return std::nullopt;
-    }
-    return Exchange{*file, *years};
-}
+class ExportCommand final : public ExchangeCommand {
+public:
+    explicit ExportCommand(CLI::App& holidays)
+        : ExchangeCommand(holidays, "export",
+                          "writes the marked dates of those years as iCalendar events") {}
+    int run(CommandIo io) override;
+};
 
-} // namespace
+class ImportCommand final : public ExchangeCommand {
+public:
+    explicit ImportCommand(CLI::App& holidays)
+        : ExchangeCommand(holidays, "import", "adds an iCalendar file's all-day events") {
+        app().add_flag("--dry-run", m_dryRun, "only tells what would be added");
+    }
+    int run(CommandIo io) override;
 
-int exportHolidaysTo(Args& args, const std::string& dbDir, CommandIo io) {
+private:
+    bool m_dryRun = false;
+};
+
+int ExportCommand::run(CommandIo io) {
     int status = ExitOk;
-    const auto exchange = exchangeOptions(args, "export", io, status);
-    if (!exchange)
+    const auto years = this->years(io, status);
+    if (!years)
         return status;
 
     HolidayTable table;
     HolidayCalendar calendar;
-    if (!table.open(dbDir, HolidayTable::Creation::ReadOnly, io.err) || !table.load(calendar))
+    if (!table.open(m_dbDir, HolidayTable::Creation::ReadOnly, io.err) || !table.load(calendar))
         return ExitRefused;
-    const ical::ExportResult result =
-        ical::exportHolidays(calendar, exchange->file, exchange->years);
-    (result.ok ? io.out : io.err) << result.text();
-    return result.ok ? ExitOk : ExitRefused;
+    const ical::ExportResult result = ical::exportHolidays(calendar, *m_file, *years);
+    if (!result.ok) {
+        complain(io.err) << result.text();
+        return ExitRefused;
+    }
+    io.out << result.text();
+    return ExitOk;
 }
 
-int importHolidaysFrom(Args& args, const std::string& dbDir, CommandIo io) {
-    const bool dryRun = args.flag("--dry-run");
+int ImportCommand::run(CommandIo io) {
     int status = ExitOk;
-    const auto exchange = exchangeOptions(args, "import", io, status);
-    if (!exchange)
+    const auto years = this->years(io, status);
+    if (!years)
         return status;
-
-    InstanceGuard instance(dbDir);
+    InstanceGuard instance(m_dbDir);
     // A dry run changes nothing, so it needs no sole instance.
-    if (!dryRun && !instance.admitted(io))
+    if (!m_dryRun && !instance.admitted(io))
         return ExitRefused;
     HolidayTable table;
-    if (!table.open(
-            dbDir, dryRun ? HolidayTable::Creation::ReadOnly : HolidayTable::Creation::ExistingOnly,
-            io.err))
+    if (!table.open(m_dbDir,
+                    m_dryRun ? HolidayTable::Creation::ReadOnly
+                             : HolidayTable::Creation::ExistingOnly,
+                    io.err))
         return ExitRefused;
     ical::ImportResult result;
     if (!table.store()) {
         // No table yet: it is made only for a file that imports.
         const std::vector<HolidayRow> none;
         RowList noRows(none);
-        result = ical::previewImport(noRows, exchange->file, exchange->years);
-        if (!result.refused() && !dryRun) {
-            if (!table.open(dbDir, HolidayTable::Creation::IfMissing, io.err))
+        result = ical::previewImport(noRows, *m_file, *years);
+        if (!result.refused() && !m_dryRun) {
+            if (!table.open(m_dbDir, HolidayTable::Creation::IfMissing, io.err))
                 return ExitRefused;
-            result = ical::importHolidays(*table.store(), exchange->file, exchange->years,
-                                          ical::DryRun::No);
+            result = ical::importHolidays(*table.store(), *m_file, *years, ical::DryRun::No);
         }
     } else {
-        result = ical::importHolidays(*table.store(), exchange->file, exchange->years,
-                                      dryRun ? ical::DryRun::Yes : ical::DryRun::No);
+        result = ical::importHolidays(*table.store(), *m_file, *years,
+                                      m_dryRun ? ical::DryRun::Yes : ical::DryRun::No);
     }
     reportStoreError(result.error);
-    (result.refused() ? io.err : io.out) << result.text();
-    if (result.refused())
+    if (result.refused()) {
+        complain(io.err) << result.text();
         return ExitRefused;
+    }
+    io.out << result.text();
     if (result.tableChanged()) {
         HolidayCalendar calendar;
         if (!table.load(calendar))
@@ -137,6 +167,13 @@ int importHolidaysFrom(Args& args, const std::string& dbDir, CommandIo io) {
         noteHolidayConflicts(calendar, io);
     }
     return ExitOk;
+}
+
+} // namespace
+
+void addExchangeCommands(CLI::App& holidays, CommandSet& commands) {
+    commands.add<ExportCommand>(holidays);
+    commands.add<ImportCommand>(holidays);
 }
 
 } // namespace quorvel::cli

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "cli/Args.h"
-#include "cli/Commands.h"
-#include "holidays/expansion/HolidayCalendar.h"
+#include "cli/Command.h"
 #include "holidays/rules/YearRange.h"
 
 #include <optional>
@@ -11,14 +9,12 @@
 namespace quorvel::cli {
 
 // `quorvel holidays export` and `quorvel holidays import`: the holiday table as iCalendar.
-int exportHolidaysTo(Args& args, const std::string& dbDir, CommandIo io);
-int importHolidaysFrom(Args& args, const std::string& dbDir, CommandIo io);
+void addExchangeCommands(CLI::App& holidays, CommandSet& commands);
 
-// Shared by the holidays actions: the usage error, the note that a load found conflicts, and
-// the years of --from and --thru (in either order; the default ones without them), or none
+// The years of --from and --thru (in either order; the default ones without them), or none
 // with the usage error or refusal written and `exitStatus` set.
-int holidaysUsageError(CommandIo io, const std::string& message);
-void noteHolidayConflicts(const HolidayCalendar& calendar, CommandIo io);
-std::optional<YearRange> yearOptions(Args& args, CommandIo io, int& exitStatus);
+std::optional<YearRange> yearOptions(const std::optional<std::string>& from,
+                                     const std::optional<std::string>& thru, CommandIo io,
+                                     const Command& command, int& exitStatus);
 
 } // namespace quorvel::cli

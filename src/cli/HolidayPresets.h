@@ -1,15 +1,11 @@
 #pragma once
 
-#include "cli/Args.h"
-#include "cli/Commands.h"
-
-#include <string>
+#include "cli/Command.h"
 
 namespace quorvel::cli {
 
-// `quorvel holidays presets`: the ready-made sets and their holidays.
-int listHolidayPresets(Args& args, CommandIo io);
+// `quorvel holidays presets` (the ready-made sets and their holidays) and
 // `quorvel holidays preset NAME [--from YYYY --thru YYYY] [--dry-run]`.
-int addHolidayPreset(Args& args, const std::string& dbDir, CommandIo io);
+void addPresetCommands(CLI::App& holidays, CommandSet& commands);
 
 } // namespace quorvel::cli

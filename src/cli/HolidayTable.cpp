@@ -1,5 +1,6 @@
 #include "cli/HolidayTable.h"
 
+#include "cli/Messages.h"
 #include "platform/MessageBox.h"
 #include "platform/XdgPaths.h"
 
@@ -26,7 +27,7 @@ bool HolidayTable::open(const std::string& directory, Creation creation, std::os
             std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
     }
     if (!std::filesystem::is_directory(folder, error)) {
-        err << "The database directory '" << folder << "' cannot be used\n";
+        complain(err) << "The database directory '" << folder << "' cannot be used\n";
         return false;
     }
     HolidayStore::Opening opened =
@@ -36,8 +37,9 @@ bool HolidayTable::open(const std::string& directory, Creation creation, std::os
                            creation == Creation::IfMissing ? HolidayStore::Creation::IfMissing
                                                            : HolidayStore::Creation::ExistingOnly);
     if (opened.error) {
-        err << storeErrorLine(*opened.error) << '\n'
-            << (opened.creationFailed ? "Create failed\n" : "") << "Unable to open HolidayDB\n";
+        complain(err) << storeErrorLine(*opened.error) << '\n'
+                      << (opened.creationFailed ? "Create failed\n" : "")
+                      << "Unable to open HolidayDB\n";
         return false;
     }
     m_store = std::move(opened.store);

@@ -1,10 +1,15 @@
-#include "cli/Commands.h"
+#include "cli/HolidaysCommand.h"
+
+#include "cli/Command.h"
 #include "cli/CommonOptions.h"
+#include "cli/HelpFormatter.h"
 #include "cli/HolidayExchange.h"
 #include "cli/HolidayLists.h"
 #include "cli/HolidayPresets.h"
 #include "cli/HolidayTable.h"
 #include "cli/InstanceGuard.h"
+#include "cli/Messages.h"
+#include "cli/OptionChecks.h"
 #include "cli/TableWhere.h"
 #include "date/DecimalDigits.h"
 #include "date/IsoDate.h"
@@ -23,7 +28,9 @@
 
 namespace quorvel::cli {
 
-const char* const HolidaysUsage =
+namespace {
+
+constexpr const char* HolidaysUsage =
     "  quorvel holidays defs [--json] [--db-dir DIR]\n"
     "               every stored definition: Description, Recur, Base Date, From Yr, Thru Yr,\n"
     "               Recur Type, Recur Rules (tab-separated)\n"
@@ -68,8 +75,6 @@ const char* const HolidaysUsage =
     "               export), all or nothing; a definition whose base date is stored or\n"
     "               marked is left out\n";
 
-namespace {
-
 // A change's questions, told on standard error and answered as ConsoleAnswers says.
 class ConsoleQuestions : public ChangeQuestions {
 public:
@@ -107,15 +112,11 @@ private:
     ConsoleMessageBox m_console;
 };
 
-int usageError(CommandIo io, const std::string& message) {
-    return holidaysUsageError(io, message);
-}
-
 // The date of a required option, or the refusal already written.
 std::optional<TDate> requiredDate(const std::optional<std::string>& text, CommandIo io) {
     TDate date;
     if (auto refusal = dateOption(nullptr, *text, date)) {
-        io.err << *refusal << "\n";
+        complain(io.err) << *refusal << "\n";
         return std::nullopt;
     }
     return date;
@@ -164,100 +165,132 @@ void noteConflicts(const HolidayCalendar& calendar, CommandIo io) {
     noteHolidayConflicts(calendar, io);
 }
 
-int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
-    const auto dateText = args.value("--date");
-    const auto description = args.value("--desc");
-    const auto recur = args.value("--recur");
-    const auto from = args.value("--from");
-    const auto thru = args.value("--thru");
-    const auto shift = args.value("--shift");
-    const bool lastWeek = args.flag("--last-week");
-    const auto days = args.value("--days");
-    const auto anchor = args.value("--anchor");
-    const bool substitute = args.flag("--substitute");
-    const bool yes = args.flag("--yes");
-    if (const std::string error = args.error(); !error.empty())
-        return usageError(io, error);
-    if (!dateText)
+// `holidays add`: marks a date, once or by a recurring rule.
+class AddCommand final : public Command {
+public:
+    explicit AddCommand(CLI::App& holidays)
+        : Command(holidays.add_subcommand("add", "marks a date as a holiday, once or recurring")) {
+        CLI::App& add = app();
+        add.add_option("--date", m_date, "the date to mark")->type_name("YYYY-MM-DD");
+        add.add_option("--desc", m_description, "its description")->type_name("TEXT");
+        add.add_option("--recur", m_recur,
+                       "same-date, same-week-day, good-friday, easter, victoria-day, easter-days, "
+                       "easter-monday, ascension, whit-monday, corpus-christi, shrove-tuesday, "
+                       "weekday-on-or-after or weekday-on-or-before")
+            ->type_name("RULE");
+        add.add_option("--from", m_from, "the first year of the rule")->type_name("YYYY");
+        add.add_option("--thru", m_thru, "the last year of the rule")->type_name("YYYY");
+        add.add_option("--shift", m_shift,
+                       "same-date: 1 Saturday to Friday, Sunday to Monday; 2 Friday to "
+                       "Thursday, the weekend to Friday")
+            ->type_name("1|2");
+        add.add_flag("--last-week", m_lastWeek,
+                     "same-week-day: always the last such weekday of the month");
+        add.add_option("--days", m_days, "easter-days: the days from Easter Sunday, -80 to 250")
+            ->type_name("N");
+        add.add_option("--anchor", m_anchor,
+                       "weekday-on-or-after/before: the day of each year the weekday is found from")
+            ->type_name("MM-DD");
+        add.add_flag("--substitute", m_substitute,
+                     "a Saturday or Sunday is marked on the next weekday not already a holiday");
+        add.add_flag("--yes", m_yes, "answers Yes when the date is not the chosen feast");
+        addDbDirOption(add, m_dbDir);
+    }
+    int run(CommandIo io) override;
+
+private:
+    std::optional<std::string> m_date, m_description, m_recur, m_from, m_thru, m_shift;
+    std::optional<std::string> m_days, m_anchor;
+    bool m_lastWeek = false;
+    bool m_substitute = false;
+    bool m_yes = false;
+    std::string m_dbDir; // empty: the usual place
+};
+
+int AddCommand::run(CommandIo io) {
+    if (!m_date)
         return usageError(io, "add needs --date");
-    if (!recur && (from || thru || shift || lastWeek || days || anchor || substitute))
+    if (!m_recur &&
+        (m_from || m_thru || m_shift || m_lastWeek || m_days || m_anchor || m_substitute))
         return usageError(io, "--from, --thru, --shift, --last-week, --days, --anchor and "
                               "--substitute need --recur");
 
-    const auto date = requiredDate(dateText, io);
+    const auto date = requiredDate(m_date, io);
     if (!date)
         return ExitRefused;
     HolidayEntry entry;
     const HolidayEntrySetup setup = prepareHolidayEntry(entry, *date);
-    if (description) {
-        if (clippedDescription(*description).size() != description->size()) {
-            io.err << "A description holds at most " << DescriptionLength << " characters\n";
+    if (m_description) {
+        if (clippedDescription(*m_description).size() != m_description->size()) {
+            complain(io.err) << "A description holds at most " << DescriptionLength
+                             << " characters\n";
             return ExitRefused;
         }
-        if (hasControlCharacters(*description)) {
-            io.err << "A description holds no control characters\n";
+        if (hasControlCharacters(*m_description)) {
+            complain(io.err) << "A description holds no control characters\n";
             return ExitRefused;
         }
-        if (validUtf8(*description) != *description) {
-            io.err << "A description holds only valid UTF-8 text\n";
+        if (validUtf8(*m_description) != *m_description) {
+            complain(io.err) << "A description holds only valid UTF-8 text\n";
             return ExitRefused;
         }
-        entry.description = *description;
+        entry.description = *m_description;
     }
-    if (recur) {
-        const auto rule = ruleNamed(*recur);
+    if (m_recur) {
+        const auto rule = ruleNamed(*m_recur);
         if (!rule)
-            return usageError(io, "unknown --recur rule '" + *recur + "'");
+            return usageError(io, "unknown --recur rule '" + *m_recur + "'");
         entry.recurring = true;
         entry.rule = rule->rule;
         const bool countsDays = rule->rule == RecurType::EasterOffset && !rule->easterDays;
-        if (countsDays != days.has_value())
+        if (countsDays != m_days.has_value())
             return usageError(io, "--days goes with --recur easter-days, which needs it");
         if (rule->easterDays)
             entry.easterDays = rule->easterDays;
-        else if (days)
-            entry.easterDays = *days;
+        else if (m_days)
+            entry.easterDays = *m_days;
         const bool weekdayRule =
             rule->rule == RecurType::WeekdayOnOrAfter || rule->rule == RecurType::WeekdayOnOrBefore;
-        if (weekdayRule != anchor.has_value())
+        if (weekdayRule != m_anchor.has_value())
             return usageError(io, "--anchor goes with the weekday-on-or-* rules, which need it");
-        if (anchor)
-            entry.anchorDay = *anchor;
-        if (substitute && shift)
+        if (m_anchor)
+            entry.anchorDay = *m_anchor;
+        if (m_substitute && m_shift)
             return usageError(io, "--substitute and --shift each move a weekend day: one of them");
-        entry.substitute = substitute;
-        if ((from && !isYearText(*from)) || (thru && !isYearText(*thru)))
+        entry.substitute = m_substitute;
+        if ((m_from && !isYearText(*m_from)) || (m_thru && !isYearText(*m_thru)))
             return usageError(io, "--from and --thru take years of up to four digits");
-        entry.fromYear = from.value_or("");
-        entry.thruYear = thru.value_or("");
-        if (shift) {
-            if (rule->rule != RecurType::SameDate || (*shift != "1" && *shift != "2"))
+        entry.fromYear = m_from.value_or("");
+        entry.thruYear = m_thru.value_or("");
+        if (m_shift) {
+            if (rule->rule != RecurType::SameDate || (*m_shift != "1" && *m_shift != "2"))
                 return usageError(io, "--shift takes 1 or 2, with --recur same-date");
-            entry.satSunShift = *shift == "1";
-            entry.friWeekendShift = *shift == "2";
+            entry.satSunShift = *m_shift == "1";
+            entry.friWeekendShift = *m_shift == "2";
         }
-        if (lastWeek) {
+        if (m_lastWeek) {
             if (rule->rule != RecurType::SameWeekDay)
                 return usageError(io, "--last-week goes with --recur same-week-day");
             if (!setup.lastWeekAllowed && !entry.lastWeek) {
-                io.err << isoDate(*date) << " is not the last such weekday of its month\n";
+                complain(io.err) << isoDate(*date)
+                                 << " is not the last such weekday of its month\n";
                 return ExitRefused;
             }
             entry.lastWeek = true;
         }
     }
     if (const EntryCheck check = checkHolidayEntry(entry, *date); !check.accepted()) {
-        io.err << check.message << "\n";
+        complain(io.err) << check.message << "\n";
         return ExitRefused;
     }
 
-    InstanceGuard instance(dbDir);
+    InstanceGuard instance(m_dbDir);
     HolidayTable table;
     HolidayCalendar calendar;
-    if (!openForChange(instance, table, calendar, dbDir, HolidayTable::Creation::IfMissing, io))
+    if (!openForChange(instance, table, calendar, m_dbDir, HolidayTable::Creation::IfMissing, io))
         return ExitRefused;
 
-    ConsoleAnswers answers(yes);
+    ConsoleAnswers answers(m_yes);
     ConsoleQuestions questions;
     const MarkResult marked = markHoliday(*table.store(), calendar, entry, *date, questions);
     if (reportStoreError(marked.error))
@@ -266,10 +299,10 @@ int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
     case MarkOutcome::Marked:
         break;
     case MarkOutcome::Declined:
-        io.err << "Nothing was written (--yes uses the feast's date)\n";
+        complain(io.err) << "Nothing was written (--yes uses the feast's date)\n";
         return ExitRefused;
     case MarkOutcome::AlreadyDefined:
-        io.err << AlreadyStoredText << "\n";
+        complain(io.err) << AlreadyStoredText << "\n";
         return ExitRefused;
     case MarkOutcome::Failed:
         return ExitRefused;
@@ -281,28 +314,43 @@ int addHoliday(Args& args, const std::string& dbDir, CommandIo io) {
     return ExitOk;
 }
 
-int removeHoliday(Args& args, const std::string& dbDir, CommandIo io) {
-    const auto dateText = args.value("--date");
-    const bool yes = args.flag("--yes");
-    if (const std::string error = args.error(); !error.empty())
-        return usageError(io, error);
-    if (!dateText)
+// `holidays remove`: unmarks a date.
+class RemoveCommand final : public Command {
+public:
+    explicit RemoveCommand(CLI::App& holidays)
+        : Command(holidays.add_subcommand("remove", "unmarks a holiday")) {
+        CLI::App& remove = app();
+        remove.add_option("--date", m_date, "the date to unmark")->type_name("YYYY-MM-DD");
+        remove.add_flag("--yes", m_yes, "a recurring holiday: removes every occurrence");
+        addDbDirOption(remove, m_dbDir);
+    }
+    int run(CommandIo io) override;
+
+private:
+    std::optional<std::string> m_date;
+    bool m_yes = false;
+    std::string m_dbDir; // empty: the usual place
+};
+
+int RemoveCommand::run(CommandIo io) {
+    if (!m_date)
         return usageError(io, "remove needs --date");
-    const auto date = requiredDate(dateText, io);
+    const auto date = requiredDate(m_date, io);
     if (!date)
         return ExitRefused;
 
-    InstanceGuard instance(dbDir);
+    InstanceGuard instance(m_dbDir);
     HolidayTable table;
     HolidayCalendar calendar;
-    if (!openForChange(instance, table, calendar, dbDir, HolidayTable::Creation::ExistingOnly, io))
+    if (!openForChange(instance, table, calendar, m_dbDir, HolidayTable::Creation::ExistingOnly,
+                       io))
         return ExitRefused;
     if (!table.store() || !calendar.IsHoliday(*date)) {
-        io.err << isoDate(*date) << " is not a marked holiday\n";
+        complain(io.err) << isoDate(*date) << " is not a marked holiday\n";
         return ExitRefused;
     }
 
-    ConsoleAnswers answers(yes);
+    ConsoleAnswers answers(m_yes);
     ConsoleQuestions questions;
     const UnmarkResult unmarked = unmarkHoliday(*table.store(), calendar, *date, questions);
     if (reportStoreError(unmarked.error))
@@ -312,7 +360,7 @@ int removeHoliday(Args& args, const std::string& dbDir, CommandIo io) {
         noteConflicts(calendar, io);
         return ExitOk;
     case UnmarkOutcome::Cancelled:
-        io.err << "Nothing was removed (--yes removes every occurrence)\n";
+        complain(io.err) << "Nothing was removed (--yes removes every occurrence)\n";
         return ExitRefused;
     case UnmarkOutcome::Failed:
         return ExitRefused;
@@ -320,73 +368,103 @@ int removeHoliday(Args& args, const std::string& dbDir, CommandIo io) {
     return ExitRefused;
 }
 
-} // namespace
-
-int holidaysUsageError(CommandIo io, const std::string& message) {
-    io.err << "quorvel holidays: " << message << "\n\nUsage:\n" << HolidaysUsage;
-    return ExitUsage;
-}
-
-void noteHolidayConflicts(const HolidayCalendar& calendar, CommandIo io) {
-    if (calendar.conflictsFound())
-        io.err << "Holidays conflict; 'quorvel holidays conflicts' lists them\n";
-}
-
-int runHolidays(Args& args, CommandIo io) {
-    const auto action = args.positional();
-    const std::string dbDir = args.value("--db-dir").value_or("");
-    if (!action)
-        return usageError(io, "say defs, marked, conflicts, add, remove, export, import, "
-                              "presets, preset or where");
-    if (*action == "add")
-        return addHoliday(args, dbDir, io);
-    if (*action == "remove")
-        return removeHoliday(args, dbDir, io);
-    if (*action == "export")
-        return exportHolidaysTo(args, dbDir, io);
-    if (*action == "import")
-        return importHolidaysFrom(args, dbDir, io);
-    if (*action == "presets")
-        return listHolidayPresets(args, io);
-    if (*action == "where")
-        return tellTableWhere(dbDir, io);
-    if (*action == "preset")
-        return addHolidayPreset(args, dbDir, io);
-
-    const ListFormat format = args.flag("--json") ? ListFormat::Json : ListFormat::Text;
-    std::optional<std::string> fromText;
-    std::optional<std::string> toText;
-    if (*action == "marked") {
-        fromText = args.value("--from");
-        toText = args.value("--to");
-        if (!fromText || !toText)
-            return usageError(io, "marked needs --from and --to");
-    } else if (*action != "defs" && *action != "conflicts") {
-        return usageError(io, "unknown action '" + *action + "'");
+// `holidays defs`, `holidays marked` and `holidays conflicts`: what the table holds.
+class ListCommand final : public Command {
+public:
+    enum class List { Definitions, Marked, Conflicts };
+    ListCommand(CLI::App& holidays, List list)
+        : Command(holidays.add_subcommand(nameOf(list), descriptionOf(list))), m_list(list) {
+        CLI::App& command = app();
+        if (list == List::Marked) {
+            command.add_option("--from", m_from, "one end of the range")->type_name("YYYY-MM-DD");
+            command.add_option("--to", m_to, "the other end")->type_name("YYYY-MM-DD");
+        }
+        command.add_flag("--json", m_json, "one JSON document");
+        addDbDirOption(command, m_dbDir);
     }
-    if (const std::string error = args.error(); !error.empty())
-        return usageError(io, error);
+    int run(CommandIo io) override;
 
+private:
+    static const char* nameOf(List list) {
+        return list == List::Definitions ? "defs" : list == List::Marked ? "marked" : "conflicts";
+    }
+    static const char* descriptionOf(List list) {
+        switch (list) {
+        case List::Definitions:
+            return "every stored definition";
+        case List::Marked:
+            return "each marked date in a range with its description";
+        case List::Conflicts:
+            return "the occurrences a load drops because their date is already marked";
+        }
+        return "";
+    }
+
+    List m_list;
+    std::optional<std::string> m_from, m_to;
+    bool m_json = false;
+    std::string m_dbDir; // empty: the usual place
+};
+
+int ListCommand::run(CommandIo io) {
+    const ListFormat format = m_json ? ListFormat::Json : ListFormat::Text;
     std::optional<TDate> from;
     std::optional<TDate> to;
-    if (fromText) {
-        from = requiredDate(fromText, io);
-        to = requiredDate(toText, io);
+    if (m_list == List::Marked) {
+        if (!m_from || !m_to)
+            return usageError(io, "marked needs --from and --to");
+        from = requiredDate(m_from, io);
+        to = requiredDate(m_to, io);
         if (!from || !to)
             return ExitRefused;
     }
     HolidayTable table;
-    if (!table.open(dbDir, HolidayTable::Creation::ReadOnly, io.err))
+    if (!table.open(m_dbDir, HolidayTable::Creation::ReadOnly, io.err))
         return ExitRefused;
-    if (*action == "defs")
+    if (m_list == List::Definitions)
         return listDefinitions(table.store(), io, format);
 
     HolidayCalendar calendar;
     if (!table.load(calendar))
         return ExitRefused;
-    if (*action == "marked")
+    if (m_list == List::Marked)
         return listMarked(calendar, *from, *to, io, format);
     return listConflicts(calendar, io, format);
+}
+
+// `holidays where`: the table's file.
+class WhereCommand final : public Command {
+public:
+    explicit WhereCommand(CLI::App& holidays)
+        : Command(holidays.add_subcommand("where", "the holiday table's file")) {
+        addDbDirOption(app(), m_dbDir);
+    }
+    int run(CommandIo io) override { return tellTableWhere(m_dbDir, io); }
+
+private:
+    std::string m_dbDir;
+};
+
+} // namespace
+
+void noteHolidayConflicts(const HolidayCalendar& calendar, CommandIo io) {
+    if (calendar.conflictsFound())
+        complain(io.err) << "Holidays conflict; 'quorvel holidays conflicts' lists them\n";
+}
+
+void addHolidaysCommands(CLI::App& parent, CommandSet& commands) {
+    CLI::App& holidays =
+        *parent.add_subcommand("holidays", "the holiday table: lists, changes, iCalendar, sets");
+    setUsage(holidays, HolidaysUsage);
+    holidays.require_subcommand(1);
+    commands.add<ListCommand>(holidays, ListCommand::List::Definitions);
+    commands.add<ListCommand>(holidays, ListCommand::List::Marked);
+    commands.add<ListCommand>(holidays, ListCommand::List::Conflicts);
+    commands.add<AddCommand>(holidays);
+    commands.add<RemoveCommand>(holidays);
+    addExchangeCommands(holidays, commands);
+    addPresetCommands(holidays, commands);
+    commands.add<WhereCommand>(holidays);
 }
 
 } // namespace quorvel::cli

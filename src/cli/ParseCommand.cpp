@@ -1,3 +1,5 @@
+#include "cli/HelpFormatter.h"
+#include "cli/Messages.h"
 #include "cli/TextCommands.h"
 #include "date/IsoDate.h"
 #include "text/CopySession.h"
@@ -7,8 +9,9 @@
 #include <string>
 
 namespace quorvel::cli {
+namespace {
 
-const char* const ParseUsage =
+constexpr const char* ParseUsage =
     "  quorvel parse TEXT\n"
     "      Recognises TEXT as Paste Date recognises the clipboard's text and prints the date\n"
     "      as YYYY-MM-DD. Only the first 30 characters count; the forms are those every\n"
@@ -16,21 +19,21 @@ const char* const ParseUsage =
     "      a year 1..99 means 19xx). A refusal prints Paste's message (\"Nothing in\n"
     "      Clipboard\", \"Unrecognizable Date Format\", \"Invalid Date\") to standard error.\n";
 
-int runParse(Args& args, CommandIo io) {
-    const auto text = args.positional();
-    std::string problem = args.error();
-    if (problem.empty() && !text)
-        problem = "the TEXT to recognise is required (quote it: it is one argument)";
-    if (!problem.empty()) {
-        io.err << "quorvel parse: " << problem << "\n\nUsage:\n" << ParseUsage;
-        return ExitUsage;
-    }
+} // namespace
+
+ParseCommand::ParseCommand(CLI::App& parent)
+    : Command(parent.add_subcommand("parse", "a text as Paste Date recognises it")) {
+    setUsage(app(), ParseUsage);
+    app().add_option("TEXT", m_text, "the text, quoted: it is one argument");
+}
+
+int ParseCommand::run(CommandIo io) {
+    if (!m_text)
+        return usageError(io, "the TEXT to recognise is required (quote it: it is one argument)");
     const CopySession nothingCopied;
-    const PasteResult result = recognisePaste(*text, nothingCopied);
-    if (!result.recognised()) {
-        io.err << pasteMessage(result.refusal) << '\n';
-        return ExitRefused;
-    }
+    const PasteResult result = recognisePaste(*m_text, nothingCopied);
+    if (!result.recognised())
+        return refuse(io, pasteMessage(result.refusal));
     io.out << isoDate(result.date) << '\n';
     return ExitOk;
 }

@@ -1,3 +1,4 @@
+#include "cli/Messages.h"
 #include "cli/SettingsCommand.h"
 #include "settings/SettingText.h"
 #include "settings/SettingsSchema.h"
@@ -37,7 +38,7 @@ private:
 };
 
 int SettingsActions::refuse(SettingsStatus status) {
-    m_io.err << "quorvel settings: ";
+    complain(m_io.err);
     if (const std::string& reason = m_store.lastFailure(); !reason.empty())
         m_io.err << reason << "\n";
     const std::string file = m_store.file().string();
@@ -140,11 +141,12 @@ int SettingsActions::set(const SettingDef& def, const std::string& text, bool fo
     const auto change = parseSettingText(
         def, text, force ? Checking::AnyNumberOrText : Checking::AsTheProgramWrites);
     if (!change) {
-        m_io.err << "quorvel settings: " << settingName(def) << " takes " << expectedText(def)
-                 << "; nothing was stored (--force stores any "
-                 << (def.type == SettingType::Days || def.type == SettingType::Word ? "text"
-                                                                                    : "number")
-                 << ")\n";
+        complain(m_io.err) << settingName(def) << " takes " << expectedText(def)
+                           << "; nothing was stored (--force stores any "
+                           << (def.type == SettingType::Days || def.type == SettingType::Word
+                                   ? "text"
+                                   : "number")
+                           << ")\n";
         return ExitRefused;
     }
     const std::string_view path = groupDef(def.group).path;
@@ -169,9 +171,8 @@ int SettingsActions::remove(const GroupDef& group) {
 }
 
 int unknownName(CommandIo io, const std::string& name, const char* what) {
-    io.err << "quorvel settings: '" << name << "' is no " << what
-           << "; `quorvel settings list` names them all\n";
-    return ExitUsage;
+    return usageError(io, "settings",
+                      "'" + name + "' is no " + what + "; `quorvel settings list` names them all");
 }
 
 } // namespace

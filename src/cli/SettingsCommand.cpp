@@ -1,8 +1,8 @@
 #include "cli/SettingsCommand.h"
 
-#include "platform/XdgPaths.h"
+#include "cli/HelpFormatter.h"
 
-#include <ostream>
+#include <CLI/CLI.hpp>
 #include <string>
 
 namespace quorvel::cli {
@@ -21,62 +21,54 @@ const std::string Usage =
     "  quorvel settings delete NAME|GROUP   back to the default\n"
     "               [--config-dir DIR] moves the settings store (also for calc and count)\n";
 
-int usageError(CommandIo io, const std::string& problem) {
-    io.err << "quorvel settings: " << problem << "\n\nUsage:\n" << Usage;
-    return ExitUsage;
-}
+// `settings list|get|set|delete`: one request to the store, with NAME and VALUE as its words.
+class SettingsAction final : public Command {
+public:
+    using Action = SettingsRequest::Action;
+    SettingsAction(CLI::App& settings, Action action, const char* name, const char* description)
+        : Command(settings.add_subcommand(name, description)) {
+        m_request.action = action;
+        CLI::App& command = app();
+        const char* named = action == Action::List     ? "a group of settings (default: all)"
+                            : action == Action::Delete ? "a setting or a group of settings"
+                                                       : "a setting, for example count.days";
+        command.add_option(action == Action::List ? "GROUP" : "NAME", m_name, named)->type_name("");
+        if (action == Action::Set) {
+            command.add_option("VALUE", m_value, "the value, as the program writes it")
+                ->type_name("");
+            command.add_flag("--force", m_request.force, "stores any number or text");
+        }
+        addConfigDirOption(command);
+    }
+    int run(CommandIo io) override {
+        if (m_request.action != Action::List && !m_name)
+            return usageError(io, app().get_name() + " needs NAME");
+        if (m_request.action == Action::Set && !m_value)
+            return usageError(io, "set needs NAME and VALUE");
+        m_request.name = m_name.value_or("");
+        m_request.value = m_value.value_or("");
+        return runSettingsRequest(m_request, io);
+    }
+
+private:
+    SettingsRequest m_request;
+    std::optional<std::string> m_name, m_value;
+};
 
 } // namespace
 
-const char* const SettingsUsage = Usage.c_str();
-
-bool applyConfigDirOption(Args& args) {
-    const auto dir = args.value("--config-dir");
-    if (!dir)
-        return true;
-    if (dir->empty())
-        return false;
-    xdg::setConfigDirOverride(*dir);
-    return true;
-}
-
-int runSettings(Args& args, CommandIo io) {
-    using Action = SettingsRequest::Action;
-    if (!applyConfigDirOption(args))
-        return usageError(io, "--config-dir needs a folder");
-    SettingsRequest request;
-    request.force = args.flag("--force");
-    const auto action = args.positional();
-    const auto name = args.positional();
-    const auto value = args.positional();
-    const auto extra = args.positional();
-    if (const std::string problem = args.error(); !problem.empty())
-        return usageError(io, problem);
-    if (!action)
-        return usageError(io, "missing action (list, get, set or delete)");
-    if (extra)
-        return usageError(io, "unexpected '" + *extra + "'");
-    if (*action == "list")
-        request.action = Action::List;
-    else if (*action == "get")
-        request.action = Action::Get;
-    else if (*action == "set")
-        request.action = Action::Set;
-    else if (*action == "delete")
-        request.action = Action::Delete;
-    else
-        return usageError(io, "unknown action '" + *action + "'");
-
-    if (request.action != Action::Set && request.force)
-        return usageError(io, "--force belongs to set");
-    if (request.action == Action::Set ? !name || !value : value.has_value())
-        return usageError(io, *action + (request.action == Action::Set ? " needs NAME and VALUE"
-                                                                       : " takes one NAME"));
-    if (!name && request.action != Action::List)
-        return usageError(io, *action + " needs NAME");
-    request.name = name.value_or("");
-    request.value = value.value_or("");
-    return runSettingsRequest(request, io);
+void addSettingsCommands(CLI::App& parent, CommandSet& commands) {
+    CLI::App& settings = *parent.add_subcommand("settings", "looks into and repairs the settings");
+    setUsage(settings, Usage);
+    settings.require_subcommand(1);
+    addConfigDirOption(settings);
+    using Action = SettingsAction::Action;
+    commands.add<SettingsAction>(settings, Action::List, "list",
+                                 "every setting with what the program reads, marking the odd");
+    commands.add<SettingsAction>(settings, Action::Get, "get", "one setting's value");
+    commands.add<SettingsAction>(settings, Action::Set, "set", "stores one setting");
+    commands.add<SettingsAction>(settings, Action::Delete, "delete",
+                                 "a setting, or a group, back to the default");
 }
 
 } // namespace quorvel::cli

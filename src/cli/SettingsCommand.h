@@ -1,16 +1,13 @@
 #pragma once
 
-#include "cli/Args.h"
-#include "cli/Commands.h"
+#include "cli/Command.h"
 
 #include <string>
 
 namespace quorvel::cli {
 
-// Takes `--config-dir DIR` out of the words and moves the settings store there for this run.
-// Every subcommand that reads settings calls it before touching them. False for an empty DIR
-// (a usage error); a missing DIR shows in args.error().
-bool applyConfigDirOption(Args& args);
+// Adds `quorvel settings` and its actions list, get, set and delete.
+void addSettingsCommands(CLI::App& parent, CommandSet& commands);
 
 // What `quorvel settings` is asked, whatever parsed its words.
 struct SettingsRequest {

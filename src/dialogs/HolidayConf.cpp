@@ -3,6 +3,7 @@
 #include "dialogs/ConflictRowsModel.h"
 #include "dialogs/HolidayDefs.h"
 #include "dialogs/TemplateDialog.h"
+#include "platform/qt/SavedPlace.h"
 #include "platform/qt/ScreenMetrics.h"
 
 #include <QFontMetrics>
@@ -76,6 +77,12 @@ HolidayConf::HolidayConf(QWidget* parent, const ConflictList& conflicts, Holiday
 void HolidayConf::viewDefinitions() {
     // A child window: usable beside this modal dialog, and gone when it goes.
     auto* definitions = new HolidayDefs(this, m_rows, m_userSettings);
+    // Each opens a title bar down and right of the last, so that its Close button never lands
+    // where the pointer pressed to open it, nor on the window before.
+    const HolidayDefs* last = m_lastDefinitions.data();
+    const int step = titleBarHeight(last ? static_cast<const QWidget&>(*last) : *this);
+    definitions->move((last ? last->pos() : definitions->pos()) + QPoint(step, step));
+    m_lastDefinitions = definitions;
     definitions->setAttribute(Qt::WA_DeleteOnClose);
     definitions->setModal(false);
     definitions->show();

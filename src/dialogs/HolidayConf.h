@@ -3,6 +3,7 @@
 #include "dialogs/DialogHelp.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class QListView;
 class QPushButton;
@@ -10,6 +11,7 @@ class QPushButton;
 namespace quorvel {
 
 class ConflictList;
+class HolidayDefs;
 class HolidayRows;
 class Settings;
 
@@ -44,6 +46,7 @@ private:
     QPushButton* m_close = nullptr;
     QPushButton* m_viewDefinitions = nullptr;
     QPushButton* m_helpButton = nullptr;
+    QPointer<HolidayDefs> m_lastDefinitions; // the newest still open
 };
 
 } // namespace quorvel

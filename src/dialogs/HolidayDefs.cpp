@@ -5,6 +5,7 @@
 #include "dialogs/TemplateDialog.h"
 #include "holidays/rules/DefinitionColumns.h"
 #include "holidays/storage/HolidayRow.h"
+#include "platform/qt/SavedPlace.h"
 #include "platform/qt/ScreenMetrics.h"
 
 #include <QHeaderView>
@@ -62,7 +63,7 @@ HolidayDefs::HolidayDefs(QWidget* parent, HolidayRows& rows, Settings& reg)
     m_list = controls->get<QTreeWidget>(IdDefinitions);
     m_close = controls->get<QPushButton>(IdClose);
 
-    const HolDefsSettings saved = readHolDefs(reg, screenDpi());
+    const HolDefsSettings saved = readHolDefs(reg, zoomedDpi());
     for (int column = 0; column < DefinitionColumnCount; ++column)
         m_list->header()->resizeSection(column, saved.widths[static_cast<std::size_t>(column)]);
     readRows(rows);
@@ -94,7 +95,7 @@ void HolidayDefs::place(const HolDefsSettings& saved) {
         resize(saved.w, height());
     centreOnScreen(*this);
     if (saved.x != 0 && saved.y != 0)
-        move(saved.x, saved.y);
+        moveToSavedPlace(*this, {saved.x, saved.y});
 }
 
 // Narrower than the list only down to its columns; never wider than the list, which keeps its
@@ -125,7 +126,7 @@ HolDefsSettings HolidayDefs::currentLayout() const {
 }
 
 void HolidayDefs::saveAndClose() {
-    reportSettingsWrite(writeHolDefs(m_userSettings, currentLayout(), screenDpi())); // then close
+    reportSettingsWrite(writeHolDefs(m_userSettings, currentLayout(), zoomedDpi())); // then close
     done(Accepted);
 }
 

@@ -72,7 +72,8 @@ MessageBoxAnswer messageBoxById(int textId, int captionId, unsigned flags) {
 
 MessageBoxAnswer ConsoleMessageBox::show(const std::string& text, const std::string&,
                                          unsigned flags) {
-    std::fprintf(stderr, "%s\n", text.c_str());
+    // As every message the program writes on standard error, it begins with its name.
+    std::fprintf(stderr, "quorvel: %s\n", text.c_str());
     const bool agree = m_answering == Answering::Agree;
     switch (flags & 0x0Fu) {
     case MbOkCancel:

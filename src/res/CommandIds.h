@@ -48,6 +48,13 @@ enum CommandId : int {
     CmdImportHolidays = 643,
     CmdExportHolidays = 644,
     CmdAddHolidaySet = 645,
+    CmdZoom100 = 646, // the five zoom levels in the order of the Zoom enum
+    CmdZoom125 = 647,
+    CmdZoom150 = 648,
+    CmdZoom200 = 649,
+    CmdZoomFollowDesktop = 650,
+    CmdZoomIn = 651,
+    CmdZoomOut = 652,
     // Other Options: weeks from Monday, ISO week numbers (each flips the stored choice).
     CmdWeekStartsMonday = 660,
     CmdIsoWeekNumbers = 661,

@@ -76,6 +76,15 @@ enum MessageId : int {
     IdsAlwaysPrintsLast = 492,
     IdsRegistryHolDefs = 493,
     IdsRegistryDisplay = 494,
+    // The texts of the Zoom submenu of the Options menu.
+    IdsMenuZoom = 520,
+    IdsMenuZoom100 = 521,
+    IdsMenuZoom125 = 522,
+    IdsMenuZoom150 = 523,
+    IdsMenuZoom200 = 524,
+    IdsMenuZoomFollowDesktop = 525,
+    IdsMenuZoomIn = 526,
+    IdsMenuZoomOut = 527,
 };
 
 } // namespace quorvel

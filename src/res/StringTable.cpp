@@ -90,6 +90,14 @@ constexpr std::pair<int, const char*> Strings[] = {
     {IdsAlwaysPrintsLast, "Quorvel always prints your last successful action"},
     {IdsRegistryHolDefs, "Couldn't create registry key - HolDefColWidth"},
     {IdsRegistryDisplay, "Couldn't create registry key - DPI"},
+    {IdsMenuZoom, "&Zoom"},
+    {IdsMenuZoom100, "&100 %"},
+    {IdsMenuZoom125, "12&5 %"},
+    {IdsMenuZoom150, "15&0 %"},
+    {IdsMenuZoom200, "&200 %"},
+    {IdsMenuZoomFollowDesktop, "&Follow the Desktop Font Size"},
+    {IdsMenuZoomIn, "Zoom &In"},
+    {IdsMenuZoomOut, "Zoom &Out"},
 };
 
 constexpr bool sortedById() {

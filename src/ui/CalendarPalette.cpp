@@ -18,6 +18,12 @@ CalendarPalette CalendarPalette::make(QColor buttonFace, QColor buttonShadow, in
     palette.dotted = QPen(Qt::black, 1, Qt::DotLine);
     palette.dotted.setCosmetic(true);
     palette.dayFont = fontWithCellHeight(QStringLiteral("Times New Roman"), dayFontHeight);
+    // Set as the face comes, a row of two-digit days reads as one long number: the digits of a
+    // number stood as far apart as the numbers. Narrower figures, drawn closer, leave each
+    // number whole and the space between numbers at least twice the space inside one.
+    palette.dayFont.setStretch(DayFontStretch);
+    palette.dayFont.setLetterSpacing(QFont::AbsoluteSpacing,
+                                     -static_cast<double>(dayFontHeight) / 15.0);
     return palette;
 }
 

@@ -16,7 +16,10 @@ struct CalendarPalette {
     QBrush holiday;         // blue
     QBrush today;           // light grey on a light grey face, else the button shadow
     QPen dotted;            // black, 1 pixel, dotted
-    QFont dayFont;          // "Times New Roman", 15 × DpiScale pixels high
+    QFont dayFont;          // "Times New Roman", 15 × DpiScale pixels high, narrowed
+
+    // The day font's width in percent of the face's own.
+    static constexpr int DayFontStretch = 85;
 
     // From the application's palette and the current DpiScale.
     static CalendarPalette fromApplication();

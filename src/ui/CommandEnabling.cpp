@@ -39,6 +39,15 @@ CommandState commandState(int id, const EnablingState& s) {
         return {true, s.startWithToggles};
     case CmdReturnToSystray:
         return {s.sysTray};
+    case CmdZoom100:
+    case CmdZoom125:
+    case CmdZoom150:
+    case CmdZoom200:
+    case CmdZoomFollowDesktop:
+        // A relayout would pull the controls from under a running operation.
+        return {!s.busy, static_cast<int>(s.zoom) == id - CmdZoom100};
+    case CmdZoomIn:
+    case CmdZoomOut:
     case CmdCount:
     case CmdImportHolidays:
     case CmdExportHolidays:

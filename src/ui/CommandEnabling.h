@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/ZoomSettings.h"
+
 namespace quorvel {
 
 // What the menu rules look at, taken afresh each time a menu opens.
@@ -12,6 +14,7 @@ struct EnablingState {
     bool startWithToggles = false; // "Toggle 'Start With' After Calculation" is on
     bool sysTray = false;          // "Place in Systray" is on
     bool busy = false;             // a calculation or a holiday load is running
+    Zoom zoom = Zoom::Percent100;  // the level the window is drawn at
 };
 
 struct CommandState {

@@ -21,6 +21,11 @@ public:
     CountsPresenter(QLabel* countable, QLabel* actual) : m_countable(countable), m_actual(actual) {}
 
     void setReady() { m_ready = true; }
+    // The fields of a template laid out anew.
+    void setLabels(QLabel* countable, QLabel* actual) {
+        m_countable = countable;
+        m_actual = actual;
+    }
     // False, leaving the fields as they are, while not ready or a side has no selected day.
     bool show(const CalendarSide& left, const CalendarSide& right, int actualIndex,
               const CountCriteria& criteria, const HolidaySet& holidays);

@@ -10,6 +10,7 @@
 #include "res/StringTable.h"
 #include "settings/RollSettings.h"
 #include "settings/WindowSelsSettings.h"
+#include "ui/CalendarView.h"
 #include "ui/EscapeEdit.h"
 #include "ui/MyHint.h"
 #include "ui/QuorvelTemplate.h"
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -48,10 +50,11 @@ std::unique_ptr<QuorvelDlg> QuorvelDlg::create(CountingSemaphore* semaphore,
     HolidayStore::Opening opened = HolidayStore::open(dbDir, HolidayStore::Access::ReadWrite,
                                                       HolidayStore::Creation::IfMissing);
     if (!opened.store) {
-        const std::string reason = opened.error ? storeErrorLine(*opened.error) + "\n" : "";
-        showMessage(reason +
-                        (opened.creationFailed ? "Create failed" : "Unable to retrieve properties"),
-                    StoreErrorCaption, MbIconStop);
+        // The file and the reason first; "Create failed" only where the table was to be made.
+        std::string text = opened.error ? storeErrorLine(*opened.error) : "Create failed";
+        if (opened.error && opened.creationFailed)
+            text += "\nCreate failed";
+        showMessage(text, StoreErrorCaption, MbIconStop);
         failure = "Unable to open HolidayDB";
         return nullptr;
     }
@@ -178,6 +181,72 @@ void QuorvelDlg::buildControls() {
         side->bind(c);
 }
 
+void QuorvelDlg::fillUnitLists(int unitIndex, int actualIndex) {
+    m_unit->clear();
+    for (const char* name : CalcUnitNames)
+        m_unit->addItem(QString::fromLatin1(name));
+    selectStoredIndex(m_unit, unitIndex);
+    m_actualUnit->clear();
+    for (const char* name : ActualUnitNames)
+        m_actualUnit->addItem(QString::fromLatin1(name));
+    selectStoredIndex(m_actualUnit, actualIndex);
+}
+
+void QuorvelDlg::rebuildTemplate() {
+    m_hover.KillHint();
+    const std::array<bool, 4> radios{m_startLeft->isChecked(), m_startRight->isChecked(),
+                                     m_plus->isChecked(), m_minus->isChecked()};
+    const int unitIndex = m_unit->currentIndex();
+    const int actualIndex = m_actualUnit->currentIndex();
+    const QString amount = m_amount->text();
+    int focusId = 0;
+    for (const auto& [id, widget] : m_controls->all())
+        if (widget && widget == focusWidget())
+            focusId = id;
+    std::optional<Side> focusedView;
+    std::array<QMenu*, 2> menus{};
+    for (Side which : {Side::Left, Side::Right}) {
+        // A view's menu is its child for assistive tools: kept aside, it outlives the view.
+        QMenu* menu = calendarView(which)->contextMenu();
+        if (menu)
+            menu->setParent(nullptr, menu->windowFlags());
+        menus[index(which)] = menu;
+        if (calendarView(which) == focusWidget())
+            focusedView = which;
+    }
+
+    m_controls.reset();
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    qDeleteAll(findChildren<QButtonGroup*>(Qt::FindDirectChildrenOnly));
+    setFont(DialogUnits::templateFont());
+    m_palette = CalendarPalette::fromApplication();
+    buildControls();
+    // Children made after the dialog was shown stay hidden until told; the placeholders were.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
+    m_counts->setLabels(m_countable, m_actual);
+
+    fillUnitLists(unitIndex, actualIndex);
+    m_startLeft->setChecked(radios[0]);
+    m_startRight->setChecked(radios[1]);
+    m_plus->setChecked(radios[2]);
+    m_minus->setChecked(radios[3]);
+    m_amount->setText(amount);
+    const LastAction::Kind kind = m_lastAction.kind; // the refreshes below say Selected Dates
+    for (const auto& side : m_sides) {
+        side->showAgain();
+        side->calendarView()->setContextMenu(menus[index(side->side())]);
+    }
+    m_lastAction.kind = kind;
+    amountChanged(amount);
+    if (QWidget* focused = focusId != 0 ? control(focusId) : nullptr)
+        focused->setFocus();
+    else if (focusedView)
+        calendarView(*focusedView)->setFocus();
+    update();
+}
+
 QWidget* QuorvelDlg::control(int id) const {
     return (*m_controls)[id];
 }
@@ -191,14 +260,7 @@ void QuorvelDlg::setUp() {
         m_windowRoll = readWindowRoll(*m_userSettings);
 
     // The lists first: a refresh of a side reads the Actual choice.
-    m_unit->clear();
-    for (const char* name : CalcUnitNames)
-        m_unit->addItem(QString::fromLatin1(name));
-    selectStoredIndex(m_unit, m_settings.calc.sel);
-    m_actualUnit->clear();
-    for (const char* name : ActualUnitNames)
-        m_actualUnit->addItem(QString::fromLatin1(name));
-    selectStoredIndex(m_actualUnit, m_settings.actual.sel);
+    fillUnitLists(m_settings.calc.sel, m_settings.actual.sel);
 
     const TDate left = restoredLeftDate(m_settings.options, m_settings.windowSels);
     const TDate right = restoredRightDate(m_settings.options, m_settings.windowSels);

@@ -61,6 +61,8 @@ public:
     // Reads the settings and shows both sides; the result fields stay empty until the holidays
     // are loaded.
     void setUp();
+    // Lays the template out again at the current zoom, every choice and selection kept.
+    void rebuildTemplate();
     // The start-up load with its blinking status text; `closeSplash` runs before the counts show.
     void initialHolidayLoad(const std::function<void()>& closeSplash);
     // Asked before the window closes; saves the window selections when it agrees.
@@ -124,6 +126,7 @@ private:
     const SidePanel& panel(Side side) const { return *m_sides[index(side)]; }
 
     void buildControls();
+    void fillUnitLists(int unitIndex, int actualIndex);
     // After a side's selection changed: the counts, or empty fields when it has none.
     void selectionChanged(Side side);
     void todayPressed(Side side);

@@ -149,6 +149,10 @@ void SidePanel::bind(const TemplateControls& c) {
 
 void SidePanel::initialise(TDate shown) {
     m_model = CalendarSide(shown);
+    showAgain();
+}
+
+void SidePanel::showAgain() {
     m_month->clear();
     for (const char* name : MonthAbbrevs)
         m_month->addItem(QString::fromLatin1(name));

@@ -55,6 +55,8 @@ public:
     void bind(const TemplateControls& controls);
     // The month list and `shown` with its day selected.
     void initialise(TDate shown);
+    // The month list and the side as it stands, on freshly bound controls.
+    void showAgain();
 
     Side side() const { return m_side; }
     const CalendarSide& model() const { return m_model; }

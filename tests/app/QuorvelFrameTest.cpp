@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -162,6 +163,20 @@ TEST_F(QuorvelFrameTest, PlacementIsKeptOnlyAtTheSameDpi) {
     EXPECT_EQ(again->pos(), QPoint(300, 200));
 }
 
+TEST_F(QuorvelFrameTest, APlaceSavedLowOnALargerScreenIsCentredAtTheNextStart) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    {
+        Settings reg;
+        writeLocation(reg, {100, screen.bottom() - 4, 0, 0}); // on screen, its title bar not
+        writeDisplay(reg, {96});
+    }
+    auto frame = open();
+    // Centred as placed before showing, when the menu bar's final height is not known yet.
+    const QSize size = frame->frameGeometry().size();
+    EXPECT_LE(std::abs(frame->pos().x() - (screen.width() - size.width()) / 2), 4);
+    EXPECT_LE(std::abs(frame->pos().y() - (screen.height() - size.height()) / 2), 4);
+}
+
 TEST(FramePlacementTest, PositionsOffTheScreenAreCentred) {
     const QSize window(400, 300), screen(1280, 1024);
     EXPECT_EQ(frame::restoredPosition(20, 20, window, screen), QPoint(20, 20));
@@ -213,7 +228,7 @@ TEST_F(FrameCommandsTest, MenusTakeTheirRulesWhenTheyOpen) {
     EXPECT_TRUE(frame->dialog().startWithToggles());
     // The context menus carry the side's six edit commands.
     std::vector<int> ids;
-    for (QAction* action : frame->menu().contextMenu(2)->actions())
+    for (QAction* action : frame->menu().contextMenu(Side::Right)->actions())
         ids.push_back(action->data().toInt());
     EXPECT_EQ(ids, (std::vector<int>{CmdMarkRight, CmdUnmarkRight, CmdCopyRight,
                                      CmdCopySpecialRight, CmdPasteRight, CmdGoToRight}));
@@ -228,7 +243,7 @@ TEST_F(FrameCommandsTest, ARightClickMenuIsItsCalendarsChildWhileItShows) {
     ASSERT_TRUE(left);
     EXPECT_EQ(left->childCount(), 0);
     QTest::mouseClick(&dialog, Qt::RightButton, {}, dialog.viewRect(Side::Left).center());
-    QMenu* menu = frame->menu().contextMenu(1);
+    QMenu* menu = frame->menu().contextMenu(Side::Left);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     ASSERT_EQ(left->childCount(), 1);
     EXPECT_EQ(left->child(0)->object(), menu);

@@ -33,11 +33,11 @@ protected:
 };
 
 constexpr const char* Text424 =
-    "Calculation invalid!\n\nAnswer exceeds maximum date of:\n\nDec. 31, 3999\n";
+    "quorvel: Calculation invalid!\n\nAnswer exceeds maximum date of:\n\nDec. 31, 3999\n";
 constexpr const char* Note471 =
-    "note: Calculation by weeks/months/years ALWAYS based on Actual count criteria\n";
-constexpr const char* Note472 =
-    "note: Calculation by months/years resulted in non-existent date - closest date chosen\n";
+    "quorvel: note: Calculation by weeks/months/years ALWAYS based on Actual count criteria\n";
+constexpr const char* Note472 = "quorvel: note: Calculation by months/years resulted in "
+                                "non-existent date - closest date chosen\n";
 
 TEST_F(CalcCountCli, Answers) {
     struct Row {
@@ -78,24 +78,24 @@ TEST_F(CalcCountCli, Refusals) {
     const Row rows[] = {
         {{"calc", "--start", "1752-09-14", "--plus", "820808", "--unit", "days"}, Text424},
         {{"calc", "--start", "3999-12-31", "--plus", "2", "--unit", "months"}, std::string(Text424) + Note472},
-        {{"calc", "--start", "1800-01-01", "--minus", "1750", "--unit", "years"}, "Calculation invalid!\n\nAnswer exceeds earliest\nGregorian calendar date of:\n\n" "Sept. 14, 1752\n"},
-        {{"calc", "--start", "2000-01-01", "--plus", "000", "--unit", "days"}, "Days to add/subtract must be greater than zero\n"},
-        {{"calc", "--start", "2000-01-01", "--minus", "2248", "--unit", "years"}, "Years to add/subtract exceeds max value of 2247\n"},
-        {{"calc", "--start", "2000-01-01", "--minus", "", "--unit", "weeks"}, "Please enter number of weeks to subtract\n"},
-        {{"calc", "--start", "2000-01-01", "--plus", "3", "--unit", "days", "--days", "0000000"}, "Cannot perform calculation\n\nAt least one day of the week\nmust be included in " "count\n"},
-        {{"calc", "--start", "2000-01-01", "--plus", "1234567", "--unit", "days"}, "The amount must be at most six decimal digits\n"},
-        {{"calc", "--start", "2000-01-01", "--plus", "-5", "--unit", "days"}, "The amount must be at most six decimal digits\n"},
-        {{"calc", "--start", "2000-01-01", "--plus", "5", "--unit", "fortnights"}, "Unknown unit - use days, weeks, months or years: --unit fortnights\n"},
-        {{"calc", "--start", "2000-02-30", "--plus", "5", "--unit", "days"}, "Invalid Date: --start 2000-02-30\n"},
-        {{"calc", "--start", "1752-09-13", "--plus", "5", "--unit", "days"}, "Invalid Date: --start 1752-09-13\n"},
-        {{"count", "--from", "2000-01-01", "--to", "4000-01-01"}, "Invalid Date: --to 4000-01-01\n"},
-        {{"count", "--from", "0099-01-01", "--to", "2000-01-01"}, "Invalid Date: --from 0099-01-01\n"},
-        {{"count", "--from", "2000-1-1", "--to", "2000-01-01"}, "Invalid Date: --from 2000-1-1 (wanted YYYY-MM-DD)\n"},
-        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--actual", "hours"}, "Unknown unit - use days, weeks, months or years: --actual hours\n"},
-        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--holiday", "2000-13-01"}, "Invalid Date: --holiday 2000-13-01\n"},
-        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--days", "11111"}, "--days needs seven flags 0 or 1, Monday first (for example 1111100)\n"},
-        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--skip", "3"}, "--skip needs 0, 1 or 2\n"},
-        {{"calc", "--start", "2000-01-01", "--plus", "1", "--unit", "days", "--hol", "yes"}, "--hol needs 0 or 1\n"},
+        {{"calc", "--start", "1800-01-01", "--minus", "1750", "--unit", "years"}, "quorvel: Calculation invalid!\n\nAnswer exceeds earliest\nGregorian calendar date of:\n\n" "Sept. 14, 1752\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "000", "--unit", "days"}, "quorvel: Days to add/subtract must be greater than zero\n"},
+        {{"calc", "--start", "2000-01-01", "--minus", "2248", "--unit", "years"}, "quorvel: Years to add/subtract exceeds max value of 2247\n"},
+        {{"calc", "--start", "2000-01-01", "--minus", "", "--unit", "weeks"}, "quorvel: Please enter number of weeks to subtract\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "3", "--unit", "days", "--days", "0000000"}, "quorvel: Cannot perform calculation\n\nAt least one day of the week\nmust be included in " "count\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "1234567", "--unit", "days"}, "quorvel: The amount must be at most six decimal digits\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "-5", "--unit", "days"}, "quorvel: The amount must be at most six decimal digits\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "5", "--unit", "fortnights"}, "quorvel: Unknown unit - use days, weeks, months or years: --unit fortnights\n"},
+        {{"calc", "--start", "2000-02-30", "--plus", "5", "--unit", "days"}, "quorvel: Invalid Date: --start 2000-02-30\n"},
+        {{"calc", "--start", "1752-09-13", "--plus", "5", "--unit", "days"}, "quorvel: Invalid Date: --start 1752-09-13\n"},
+        {{"count", "--from", "2000-01-01", "--to", "4000-01-01"}, "quorvel: Invalid Date: --to 4000-01-01\n"},
+        {{"count", "--from", "0099-01-01", "--to", "2000-01-01"}, "quorvel: Invalid Date: --from 0099-01-01\n"},
+        {{"count", "--from", "2000-1-1", "--to", "2000-01-01"}, "quorvel: Invalid Date: --from 2000-1-1 (wanted YYYY-MM-DD)\n"},
+        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--actual", "hours"}, "quorvel: Unknown unit - use days, weeks, months or years: --actual hours\n"},
+        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--holiday", "2000-13-01"}, "quorvel: Invalid Date: --holiday 2000-13-01\n"},
+        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--days", "11111"}, "quorvel: --days needs seven flags 0 or 1, Monday first (for example 1111100)\n"},
+        {{"count", "--from", "2000-01-01", "--to", "2000-01-02", "--skip", "3"}, "quorvel: --skip needs 0, 1 or 2\n"},
+        {{"calc", "--start", "2000-01-01", "--plus", "1", "--unit", "days", "--hol", "yes"}, "quorvel: --hol needs 0 or 1\n"},
     };
     // clang-format on
     for (const Row& row : rows) {
@@ -123,9 +123,7 @@ TEST_F(CalcCountCli, UsageErrors) {
     for (const auto& args : rows) {
         const Outcome r = run(args);
         SCOPED_TRACE(args[0] + " " + args[1]);
-        EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("\nUsage:\n  quorvel " + args[0]), std::string::npos) << r.err;
+        EXPECT_TRUE(testing::isUsageError(r, args[0]));
     }
 }
 
@@ -184,12 +182,12 @@ TEST_F(CalcCountCli, CalcBatch) {
                      "error: Days to add/subtract must be greater than zero\n"
                      "2000-01-15\n");
     // The calc1 caution once, at the first line by periods; calc2 for each line it concerns.
-    EXPECT_EQ(r.err, "note: Calculation by weeks/months/years ALWAYS based on Actual count "
-                     "criteria\n"
-                     "note: line 3: Calculation by months/years resulted in non-existent date - "
-                     "closest date chosen\n"
-                     "note: line 4: Calculation by months/years resulted in non-existent date - "
-                     "closest date chosen\n");
+    EXPECT_EQ(r.err, "quorvel: note: Calculation by weeks/months/years ALWAYS based on Actual "
+                     "count criteria\n"
+                     "quorvel: note: line 3: Calculation by months/years resulted in non-existent "
+                     "date - closest date chosen\n"
+                     "quorvel: note: line 4: Calculation by months/years resulted in non-existent "
+                     "date - closest date chosen\n");
 }
 
 // A batch large enough to fill the answer buffer many times and, through a stream, to be read
@@ -328,7 +326,7 @@ TEST(CalcBatchStream, AnswersBeforeTheInputEnds) {
     // The caution for the lowered day, one for each line, by its number.
     const std::string text = notes.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<std::ptrdiff_t>(Lines));
-    EXPECT_EQ(text.rfind("note: line 1: ", 0), 0u);
+    EXPECT_EQ(text.rfind("quorvel: note: line 1: ", 0), 0u);
     EXPECT_NE(text.find("note: line " + std::to_string(Lines) + ": "), std::string::npos);
 }
 

@@ -49,13 +49,13 @@ TEST_F(ConventionsCliTest, WeekPrintsTheWeekNumberOfTheLocaleOrAsAsked) {
         {"C",      {"week", "2024-12-30", "--week-numbers=iso"},        "01"},
         {German,   {"week", "04.01.2027"},                              "01"},
         {"C",      {"week", "2024-12-30", "--week-numbers", "spec"},
-                   "quorvel week: --week-numbers takes us or iso"},
-        {"C",      {"week"},                                            "quorvel week: the DATE is required"},
-        {"C",      {"week", "someday"},        "Invalid Date: someday (wanted YYYY-MM-DD or MM/DD/YYYY)"},
+                   "quorvel: --week-numbers takes us or iso"},
+        {"C",      {"week"},                                            "quorvel: the DATE is required"},
+        {"C",      {"week", "someday"},        "quorvel: Invalid Date: someday (wanted YYYY-MM-DD or MM/DD/YYYY)"},
     };
     // clang-format on
     for (const Row& r : rows)
-        EXPECT_EQ(answer(r.lang, r.args), r.expected) << r.lang << ' ' << r.args[1];
+        EXPECT_EQ(answer(r.lang, r.args), r.expected) << r.lang << ' ' << r.args.back();
 }
 
 // The stored setting over the locale, the command line over both.
@@ -82,9 +82,9 @@ TEST_F(ConventionsCliTest, OptionsReadDatesInTheUsersOrder) {
         {German, "29.09.2000",        "2000-09-30"},
         {"C",    "29.09.2000",        "2000-09-30"}, // only one order makes a date
         {German, "29 September 2000", "2000-09-30"},
-        {German, "2027-1-4",          "Invalid Date: --start 2027-1-4 (wanted YYYY-MM-DD)"},
-        {German, "4 Jan",             "Invalid Date: --start 4 Jan (wanted YYYY-MM-DD or DD.MM.YYYY)"},
-        {German, "31.02.2027",        "Invalid Date: --start 31.02.2027"},
+        {German, "2027-1-4",          "quorvel: Invalid Date: --start 2027-1-4 (wanted YYYY-MM-DD)"},
+        {German, "4 Jan",             "quorvel: Invalid Date: --start 4 Jan (wanted YYYY-MM-DD or DD.MM.YYYY)"},
+        {German, "31.02.2027",        "quorvel: Invalid Date: --start 31.02.2027"},
     };
     // clang-format on
     for (const auto& r : rows)
@@ -93,7 +93,7 @@ TEST_F(ConventionsCliTest, OptionsReadDatesInTheUsersOrder) {
             << r.start;
     EXPECT_EQ(answer("C", {"calc", "--start", "1.1.2000", "--plus", "1", "--unit", "days",
                            "--date-order", "xyz"}),
-              "quorvel calc: --date-order takes mdy, dmy or ymd");
+              "quorvel: --date-order takes mdy, dmy or ymd");
 }
 
 TEST_F(ConventionsCliTest, BatchesAndParseReadTheSameForms) {

@@ -67,7 +67,7 @@ TEST_F(CsvBatchCli, RefusalsAndOverlongRows) {
     ProcessOutcome r = run({"count", "--batch", "--csv"}, "start,end\n2000-01-01,2000-01-02\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "The CSV header row has no column 'from'\n");
+    EXPECT_EQ(r.err, "quorvel: The CSV header row has no column 'from'\n");
 
     for (const std::vector<std::string>& args : {std::vector<std::string>{"count", "--csv"},
                                                  {"count", "--batch", "--csv", "--json"},
@@ -140,7 +140,7 @@ TEST_F(CsvBatchCli, TheDelimiterAsGivenAndAColumnNamedTwice) {
                      "2026-01-01\t2026-01-05\tx,y\t4\t4 Days\t\r\n");
     r = run({"count", "--batch", "--csv"}, "from;to;FROM\n2026-01-01;2026-01-05;x\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "The CSV header row names the column 'from' twice\n");
+    EXPECT_EQ(r.err, "quorvel: The CSV header row names the column 'from' twice\n");
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(run({"count", "--batch", "--csv", "--delimiter", "|"}, "").status, 2);
     EXPECT_EQ(run({"count", "--batch", "--delimiter", ";"}, "").status, 2);

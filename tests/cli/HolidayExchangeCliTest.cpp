@@ -145,7 +145,7 @@ TEST_F(HolidayExchangeCli, ABadFileChangesNothing) {
     for (const auto& [file, problem] : files) {
         const ProcessOutcome r = holidays({"import", "--ics", file});
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, "Nothing was imported: " + problem + "\n");
+        EXPECT_EQ(r.err, "quorvel: Nothing was imported: " + problem + "\n");
         EXPECT_EQ(r.out, "");
     }
     EXPECT_EQ(slurp(table), before);

@@ -125,7 +125,7 @@ TEST_F(HolidaysCli, RefusedEntries) {
         {{"add", "--date", "2024-12-25", "--recur", "sometimes"}, 2, "unknown --recur rule"},
         {{"add", "--date", "2024-12-25", "--recur", "easter", "--shift", "1"}, 2, "--shift"},
         {{"remove", "--date", "2024-12-25"}, 1, "is not a marked holiday"},
-        {{"frobnicate"}, 2, "unknown action"},
+        {{"frobnicate"}, 2, "unknown command 'holidays frobnicate'"},
     };
     for (const auto& row : rows) {
         const ProcessOutcome r = holidays(row.args);

@@ -116,7 +116,7 @@ TEST_F(PresetCli, RefusalsChangeNothing) {
         {{"preset", "us-federal", "--from", "2020"}, 2, "--from and --thru go together"},
         {{"preset", "us-federal", "--from", "20x0", "--thru", "2020"}, 2, "years of up to four digits"},
         {{"preset"},                           2, "preset needs the name of a set"},
-        {{"presets", "extra"},                 2, "quorvel holidays:"},
+        {{"presets", "extra"},                 2, "unexpected argument 'extra'"},
     };
     // clang-format on
     for (const auto& c : cases) {

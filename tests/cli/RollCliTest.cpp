@@ -116,8 +116,8 @@ TEST_F(RollCli, ExplainsAndReportsWhatWasRolledOver) {
 TEST_F(RollCli, RefusesTwoRulesForOneMoveAndAnswersOutsideTheRange) {
     ProcessOutcome r =
         run(calc("2026-11-25", "+1", "days", "1111100", "following", {"--skip", "1"}));
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err.rfind("quorvel calc: --skip and --roll are two rules for the same move", 0), 0u)
+    EXPECT_TRUE(isUsageError(r, "calc"));
+    EXPECT_EQ(r.err.rfind("quorvel: --skip and --roll are two rules for the same move", 0), 0u)
         << r.err;
     r = run(calc("2026-11-25", "+1", "days", "1111100", "sideways"));
     EXPECT_EQ(r.status, 2);
@@ -125,10 +125,13 @@ TEST_F(RollCli, RefusesTwoRulesForOneMoveAndAnswersOutsideTheRange) {
     // Friday 31 December 3999 is the last day; Saturday 1 January 4000 is not to be had.
     r = run(calc("3999-12-30", "+1", "days", "0000011", "following"));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Calculation invalid!\n\nAnswer exceeds maximum date of:\n\nDec. 31, 3999\n");
+    EXPECT_EQ(
+        r.err,
+        "quorvel: Calculation invalid!\n\nAnswer exceeds maximum date of:\n\nDec. 31, 3999\n");
     r = run(calc("1752-09-16", "-1", "days", "1111111", "preceding", {"--days", "0000010"}));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind("Calculation invalid!\n\nAnswer exceeds earliest", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("quorvel: Calculation invalid!\n\nAnswer exceeds earliest", 0), 0u)
+        << r.err;
     // No weekday counts: nowhere to roll to.
     r = run(calc("2026-01-01", "+1", "weeks", "0000000", "following"));
     EXPECT_EQ(r.status, 1);

@@ -222,7 +222,7 @@ TEST_F(SettingsCliTest, UsageErrors) {
         for (const auto& arg : args)
             line += arg + " ";
         EXPECT_EQ(run.status, 2) << line;
-        EXPECT_NE(run.err.find("quorvel settings: "), std::string::npos) << line;
+        EXPECT_NE(run.err.find("\nTry 'quorvel settings"), std::string::npos) << line << run.err;
     }
     EXPECT_NE(settings({"get", "count.hol"}).err.find("`quorvel settings list` names them"),
               std::string::npos);

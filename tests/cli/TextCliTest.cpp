@@ -46,7 +46,7 @@ TEST_F(TextCliTest, FormatTakesTheStoredCopyFormatWhenNoneIsGiven) {
 TEST_F(TextCliTest, FormatRefusesBadDatesAndBadUsage) {
     const ProcessOutcome early = quorvel({"format", "--format", "6", "1752-09-13"});
     EXPECT_EQ(early.status, 1);
-    EXPECT_EQ(early.err, "Invalid Date: 1752-09-13\n");
+    EXPECT_EQ(early.err, "quorvel: Invalid Date: 1752-09-13\n");
     EXPECT_EQ(early.out, "");
     EXPECT_EQ(quorvel({"format", "--format", "six", "2000-09-29"}).status, 2);
     EXPECT_EQ(quorvel({"format", "--format", "6"}).status, 2);
@@ -75,9 +75,9 @@ TEST_F(TextCliTest, ParsePrintsTheRecognisedDateOrPastesMessage) {
         {"Sunday, January 5, 52",       0, "1952-01-05\n", ""},
         {"9/29/2000",                   0, "2000-09-29\n", ""},
         {"29.09.2000",                  0, "2000-09-29\n", ""},
-        {"Sep-29-2000",                 1, "", "Unrecognizable Date Format\n"},
-        {"Friday, February 30, 2000",   1, "", "Invalid Date\n"},
-        {"",                            1, "", "Nothing in Clipboard\n"},
+        {"Sep-29-2000",                 1, "", "quorvel: Unrecognizable Date Format\n"},
+        {"Friday, February 30, 2000",   1, "", "quorvel: Invalid Date\n"},
+        {"",                            1, "", "quorvel: Nothing in Clipboard\n"},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -196,15 +196,15 @@ TEST_F(WorkdayIdiomsCli, RefusesOptionsThatSayTheSameTwice) {
     };
     // clang-format off
     const Row rows[] = {
-        {{"count", "--from", "2027-03-01", "--to", "2027-03-31", "--days", "1111100", "--weekend", "1"}, 2, "quorvel count: give --days or --weekend, not both"},
-        {{"count", "--from", "2027-03-01", "--to", "2027-03-31", "--inclusive", "--late", "0"}, 2, "quorvel count: --inclusive counts both dates"},
-        {{"count", "--from", "2027-03-01", "--to", "2027-03-31", "--weekend", "8"}, 1, "--weekend needs a weekend number"},
-        {{"calc", "--start", "2027-03-01", "--plus", "1", "--unit", "days", "--roll-days", "1111100"}, 2, "quorvel calc: --roll-days says where a --roll lands"},
-        {{"calc", "--start", "2027-03-01", "--plus", "1", "--unit", "days", "--roll", "following", "--roll-days", "1111100", "--roll-weekend", "1"}, 2, "quorvel calc: give --roll-days or --roll-weekend, not both"},
-        {{"calc", "--start", "2027-03-01", "--plus", "1", "--unit", "days", "--roll", "following", "--roll-weekend", "0"}, 1, "--roll-weekend needs a weekend number"},
-        {{"calc", "--start", "2027-03-01", "--plus", "1", "--unit", "days", "--roll", "following", "--roll-days", "0000000"}, 1, "Cannot perform calculation"},
+        {{"count", "--from", "2027-03-01", "--to", "2027-03-31", "--days", "1111100", "--weekend", "1"}, 2, "quorvel: give --days or --weekend, not both"},
+        {{"count", "--from", "2027-03-01", "--to", "2027-03-31", "--inclusive", "--late", "0"}, 2, "quorvel: --inclusive counts both dates"},
+        {{"count", "--from", "2027-03-01", "--to", "2027-03-31", "--weekend", "8"}, 1, "quorvel: --weekend needs a weekend number"},
+        {{"calc", "--start", "2027-03-01", "--plus", "1", "--unit", "days", "--roll-days", "1111100"}, 2, "quorvel: --roll-days says where a --roll lands"},
+        {{"calc", "--start", "2027-03-01", "--plus", "1", "--unit", "days", "--roll", "following", "--roll-days", "1111100", "--roll-weekend", "1"}, 2, "quorvel: give --roll-days or --roll-weekend, not both"},
+        {{"calc", "--start", "2027-03-01", "--plus", "1", "--unit", "days", "--roll", "following", "--roll-weekend", "0"}, 1, "quorvel: --roll-weekend needs a weekend number"},
+        {{"calc", "--start", "2027-03-01", "--plus", "1", "--unit", "days", "--roll", "following", "--roll-days", "0000000"}, 1, "quorvel: Cannot perform calculation"},
         // Amount 0 is a roll's question only.
-        {{"calc", "--start", "2027-03-01", "--plus", "0", "--unit", "days"}, 1, "Days to add/subtract must be greater than zero"},
+        {{"calc", "--start", "2027-03-01", "--plus", "0", "--unit", "days"}, 1, "quorvel: Days to add/subtract must be greater than zero"},
     };
     // clang-format on
     for (const Row& row : rows) {
@@ -218,7 +218,7 @@ TEST_F(WorkdayIdiomsCli, RefusesOptionsThatSayTheSameTwice) {
 // the counting criteria's days makes them count.
 TEST_F(WorkdayIdiomsCli, CautionsOncePerRunAndNotWhereTheRollUsesTheCriteria) {
     const std::string caution =
-        "note: Calculation by weeks/months/years ALWAYS based on Actual count criteria\n";
+        "quorvel: note: Calculation by weeks/months/years ALWAYS based on Actual count criteria\n";
     const std::string lines = "2027-03-01 +1 weeks\n2027-03-01 +2 months\n2027-03-01 +1 years\n";
     ProcessOutcome r = run({"calc", "--batch", "--days", "1111100"}, lines);
     EXPECT_EQ(r.err, caution);

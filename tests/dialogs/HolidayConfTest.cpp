@@ -85,6 +85,30 @@ TEST_F(HolidayConfTest, AHugeListOpensWithEveryRowReachable) {
     EXPECT_EQ(bottom.data().toString().toStdString(), conflicts.text(conflicts.count() - 1));
 }
 
+TEST_F(HolidayConfTest, EachDefinitionsWindowOpensATitleBarDownAndRightOfTheLast) {
+    const ConflictList& conflicts = twoConflicts();
+    whenShown<HolidayConf>([&](HolidayConf& dialog) {
+        const QPoint pressed = dialog.viewDefinitionsButton()->mapToGlobal(
+            dialog.viewDefinitionsButton()->rect().center());
+        const QPoint alone = HolidayDefs(nullptr, m_db, m_userSettings).pos();
+        QTest::mouseClick(dialog.viewDefinitionsButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.viewDefinitionsButton(), Qt::LeftButton);
+        const QList<HolidayDefs*> opened = dialog.findChildren<HolidayDefs*>();
+        ASSERT_EQ(opened.size(), 2);
+        const int step = opened[0]->pos().x() - alone.x();
+        EXPECT_GT(step, 0);
+        EXPECT_EQ(opened[0]->pos(), alone + QPoint(step, step));
+        EXPECT_EQ(opened[1]->pos(), opened[0]->pos() + QPoint(step, step));
+        for (HolidayDefs* definitions : opened) {
+            QPushButton* close = definitions->closeButton();
+            EXPECT_FALSE(QRect(close->mapToGlobal(QPoint()), close->size()).contains(pressed))
+                << "a second press would close the window it opened";
+        }
+        dialog.closeButton()->click();
+    });
+    HolidayConf::showConflicts(nullptr, conflicts, m_db, m_userSettings);
+}
+
 TEST_F(HolidayConfTest, EachPressOpensOneMoreDefinitionsWindowAndAllCloseWithTheDialog) {
     const ConflictList& conflicts = twoConflicts();
     std::vector<QPointer<HolidayDefs>> opened;

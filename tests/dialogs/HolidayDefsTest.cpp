@@ -7,6 +7,7 @@
 #include "platform/qt/ScreenMetrics.h"
 #include "settings/Settings.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
@@ -140,6 +141,17 @@ TEST_F(HolidayDefsTest, AnotherResolutionGetsScaledDefaultsAndACentredWindow) {
     auto other = open();
     EXPECT_EQ(widths(*other)[0], 136);
     EXPECT_NE(other->pos(), QPoint(40, 50));
+}
+
+TEST_F(HolidayDefsTest, APlaceSavedLowOnALargerScreenIsCentredOnASmallerOne) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    HolDefsSettings saved;
+    saved.x = 100;
+    saved.y = screen.bottom() - 4; // on screen, but the title bar is not
+    ASSERT_FALSE(writeHolDefs(m_userSettings, saved, 96).failed());
+    auto dialog = open();
+    EXPECT_EQ(dialog->pos(), QPoint((screen.width() - dialog->width()) / 2,
+                                    (screen.height() - dialog->height()) / 2));
 }
 
 TEST_F(HolidayDefsTest, SizesHorizontallyBetweenItsColumnsAndItsList) {

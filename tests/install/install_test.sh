@@ -41,8 +41,26 @@ printf '%s\n' "${expected[@]}" | sort >"$work/expected.txt"
 (cd "$prefix" && find . -type f -printf '%P\n' | sort) >"$work/installed.txt"
 diff -u "$work/expected.txt" "$work/installed.txt" >&2 || fail "the installed files differ from the expected tree"
 
-[[ -x "$prefix/bin/quorvel" ]] && "$prefix/bin/quorvel" --help >"$work/help.txt" ||
-    fail "the installed quorvel --help does not run"
+# The help of the program and of every command and action, each found in its parent's list.
+: >"$work/help.txt"
+: >"$work/commands.txt"
+collect_help() {
+    local text
+    if ! text=$("$prefix/bin/quorvel" help "$@"); then
+        fail "the installed quorvel help $* does not run"
+        return
+    fi
+    printf '%s\n' "$text" >>"$work/help.txt"
+    # report's commands are calc and count again, named in its synopsis.
+    (($#)) && [[ $1 != report || $# == 1 ]] && echo "$*" >>"$work/commands.txt"
+    local sub
+    for sub in $(printf '%s\n' "$text" | sed -n '/^Commands:/,/^$/p' | sed -nE 's/^  ([a-z]+) .*/\1/p'); do
+        [[ $sub == help ]] || collect_help "$@" "$sub"
+    done
+}
+[[ -x "$prefix/bin/quorvel" ]] || fail "the installed quorvel is no program"
+collect_help
+"$prefix/bin/quorvel" --help >"$work/program-help.txt" || fail "the installed quorvel --help fails"
 # The installed program finds its holiday sets in share/quorvel/presets.
 "$prefix/bin/quorvel" holidays presets >"$work/presets.txt" 2>&1 &&
     grep -q '^us-federal  ' "$work/presets.txt" ||
@@ -74,13 +92,11 @@ if [[ -s "$work/man.err" ]]; then
 fi
 tr -s ' \n' ' ' <"$work/man.txt" >"$work/man-flat.txt"
 covered() { grep -qE -- "(^|[^A-Za-z_-])$1([^A-Za-z_-]|\$)" "$work/man-flat.txt"; }
-# Each list is what --help names: options, variables, commands (with the word after holidays
-# and settings), exit statuses.
+# Each list is what the helps name: options (of every command), variables, commands (with the
+# word after holidays and settings), exit statuses.
 grep -oE -- '--[a-z][a-z-]*' "$work/help.txt" | sort -u >"$work/options.txt"
 grep -oE 'QUORVEL_[A-Z_]+' "$work/help.txt" | sort -u >"$work/variables.txt"
-sed -nE 's/^  quorvel ([a-z]+)( ([a-z]+))?.*/\1 \3/p' "$work/help.txt" | sed 's/ $//' | sort -u \
-    >"$work/commands.txt"
-sed -n '/^Exit status:/,$p' "$work/help.txt" | grep -oE '(^|[ :,])[0-9]+ [a-z]' |
+sed -n '/^Exit status:/,$p' "$work/program-help.txt" | grep -oE '(^|[ :,])[0-9]+ [a-z]' |
     grep -oE '[0-9]+' | sort -u >"$work/statuses.txt"
 for list in options variables commands statuses; do
     [[ -s "$work/$list.txt" ]] || fail "no $list found in --help"

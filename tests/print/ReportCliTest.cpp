@@ -114,11 +114,11 @@ TEST_F(ReportCli, RefusedOrMalformedQueriesWriteNoFile) {
     const std::string pdf = m_pdf;
     // clang-format off
     const Row rows[] = {
-        {{"report", "--pdf", pdf, "calc", "--start", "3999-12-30", "--plus", "5", "--unit", "days"}, 1, "Calculation invalid!\n\nAnswer exceeds maximum date of:"},
-        {{"report", "--pdf", pdf, "count", "--from", "2000-02-30", "--to", "2000-03-01"}, 1, "Invalid Date"},
-        {{"report", "calc", "--start", "2000-01-07", "--plus", "5", "--unit", "days"}, 2, "quorvel report: --pdf FILE is required"},
-        {{"report", "--pdf", pdf, "holidays"}, 2, "quorvel report: calc or count is required"},
-        {{"report", "--pdf", pdf, "count", "--batch"}, 2, "quorvel report: a report shows one"},
+        {{"report", "--pdf", pdf, "calc", "--start", "3999-12-30", "--plus", "5", "--unit", "days"}, 1, "quorvel: Calculation invalid!\n\nAnswer exceeds maximum date of:"},
+        {{"report", "--pdf", pdf, "count", "--from", "2000-02-30", "--to", "2000-03-01"}, 1, "quorvel: Invalid Date"},
+        {{"report", "calc", "--start", "2000-01-07", "--plus", "5", "--unit", "days"}, 2, "quorvel: --pdf FILE is required"},
+        {{"report", "--pdf", pdf, "holidays"}, 2, "quorvel: unknown command 'report holidays'"},
+        {{"report", "--pdf", pdf, "count", "--batch"}, 2, "quorvel: a report shows one"},
     };
     // clang-format on
     for (const Row& row : rows) {
@@ -135,7 +135,7 @@ TEST_F(ReportCli, UnwritableFileIsAPrintError) {
                               "2000-01-01", "--to", "2000-01-02"});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.err,
-              "'Print Date Calculation' not printed. Error encountered during print.\n");
+              "quorvel: 'Print Date Calculation' not printed. Error encountered during print.\n");
 }
 
 } // namespace

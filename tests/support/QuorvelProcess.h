@@ -166,4 +166,18 @@ inline ProcessOutcome runQuorvel(const std::filesystem::path& home, std::vector<
     return finish(startQuorvel(home, std::move(args), input, environment));
 }
 
+// A usage error as the command line gives it: exit status 2, nothing on standard output, one
+// line naming the fault and the pointer to `command`'s help.
+inline ::testing::AssertionResult isUsageError(const ProcessOutcome& outcome,
+                                               const std::string& command) {
+    const std::string pointer =
+        "Try 'quorvel " + command + (command.empty() ? "" : " ") + "--help'.\n";
+    const std::size_t lineEnd = outcome.err.find('\n');
+    if (outcome.status == 2 && outcome.out.empty() && outcome.err.rfind("quorvel: ", 0) == 0 &&
+        lineEnd != std::string::npos && outcome.err.substr(lineEnd + 1) == pointer)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "status " << outcome.status << ", out '" << outcome.out
+                                         << "', err '" << outcome.err << "'";
+}
+
 } // namespace quorvel::testing

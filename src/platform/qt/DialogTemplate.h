@@ -62,6 +62,8 @@ public:
     template <typename T> T* get(int id) const { return qobject_cast<T*>((*this)[id]); }
     // The template rectangle of a control in the parent's pixels, also for hidden ones.
     QRect rect(int id) const;
+    // Every control by id.
+    const std::map<int, QPointer<QWidget>>& all() const { return m_byId; }
 
 private:
     std::map<int, QPointer<QWidget>> m_byId;

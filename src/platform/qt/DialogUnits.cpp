@@ -35,10 +35,12 @@ int DialogUnits::mulDiv(int value, int numerator, int denominator) {
 QFont DialogUnits::templateFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
     // Points become pixels at the screen's logical DPI; the program's own DPI figure (measured
-    // from that screen at start-up) decides here, as it does for every other size it scales.
+    // from that screen at start-up) decides here, as it does for every other size it scales,
+    // and so does the user's zoom.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double logical = screen ? screen->logicalDotsPerInchX() : 96.0;
-    font.setPointSizeF(logical > 0 ? 8.0 * screenDpi() / logical : 8.0);
+    const double points = 8.0 * zoomFactor();
+    font.setPointSizeF(logical > 0 ? points * screenDpi() / logical : points);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -11,6 +11,7 @@ namespace quorvel {
 namespace {
 
 int g_screenDpi = 96;
+double g_zoom = 1.0;
 
 } // namespace
 
@@ -19,7 +20,7 @@ int screenDpi() {
 }
 
 float dpiScale() {
-    return static_cast<float>(g_screenDpi) / 96.0f;
+    return static_cast<float>(g_screenDpi * g_zoom / 96.0);
 }
 
 void setScreenDpi(int dpi) {
@@ -29,6 +30,18 @@ void setScreenDpi(int dpi) {
 void measureScreenDpi() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setScreenDpi(static_cast<int>(std::lround(screen->logicalDotsPerInchX())));
+}
+
+double zoomFactor() {
+    return g_zoom;
+}
+
+void setZoomFactor(double factor) {
+    g_zoom = factor > 0 ? factor : 1.0;
+}
+
+int zoomedDpi() {
+    return static_cast<int>(std::lround(g_screenDpi * g_zoom));
 }
 
 int scaledRounded(int n) {
