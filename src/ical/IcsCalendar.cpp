@@ -252,7 +252,7 @@ namespace {
 
 // All of `in` into `text`; why not (" is larger than ...", " cannot be read") else empty.
 std::string readWhole(std::istream& in, std::string& text) {
-    std::array<char, 64 * 1024> block{};
+    std::array<char, std::size_t{64} * 1024> block{};
     while (in.read(block.data(), block.size()) || in.gcount() > 0) {
         text.append(block.data(), static_cast<std::size_t>(in.gcount()));
         if (text.size() > IcsCalendar::MaxFileBytes)
