@@ -221,10 +221,19 @@ SettingsStatus SettingsStore::open(Intent intent) {
     if (m_db.isOpen() && (intent == Intent::Read || m_openFor == Intent::Write))
         return SettingsStatus::Ok;
     closeConnection(); // a reader's connection is opened again to write
+    if (intent == Intent::Write && !m_checked) {
+        // Checked read-only first: a writer's connection to a damaged file could fold a log
+        // into it at its close.
+        const SettingsStatus checked = openConnection(Intent::Read);
+        closeConnection();
+        if (checked != SettingsStatus::Ok && checked != SettingsStatus::NotFound)
+            return checked;
+    }
     const SettingsStatus status = openConnection(intent);
-    if (status == SettingsStatus::Ok)
+    if (status == SettingsStatus::Ok) {
         m_openFor = intent;
-    else
+        m_checked = true;
+    } else
         closeConnection(); // tried again at the next call: the user may repair the file
     return status;
 }

@@ -76,6 +76,7 @@ private:
     std::filesystem::path m_file;
     SqlConnection m_db;
     Intent m_openFor = Intent::Read;
+    bool m_checked = false; // a connection was opened and the file found sound
     std::string m_failure;
 };
 
