@@ -15,7 +15,6 @@ endfunction()
 
 # One name for the desktop entry, the metainfo and the icon, as AppStream wants them to match.
 quorvel_product_string(QUORVEL_APP_ID ProductAppId)
-quorvel_product_string(QUORVEL_WEB_ADDRESS ProductWebAddress)
 set(QUORVEL_INSTALL_SOURCES ${PROJECT_SOURCE_DIR}/src/res/install)
 set(QUORVEL_INSTALL_BUILT ${PROJECT_BINARY_DIR}/install-files)
 
@@ -48,12 +47,7 @@ install(FILES ${QUORVEL_INSTALL_SOURCES}/quorvel.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     RENAME ${QUORVEL_APP_ID}.svg)
 
-# The metainfo names the README's screenshot with its size, read from the PNG header.
-file(READ ${PROJECT_SOURCE_DIR}/docs/window.png png_size OFFSET 16 LIMIT 8 HEX)
-string(SUBSTRING "${png_size}" 0 8 width_hex)
-string(SUBSTRING "${png_size}" 8 8 height_hex)
-math(EXPR QUORVEL_SCREENSHOT_WIDTH "0x${width_hex}")
-math(EXPR QUORVEL_SCREENSHOT_HEIGHT "0x${height_hex}")
+# The metainfo has no screenshot and no home page: the product has no web site to hold them.
 configure_file(${QUORVEL_INSTALL_SOURCES}/quorvel.metainfo.xml.in
     ${QUORVEL_INSTALL_BUILT}/${QUORVEL_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${QUORVEL_INSTALL_BUILT}/${QUORVEL_APP_ID}.metainfo.xml
@@ -81,18 +75,37 @@ add_custom_command(OUTPUT ${man_page}.gz
 add_custom_target(quorvel_man ALL DEPENDS ${man_page}.gz)
 install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# Shell completion, where bash-completion and zsh look for it.
+install(FILES ${QUORVEL_INSTALL_SOURCES}/completion/quorvel.bash
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME quorvel)
+install(FILES ${QUORVEL_INSTALL_SOURCES}/completion/_quorvel
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+
+# The copyright and the (native package's) changelog, as Debian policy wants them.
+set(changelog ${QUORVEL_INSTALL_BUILT}/doc/changelog)
+add_custom_command(OUTPUT ${changelog}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${QUORVEL_INSTALL_SOURCES}/changelog ${changelog}
+    COMMAND ${QUORVEL_GZIP} -9nf ${changelog}
+    DEPENDS ${QUORVEL_INSTALL_SOURCES}/changelog
+    COMMENT "Compressing the changelog"
+    VERBATIM)
+add_custom_target(quorvel_changelog ALL DEPENDS ${changelog}.gz)
+install(FILES ${QUORVEL_INSTALL_SOURCES}/copyright ${changelog}.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorvel)
+
 # The Debian package: its library dependencies come from dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME quorvel)
 set(CPACK_PACKAGE_VENDOR "The Quorvel developers")
 set(CPACK_PACKAGE_CONTACT "The Quorvel developers <developers@quorvel.example>")
-set(CPACK_PACKAGE_HOMEPAGE_URL ${QUORVEL_WEB_ADDRESS})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calendar and date arithmetic: working days, deadlines")
+# Lines of at most 80 characters, as the package's description is shown.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Quorvel shows two month calendars side by side and answers how many days between two\n"
-    "dates count under your criteria (which weekdays, holidays, the ends of the range) and\n"
-    "which date lies a number of days, weeks, months or years from another, skipping\n"
-    "weekends and holidays if you wish. Holidays, single or recurring, are kept in a\n"
-    "holiday table. The same binary answers on the command line.")
+    "Quorvel shows two month calendars side by side and answers how many days\n"
+    "between two dates count under your criteria (which weekdays, holidays, the\n"
+    "ends of the range) and which date lies a number of days, weeks, months or\n"
+    "years from another, skipping weekends and holidays if you wish. Holidays,\n"
+    "single or recurring, are kept in a holiday table. The same binary answers\n"
+    "on the command line.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)

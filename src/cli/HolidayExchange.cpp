@@ -9,6 +9,7 @@
 #include "holidays/storage/RowList.h"
 #include "ical/HolidayExport.h"
 #include "ical/HolidayImport.h"
+#include "platform/Clock.h"
 
 #include <algorithm>
 #include <optional>
@@ -59,7 +60,8 @@ protected:
     ExchangeCommand(CLI::App& holidays, const char* name, const char* description)
         : Command(holidays.add_subcommand(name, description)) {
         CLI::App& command = app();
-        command.add_option("--ics", m_file, "the iCalendar file")->type_name("FILE");
+        command.add_option("--ics", m_file, "the iCalendar file; - for standard output or input")
+            ->type_name("FILE");
         command.add_option("--from", m_from, "the first year (default: this year)")
             ->type_name("YYYY");
         command.add_option("--thru", m_thru, "the last year (default: ten years after this)")
@@ -115,6 +117,10 @@ int ExportCommand::run(CommandIo io) {
     HolidayCalendar calendar;
     if (!table.open(m_dbDir, HolidayTable::Creation::ReadOnly, io.err) || !table.load(calendar))
         return ExitRefused;
+    if (*m_file == "-") {
+        ical::writeIcs(calendar, *years, clock::unixTime(), io.out);
+        return ExitOk;
+    }
     const ical::ExportResult result = ical::exportHolidays(calendar, *m_file, *years);
     if (!result.ok) {
         complain(io.err) << result.text();

@@ -4,6 +4,7 @@
 #include "holidays/storage/ValidUtf8.h"
 #include "ical/IcalDate.h"
 #include "platform/Clock.h"
+#include "platform/SavedFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -127,30 +128,8 @@ ExportResult exportHolidays(const HolidayCalendar& calendar, const std::string& 
     const std::string bytes = std::move(text).str();
 
     // Written beside the target and renamed over it: never a half-written calendar.
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        result.problem = "'" + path + "' cannot be written: " + std::strerror(errno);
-        return result;
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask); // as any new file of the user's, not mkstemp's 0600
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool complete = written == bytes.size() && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    if (::close(fd) != 0 || !complete || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        result.problem =
-            "'" + path + "' cannot be written: " + std::strerror(complete ? errno : savedErrno);
-        ::unlink(temporary.c_str());
+    if (const std::string problem = saveFileWhole(path, bytes, 0666); !problem.empty()) {
+        result.problem = "'" + path + "' cannot be written: " + problem;
         return result;
     }
     result.ok = true;

@@ -3,11 +3,14 @@
 #include "ical/IcsEvent.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <libical/ical.h>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 
@@ -245,10 +248,42 @@ std::string checkedProblem(const std::string& path, std::string_view text) {
 
 } // namespace
 
+namespace {
+
+// All of `in` into `text`; why not (" is larger than ...", " cannot be read") else empty.
+std::string readWhole(std::istream& in, std::string& text) {
+    std::array<char, std::size_t{64} * 1024> block{};
+    while (in.read(block.data(), block.size()) || in.gcount() > 0) {
+        text.append(block.data(), static_cast<std::size_t>(in.gcount()));
+        if (text.size() > IcsCalendar::MaxFileBytes)
+            return " is larger than 64 MiB, too large for a holiday calendar";
+    }
+    return in.bad() ? " cannot be read" : "";
+}
+
+} // namespace
+
 IcsCalendar::Read IcsCalendar::fromFile(const std::string& path) {
+    // Standard input or a pipe (/dev/stdin, a process substitution) is read once, whole; an
+    // import that reads its file twice (a preview, then the import) reads the same text again.
+    static std::map<std::string, std::string> piped;
+    if (const auto it = piped.find(path); it != piped.end())
+        return fromText(it->second);
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
+    if (path != "-" && ::stat(path.c_str(), &info) != 0)
         return {nullptr, "'" + path + "' cannot be read: " + std::strerror(errno)};
+    if (path == "-" || S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode) || S_ISSOCK(info.st_mode)) {
+        std::ifstream file;
+        if (path != "-")
+            file.open(path, std::ios::binary);
+        std::istream& in = path == "-" ? std::cin : file;
+        if (!in)
+            return {nullptr, "'" + path + "' cannot be read: " + std::strerror(errno)};
+        std::string text;
+        if (std::string problem = readWhole(in, text); !problem.empty())
+            return {nullptr, (path == "-" ? "standard input" : "'" + path + "'") + problem};
+        return fromText(piped.emplace(path, std::move(text)).first->second);
+    }
     if (!S_ISREG(info.st_mode))
         return {nullptr, "'" + path + "' is not a file"};
     if (static_cast<std::size_t>(info.st_size) > MaxFileBytes)

@@ -28,6 +28,7 @@ public:
         std::unique_ptr<IcsCalendar> calendar;
         std::string problem;
     };
+    // `-` is standard input; a pipe is read once, whole, and kept for a second reading.
     static Read fromFile(const std::string& path);
     static Read fromText(std::string_view text);
 

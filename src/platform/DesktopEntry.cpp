@@ -90,11 +90,12 @@ std::optional<std::string> launcherText(const Launcher& launcher) {
     const auto comment = stringValue(launcher.comment);
     const std::string program = launcher.program.string();
     const auto exec = program.empty() ? std::nullopt : execArgument(program);
+    const auto tryExec = program.empty() ? std::nullopt : stringValue(program);
     const auto workingDir = launcher.workingDir.empty() ? std::optional<std::string>()
                                                         : stringValue(launcher.workingDir.string());
     const auto icon =
         launcher.icon.empty() ? std::optional<std::string>() : stringValue(launcher.icon);
-    if (!name || !comment || !exec || (!launcher.workingDir.empty() && !workingDir) ||
+    if (!name || !comment || !exec || !tryExec || (!launcher.workingDir.empty() && !workingDir) ||
         (!launcher.icon.empty() && !icon))
         return std::nullopt;
 
@@ -103,6 +104,8 @@ std::optional<std::string> launcherText(const Launcher& launcher) {
                        "Version=1.0\n";
     text += "Name=" + *name + "\n";
     text += "Comment=" + *comment + "\n";
+    // A session skips an entry whose program was removed, instead of failing to start it.
+    text += "TryExec=" + *tryExec + "\n";
     text += "Exec=" + *exec + "\n";
     if (workingDir)
         text += "Path=" + *workingDir + "\n";

@@ -3,6 +3,7 @@
 #include "platform/DesktopEntry.h"
 #include "platform/Executable.h"
 #include "platform/MessageBox.h"
+#include "platform/SavedFile.h"
 #include "platform/XdgPaths.h"
 #include "res/Product.h"
 
@@ -49,21 +50,8 @@ bool fileExists(const std::filesystem::path& path) {
     return !path.empty() && std::filesystem::exists(path, error);
 }
 
-bool writeAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes the whole file under a hidden temporary name beside it and renames it into place, so
-// that a desktop never sees half an entry.
+// Writes the whole file at once (a link is written through to its target), so that a desktop
+// never sees half an entry.
 bool saveFile(const std::filesystem::path& path, const std::string& text, mode_t mode) {
     if (path.empty() || !path.has_parent_path())
         return false;
@@ -71,19 +59,7 @@ bool saveFile(const std::filesystem::path& path, const std::string& text, mode_t
     std::filesystem::create_directories(path.parent_path(), error);
     if (error)
         return false;
-    std::string hiddenName = path.filename().string();
-    hiddenName.insert(0, 1, '.');
-    hiddenName.append(".XXXXXX");
-    std::string temporary = (path.parent_path() / hiddenName).string();
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-    const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed && ::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    ::unlink(temporary.c_str());
-    return false;
+    return saveFileWhole(path, text, mode).empty();
 }
 
 } // namespace

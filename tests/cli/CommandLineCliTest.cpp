@@ -119,5 +119,15 @@ TEST_F(CommandLineCli, DoubleDashEndsTheOptions) {
     EXPECT_TRUE(isUsageError(run, "count"));
 }
 
+// Qt would abort without a display; the program says so and ends as a window that cannot start.
+TEST_F(CommandLineCli, TheWindowWithoutADisplaySaysHowToGoOn) {
+    const ProcessOutcome run = runQuorvel(
+        m_dir.path(), {}, "", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}});
+    EXPECT_EQ(run.status, 18);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "quorvel: cannot open the window: no display (set DISPLAY or "
+                       "WAYLAND_DISPLAY, or give a command: quorvel --help)\n");
+}
+
 } // namespace
 } // namespace quorvel::testing

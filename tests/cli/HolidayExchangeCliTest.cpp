@@ -171,5 +171,52 @@ TEST_F(HolidayExchangeCli, YearsAreCheckedAsForMarking) {
         EXPECT_EQ(holidays(args).status, status) << args[0] << " " << args.back();
 }
 
+// An export through a symbolic link writes the file it names, whole; a target that is no
+// regular file is refused and left alone; `-` is standard output and, to import, standard input.
+TEST_F(HolidayExchangeCli, FilesAreWrittenThroughLinksWholeAndDashIsTheStandardStream) {
+    namespace fs = std::filesystem;
+    addSome();
+    const fs::path target = m_files.path() / "calendar.ics";
+    const fs::path link = m_files.path() / "link.ics";
+    std::ofstream(target) << "old";
+    fs::create_symlink(target, link);
+    ProcessOutcome r =
+        holidays({"export", "--ics", link.string(), "--from", "2024", "--thru", "2025"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(slurp(target.string()).rfind("BEGIN:VCALENDAR", 0), 0u);
+    const std::string exported = slurp(target.string());
+
+    const fs::path folder = m_files.path() / "folder.ics";
+    fs::create_directory(folder);
+    const fs::path toFolder = m_files.path() / "to-folder.ics";
+    fs::create_symlink(folder, toFolder);
+    for (const fs::path& refused : {folder, toFolder}) {
+        r = holidays({"export", "--ics", refused.string()});
+        EXPECT_EQ(r.status, 1) << refused;
+        EXPECT_NE(r.err.find("it is not a regular file"), std::string::npos) << r.err;
+    }
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_empty(folder));
+
+    r = holidays({"export", "--ics", "-", "--from", "2024", "--thru", "2025"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, 15), "BEGIN:VCALENDAR");
+    EXPECT_EQ(r.out.size(), exported.size());
+    EXPECT_FALSE(fs::exists(m_home.path() / "-"));
+
+    for (const char* standardInput : {"-", "/dev/stdin"}) {
+        const TempDir other;
+        std::vector<std::string> args = {
+            "holidays", "import", "--ics", standardInput, "--from",
+            "2024",     "--thru", "2025",  "--db-dir",    other.path().string()};
+        r = runQuorvel(m_home.path(), args, exported);
+        EXPECT_EQ(r.status, 0) << standardInput << r.err;
+        const std::vector<std::string> range = {"marked", "--from", "2024-01-01", "--to",
+                                                "2025-12-31"};
+        EXPECT_EQ(holidays(range, other).out, holidays(range).out) << standardInput;
+    }
+}
+
 } // namespace
 } // namespace quorvel::testing

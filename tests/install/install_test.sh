@@ -26,7 +26,11 @@ expected=(bin/quorvel
     "share/applications/$app_id.desktop"
     "share/metainfo/$app_id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$app_id.svg"
-    share/man/man1/quorvel.1.gz)
+    share/man/man1/quorvel.1.gz
+    share/bash-completion/completions/quorvel
+    share/zsh/vendor-completions/_quorvel
+    share/doc/quorvel/copyright
+    share/doc/quorvel/changelog.gz)
 sizes=(16 32 48 64 128 256)
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -110,6 +114,14 @@ while read -r status; do
         fail "the manual page's EXIT STATUS lacks $status"
 done <"$work/statuses.txt"
 
+# Bash completes the commands and each command's options from the installed program's help.
+completed=$(bash -c 'source "$1"; COMP_WORDS=("$2" calc --mi); COMP_CWORD=2; _quorvel
+    echo "${COMPREPLY[*]}"; COMP_WORDS=("$2" holidays ex); _quorvel; echo "${COMPREPLY[*]}"' \
+    bash "$prefix/share/bash-completion/completions/quorvel" "$prefix/bin/quorvel")
+[[ $completed == $'--minus\nexport' ]] || fail "bash completion gives: $completed"
+zsh_file="$prefix/share/zsh/vendor-completions/_quorvel"
+head -1 "$zsh_file" | grep -qx '#compdef quorvel' || fail "the zsh completion is not for quorvel"
+
 # The Debian package: the same files under /usr, its dependencies from dpkg-shlibdeps.
 if "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1; then
     debs=("$work"/pkg/quorvel_*.deb)
@@ -122,6 +134,11 @@ if "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cp
     for library in libc6 libqt6widgets6 libsqlite3-0; do
         [[ "$depends" == *"$library "* || "$depends" == *"$library," ]] ||
             fail "the .deb does not depend on $library: $depends"
+    done
+    # What Debian's checker says of a package's files and its description.
+    lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1
+    for tag in no-copyright-file no-changelog extended-description-line-too-long; do
+        grep -q -- "$tag" "$work/lintian.txt" && fail "lintian: $(grep -- "$tag" "$work/lintian.txt")"
     done
     dpkg-deb -x "$deb" "$work/root"
     grep -qxF "Exec=/usr/bin/quorvel" "$work/root/usr/share/applications/$app_id.desktop" ||

@@ -40,6 +40,7 @@ TEST(DesktopEntry, LauncherNeedsWritableValues) {
     const auto text = launcherText(launcher);
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("\nExec=\"/opt/q b/quorvel\"\n"), std::string::npos) << *text;
+    EXPECT_NE(text->find("\nTryExec=/opt/q b/quorvel\n"), std::string::npos) << *text;
     EXPECT_NE(text->find("\nPath=/opt/q b\n"), std::string::npos) << *text;
     EXPECT_EQ(text->rfind("[Desktop Entry]\n", 0), 0u);
 

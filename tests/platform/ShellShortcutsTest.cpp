@@ -97,6 +97,20 @@ TEST_F(ShellShortcutsTest, EachToggleAddsThenRemovesItsShortcut) {
     }
 }
 
+// A shortcut path that is a link to a file not yet made (a dotfiles folder, say) is written
+// through: the link stays and its target gets the entry.
+TEST_F(ShellShortcutsTest, ALinkInTheFolderIsWrittenThroughToItsTarget) {
+    const fs::path target = m_dir.path() / "dotfiles/quorvel.desktop";
+    fs::create_directories(target.parent_path());
+    fs::create_directories(autostartLink().parent_path());
+    fs::create_symlink(target, autostartLink());
+    EXPECT_FALSE(m_links.HasStartupShortcut());
+    m_links.toggleStartupShortcut();
+    EXPECT_TRUE(fs::is_symlink(autostartLink()));
+    EXPECT_NE(testing::slurp(target.string()).find("\nName=Quorvel v2.5\n"), std::string::npos);
+    EXPECT_TRUE(m_links.HasStartupShortcut());
+}
+
 TEST_F(ShellShortcutsTest, FoldersFollowXdgSettingsAndAnyFileThereCounts) {
     ScopedEnv config("XDG_CONFIG_HOME", (m_dir.path() / "conf").string());
     fs::create_directories(m_dir.path() / "conf");

@@ -82,21 +82,10 @@ inline StartedQuorvel startProgram(const std::filesystem::path& scratch,
     return started;
 }
 
-// Starts the real program (its path in QUORVEL_BINARY, set by ctest) with `input` on standard
-// input. Everything it could touch of the user's is moved into `home`: HOME, XDG_CONFIG_HOME,
-// XDG_DATA_HOME (the holiday table's usual place; QUORVEL_DB_DIR is unset), the settings store
-// (QUORVEL_CONFIG_DIR) and the instance slots (QUORVEL_RUNTIME_DIR). Then
-// `environment` is applied; an empty value there unsets the variable. `name` keeps the output
-// files of several programs running at once apart.
-inline StartedQuorvel startQuorvel(const std::filesystem::path& home, std::vector<std::string> args,
-                                   const std::string& input = "",
-                                   const std::map<std::string, std::string>& environment = {},
-                                   const std::string& name = "") {
-    const char* binary = std::getenv("QUORVEL_BINARY");
-    if (!binary) {
-        ADD_FAILURE() << "QUORVEL_BINARY is not set";
-        return {};
-    }
+// The environment runQuorvel gives the program (see startQuorvel).
+inline std::vector<std::string>
+quorvelEnvironment(const std::filesystem::path& home,
+                   const std::map<std::string, std::string>& environment) {
     std::map<std::string, std::string> variables;
     for (const std::string& text : currentEnvironment()) {
         const auto equals = text.find('=');
@@ -121,6 +110,25 @@ inline StartedQuorvel startQuorvel(const std::filesystem::path& home, std::vecto
     std::vector<std::string> envText;
     for (const auto& [key, value] : variables)
         envText.push_back(key + "=" + value);
+    return envText;
+}
+
+// Starts the real program (its path in QUORVEL_BINARY, set by ctest) with `input` on standard
+// input. Everything it could touch of the user's is moved into `home`: HOME, XDG_CONFIG_HOME,
+// XDG_DATA_HOME (the holiday table's usual place; QUORVEL_DB_DIR is unset), the settings store
+// (QUORVEL_CONFIG_DIR) and the instance slots (QUORVEL_RUNTIME_DIR). Then
+// `environment` is applied; an empty value there unsets the variable. `name` keeps the output
+// files of several programs running at once apart.
+inline StartedQuorvel startQuorvel(const std::filesystem::path& home, std::vector<std::string> args,
+                                   const std::string& input = "",
+                                   const std::map<std::string, std::string>& environment = {},
+                                   const std::string& name = "") {
+    const char* binary = std::getenv("QUORVEL_BINARY");
+    if (!binary) {
+        ADD_FAILURE() << "QUORVEL_BINARY is not set";
+        return {};
+    }
+    std::vector<std::string> envText = quorvelEnvironment(home, environment);
     args.insert(args.begin(), binary);
     return startProgram(home, std::move(args), std::move(envText), input, name);
 }
@@ -157,6 +165,21 @@ inline std::filesystem::path findOnPath(const std::string& name) {
         start = end + 1;
     }
     return {};
+}
+
+// Runs the real program as runQuorvel does, inside `bash -c SCRIPT`, where "$@" is the program
+// and its arguments (for a redirection or a limit: `ulimit -f 8; exec "$@" >/dev/full`).
+inline ProcessOutcome runQuorvelInShell(const std::filesystem::path& home,
+                                        const std::string& script, std::vector<std::string> args,
+                                        const std::string& input = "") {
+    const char* binary = std::getenv("QUORVEL_BINARY");
+    if (!binary) {
+        ADD_FAILURE() << "QUORVEL_BINARY is not set";
+        return {};
+    }
+    args.insert(args.begin(), {"-c", script, "quorvel", binary});
+    args.insert(args.begin(), "/bin/bash");
+    return finish(startProgram(home, std::move(args), quorvelEnvironment(home, {}), input));
 }
 
 // Runs the real program to its end (see startQuorvel).
