@@ -15,6 +15,13 @@ namespace quorvel::cli {
 CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_view amountText,
                       const CountCriteria& criteria, const HolidaySet& holidays,
                       const CalcOptions& options) {
+    return answerCalc(start, direction, unit, amountText, criteria,
+                      DayEngineCounters(criteria, holidays), holidays, options);
+}
+
+CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_view amountText,
+                      const CountCriteria& criteria, const DayEngineCounters& counters,
+                      const HolidaySet& holidays, const CalcOptions& options) {
     CalcAnswer answer;
     if (amountText.size() > 6 || !isAllDigits(amountText)) {
         answer.error = AmountDigitsText;
@@ -44,7 +51,7 @@ CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_vi
     TDate moved = start;
     if (!rollOnly) {
         const CalcResult result =
-            runCalcEngine(start, amount, direction, unit, criteria, holidays, options.monthEnd);
+            runCalcEngine(start, amount, direction, unit, criteria, counters, options.monthEnd);
         answer.calc2Caution = result.calc2Pending;
         if (!result.ok()) {
             answer.error =
@@ -70,7 +77,8 @@ CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_vi
 
 CalcBatch::CalcBatch(const CountCriteria& criteria, const HolidaySet& holidays, CautionNotes wanted,
                      BatchFormat format, CalcOptions options)
-    : m_criteria(criteria), m_holidays(holidays), m_wanted(wanted), m_options(options),
+    : m_criteria(criteria), m_holidays(holidays), m_counters(m_criteria, holidays),
+      m_wanted(wanted), m_options(options),
       m_json(format == BatchFormat::JsonLines ? std::make_unique<JsonLines>() : nullptr) {}
 
 void CalcBatch::fail(AnswerWriter& writer, std::string_view message) {
@@ -123,8 +131,8 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
         return;
     }
     const PlusMinus direction = amount[0] == '+' ? PlusMinus::Plus : PlusMinus::Minus;
-    const CalcAnswer answer =
-        answerCalc(start, direction, unit, amount.substr(1), m_criteria, m_holidays, m_options);
+    const CalcAnswer answer = answerCalc(start, direction, unit, amount.substr(1), m_criteria,
+                                         m_counters, m_holidays, m_options);
     if (m_wanted.calc1 && answer.calc1Caution && !m_calc1Noted) {
         m_calc1Noted = true;
         complain(notes) << "note: " << textById(IdsCalc1Caution) << '\n';

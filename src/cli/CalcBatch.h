@@ -2,6 +2,7 @@
 
 #include "cli/BatchLines.h"
 #include "cli/JsonLines.h"
+#include "date/CalcEngine.h"
 #include "date/CalcOptions.h"
 #include "date/CalcValidation.h"
 #include "date/CountCriteria.h"
@@ -38,6 +39,10 @@ struct CalcAnswer {
 CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_view amountText,
                       const CountCriteria& criteria, const HolidaySet& holidays,
                       const CalcOptions& options = {});
+// The same with the day engine's counters for `criteria` and `holidays` built beforehand.
+CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_view amountText,
+                      const CountCriteria& criteria, const DayEngineCounters& counters,
+                      const HolidaySet& holidays, const CalcOptions& options = {});
 
 // The cautions the user still wants; one switched off in the settings is never noted.
 struct CautionNotes {
@@ -65,6 +70,7 @@ private:
 
     const CountCriteria m_criteria; // a copy: callers pass temporaries
     const HolidaySet& m_holidays;
+    const DayEngineCounters m_counters; // of m_criteria, built once for every line
     CautionNotes m_wanted;
     CalcOptions m_options;
     std::unique_ptr<JsonLines> m_json; // JSON Lines only

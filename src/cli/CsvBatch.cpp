@@ -18,31 +18,69 @@ bool sameName(std::string_view a, std::string_view b) {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// A field as RFC 4180 wants it: as it is, or quoted by libcsv when it holds the delimiter, a
-// quote, a line break or blanks at an end (which a reader would trim).
+// A blank a reader would trim from an unquoted field's ends; printable ASCII never is one, so
+// the locale is asked only about the rest.
+bool isBlank(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u <= ' ' || u > '~') && std::isspace(u);
+}
+
+// RFC 4180 quotes a field that holds the delimiter, a quote or a line break; so is one with a
+// blank at an end.
+bool needsQuotes(std::string_view field, char delimiter) {
+    if (field.empty())
+        return false;
+    if (isBlank(field.front()) || isBlank(field.back()))
+        return true;
+    return std::any_of(field.begin(), field.end(), [delimiter](char c) {
+        return c == delimiter || c == '"' || c == '\r' || c == '\n';
+    });
+}
+
+// A field straight into the output: as it is, or between quotes with each quote doubled.
 void writeField(AnswerWriter& writer, std::string_view field, char delimiter) {
-    const char special[] = {delimiter, '"', '\r', '\n', '\0'};
-    const bool plain =
-        field.find_first_of(special) == std::string_view::npos &&
-        (field.empty() || (!std::isspace(static_cast<unsigned char>(field.front())) &&
-                           !std::isspace(static_cast<unsigned char>(field.back()))));
-    if (plain) {
+    if (!needsQuotes(field, delimiter)) {
         writer.write(field);
         return;
     }
-    std::string quoted(2 * field.size() + 2, '\0');
-    quoted.resize(csv_write(quoted.data(), quoted.size(), field.data(), field.size()));
-    writer.write(quoted);
+    writer.write("\"");
+    while (!field.empty()) {
+        const std::size_t quote = field.find('"');
+        if (quote == std::string_view::npos) {
+            writer.write(field);
+            break;
+        }
+        writer.write(field.substr(0, quote + 1));
+        writer.write("\"");
+        field.remove_prefix(quote + 1);
+    }
+    writer.write("\"");
 }
 
-void writeRow(AnswerWriter& writer, const std::vector<std::string>& fields, char delimiter) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            writer.write(std::string_view(&delimiter, 1));
-        writeField(writer, fields[i], delimiter);
+// One record: its fields with the delimiter between them, CRLF at its end.
+class RowWriter {
+public:
+    RowWriter(AnswerWriter& writer, char delimiter) : m_writer(writer), m_delimiter(delimiter) {}
+    RowWriter(const RowWriter&) = delete;
+    RowWriter& operator=(const RowWriter&) = delete;
+    ~RowWriter() { m_writer.write("\r\n"); }
+
+    void field(std::string_view text) {
+        if (m_started)
+            m_writer.write(std::string_view(&m_delimiter, 1));
+        m_started = true;
+        writeField(m_writer, text, m_delimiter);
     }
-    writer.write("\r\n");
-}
+    template <typename Fields> void fields(const Fields& texts) {
+        for (const auto& text : texts)
+            field(text);
+    }
+
+private:
+    AnswerWriter& m_writer;
+    char m_delimiter;
+    bool m_started = false;
+};
 
 // The header row's end: the first line break outside quotes; nothing before the text ends.
 std::optional<std::size_t> headerEnd(std::string_view text) {
@@ -116,9 +154,11 @@ private:
     const CsvLayout& m_layout;
     const CsvAnswer& m_answer;
     csv_parser m_parser{};
-    std::vector<std::string> m_fields;  // of the record being read
-    std::size_t m_recordBytes = 0;      // its fields and separators so far
-    std::vector<std::size_t> m_columns; // the query columns' indexes in a row
+    std::vector<std::string> m_fields;       // of the record being read
+    std::vector<std::string_view> m_query;   // its query columns, kept for their room
+    std::vector<std::string> m_answerFields; // its answer columns, likewise
+    std::size_t m_recordBytes = 0;           // its fields and separators so far
+    std::vector<std::size_t> m_columns;      // the query columns' indexes in a row
     std::size_t m_headerSize = 0;
     char m_delimiter = ',';
     bool m_started = false;
@@ -144,10 +184,10 @@ void CsvReader::answerHeader() {
         }
         m_columns.push_back(static_cast<std::size_t>(found - m_fields.begin()));
     }
-    std::vector<std::string> header = m_fields;
-    header.insert(header.end(), m_layout.answerColumns.begin(), m_layout.answerColumns.end());
-    header.emplace_back("error");
-    writeRow(m_writer, header, m_delimiter);
+    RowWriter row(m_writer, m_delimiter);
+    row.fields(m_fields);
+    row.fields(m_layout.answerColumns);
+    row.field("error");
 }
 
 void CsvReader::answerRecord() {
@@ -161,24 +201,24 @@ void CsvReader::answerRecord() {
         answerHeader();
     } else {
         ++m_row;
-        std::vector<std::string_view> query;
+        m_query.clear();
         for (const std::size_t column : m_columns)
-            query.push_back(column < m_fields.size() ? std::string_view(m_fields[column])
-                                                     : std::string_view());
-        std::vector<std::string> answer;
-        const std::optional<std::string> error = m_answer(query, m_row, answer);
-        answer.resize(m_layout.answerColumns.size());
+            m_query.push_back(column < m_fields.size() ? std::string_view(m_fields[column])
+                                                       : std::string_view());
+        m_answerFields.clear();
+        const std::optional<std::string> error = m_answer(m_query, m_row, m_answerFields);
+        m_answerFields.resize(m_layout.answerColumns.size());
         if (error) {
             m_outcome.status = BatchStatus::SomeFailed;
-            std::fill(answer.begin(), answer.end(), std::string());
+            std::fill(m_answerFields.begin(), m_answerFields.end(), std::string());
         }
+        RowWriter row(m_writer, m_delimiter);
+        row.fields(m_fields);
         // A short row is filled up to the header's width, so its answer stays in its column.
-        std::vector<std::string> row = m_fields;
-        if (row.size() < m_headerSize)
-            row.resize(m_headerSize);
-        row.insert(row.end(), answer.begin(), answer.end());
-        row.push_back(error ? oneLine(*error) : std::string());
-        writeRow(m_writer, row, m_delimiter);
+        for (std::size_t i = m_fields.size(); i < m_headerSize; ++i)
+            row.field({});
+        row.fields(m_answerFields);
+        row.field(error ? oneLine(*error) : std::string());
     }
     m_fields.clear();
     m_recordBytes = 0;
@@ -192,9 +232,12 @@ void CsvReader::answerTooLong() {
     ++m_row;
     m_outcome.status = BatchStatus::SomeFailed;
     // The row's own columns are not kept: they stay empty, and the error says why.
-    std::vector<std::string> row(m_headerSize + m_layout.answerColumns.size());
-    row.emplace_back(CsvLongRecordText);
-    writeRow(m_writer, row, m_delimiter);
+    {
+        RowWriter row(m_writer, m_delimiter);
+        for (std::size_t i = 0; i < m_headerSize + m_layout.answerColumns.size(); ++i)
+            row.field({});
+        row.field(CsvLongRecordText);
+    }
     m_fields.clear();
     m_recordBytes = 0;
 }

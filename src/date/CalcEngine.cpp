@@ -56,6 +56,16 @@ std::optional<std::int64_t> countedEnd(std::int64_t start, std::int64_t amount, 
     return end;
 }
 
+// The weekdays the skip rule accepts: none of the skipped weekend days.
+std::uint8_t skipAcceptedDays(const CountCriteria& criteria) {
+    std::uint8_t accepted = 0x7F;
+    if (criteria.skipSatSunHol == 1)
+        accepted &= 0x1F; // no Saturday, no Sunday
+    if (criteria.skipSunHol == 1)
+        accepted &= 0x3F; // no Sunday
+    return accepted;
+}
+
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     const std::int64_t q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
@@ -107,8 +117,17 @@ PeriodDay lowerToExistingDay(int day, int month, std::int64_t year) {
     return result;
 }
 
+DayEngineCounters::DayEngineCounters(const CountCriteria& criteria, const HolidaySet& holidays)
+    : counted(criteria, holidays),
+      acceptable(skipAcceptedDays(criteria), DayCounter::MarkedDays::Exclude, holidays) {}
+
 CalcResult dayEngine(TDate start, std::int32_t amount, PlusMinus direction,
                      const CountCriteria& criteria, const HolidaySet& holidays) {
+    return dayEngine(start, amount, direction, criteria, DayEngineCounters(criteria, holidays));
+}
+
+CalcResult dayEngine(TDate start, std::int32_t amount, PlusMinus direction,
+                     const CountCriteria& criteria, const DayEngineCounters& counters) {
     const int d = stepSign(direction);
     const std::int64_t s = start.julian();
     std::int64_t end = 0;
@@ -119,7 +138,7 @@ CalcResult dayEngine(TDate start, std::int32_t amount, PlusMinus direction,
         else if (criteria.early == 0 && criteria.late == 0)
             end += d;
     } else {
-        const auto counted = countedEnd(s, amount, d, criteria, DayCounter(criteria, holidays));
+        const auto counted = countedEnd(s, amount, d, criteria, counters.counted);
         if (!counted)
             return failure(d > 0 ? CalcResult::Outcome::AfterLatest
                                  : CalcResult::Outcome::BeforeEarliest);
@@ -131,13 +150,7 @@ CalcResult dayEngine(TDate start, std::int32_t amount, PlusMinus direction,
     if (d > 0 && (criteria.skipSatSunHol == 1 || criteria.skipSunHol == 1)) {
         // Skipping moves on to the first day that is neither a skipped weekend day nor marked
         // (whatever `hol` says); a day on or after `end`, so search after the day before it.
-        std::uint8_t accepted = 0x7F;
-        if (criteria.skipSatSunHol == 1)
-            accepted &= 0x1F; // no Saturday, no Sunday
-        if (criteria.skipSunHol == 1)
-            accepted &= 0x3F; // no Sunday
-        const DayCounter acceptable(accepted, DayCounter::MarkedDays::Exclude, holidays);
-        const auto skipped = acceptable.nthGoodAfter(end - 1, 1, Latest);
+        const auto skipped = counters.acceptable.nthGoodAfter(end - 1, 1, Latest);
         if (!skipped)
             return failure(CalcResult::Outcome::AfterLatest);
         end = *skipped;
@@ -174,6 +187,14 @@ CalcResult runCalcEngine(TDate start, std::int32_t amount, PlusMinus direction, 
                          MonthEnd monthEnd) {
     if (unit == 0)
         return dayEngine(start, amount, direction, criteria, holidays);
+    return periodEngine(start, amount, direction, unit, monthEnd);
+}
+
+CalcResult runCalcEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit,
+                         const CountCriteria& criteria, const DayEngineCounters& counters,
+                         MonthEnd monthEnd) {
+    if (unit == 0)
+        return dayEngine(start, amount, direction, criteria, counters);
     return periodEngine(start, amount, direction, unit, monthEnd);
 }
 

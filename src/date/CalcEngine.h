@@ -1,6 +1,7 @@
 #pragma once
 
 #include "date/CountCriteria.h"
+#include "date/DayCounter.h"
 #include "date/HolidaySet.h"
 #include "date/PlusMinus.h"
 #include "date/TDate.h"
@@ -45,6 +46,20 @@ struct CalcResult {
 CalcResult dayEngine(TDate start, std::int32_t amount, PlusMinus direction,
                      const CountCriteria& criteria, const HolidaySet& holidays);
 
+// The day engine's counters for one set of criteria and holidays. Building them costs about as
+// much as a calculation, so a batch under the same criteria builds them once; the holidays
+// must outlive them.
+struct DayEngineCounters {
+    DayEngineCounters(const CountCriteria& criteria, const HolidaySet& holidays);
+
+    DayCounter counted;    // the criteria's days and `hol`
+    DayCounter acceptable; // the days the skip rule may land on
+};
+
+// The same with counters built from `criteria` beforehand.
+CalcResult dayEngine(TDate start, std::int32_t amount, PlusMinus direction,
+                     const CountCriteria& criteria, const DayEngineCounters& counters);
+
 // What a months or years step makes of a start on the last day of its month.
 enum class MonthEnd {
     Clamp, // the same day number, lowered to the target month's last day (with calc2)
@@ -59,6 +74,9 @@ CalcResult periodEngine(TDate start, std::int32_t amount, PlusMinus direction, i
 // Days (unit 0) go to the day engine, everything else to the period engine.
 CalcResult runCalcEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit,
                          const CountCriteria& criteria, const HolidaySet& holidays,
+                         MonthEnd monthEnd = MonthEnd::Clamp);
+CalcResult runCalcEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit,
+                         const CountCriteria& criteria, const DayEngineCounters& counters,
                          MonthEnd monthEnd = MonthEnd::Clamp);
 
 // The day a months or years step lands on: `day` of `month` in `year` taken as the full number,
