@@ -11,6 +11,9 @@ namespace {
 constexpr std::int64_t LowestJulian = 1;
 constexpr std::int64_t HighestJulian = std::numeric_limits<std::uint32_t>::max();
 
+// Steps past newly met marked days before a long run of them is left to the bisection.
+constexpr int QuickSteps = 4;
+
 } // namespace
 
 DayCounter::DayCounter(std::uint8_t weekdayMask, MarkedDays marked, const HolidaySet& holidays)
@@ -81,7 +84,18 @@ std::optional<std::int64_t> DayCounter::nthGoodAfter(std::int64_t from, std::int
     std::int64_t lo = nthWeekdayAfter(from, k);
     if (lo > bound)
         return std::nullopt;
-    const std::int64_t marked = markedBetween(from + 1, lo);
+    // Most spans meet few marked days: step on past those met so far until none is new; each
+    // step stays at or before the answer, and a step that meets no new one lands on it.
+    std::int64_t marked = markedBetween(from + 1, lo);
+    for (int step = 0; step < QuickSteps; ++step) {
+        if (marked == 0)
+            return lo;
+        const std::int64_t next = nthWeekdayAfter(lo, marked);
+        if (next > bound)
+            return std::nullopt;
+        marked = markedBetween(lo + 1, next);
+        lo = next;
+    }
     if (marked == 0)
         return lo;
     std::int64_t hi = std::min(bound, nthWeekdayAfter(from, k + markedBetween(from + 1, bound)));
@@ -105,7 +119,16 @@ std::optional<std::int64_t> DayCounter::nthGoodBefore(std::int64_t from, std::in
     std::int64_t hi = nthWeekdayBefore(from, k);
     if (hi < bound)
         return std::nullopt;
-    const std::int64_t marked = markedBetween(hi, from - 1);
+    std::int64_t marked = markedBetween(hi, from - 1);
+    for (int step = 0; step < QuickSteps; ++step) {
+        if (marked == 0)
+            return hi;
+        const std::int64_t next = nthWeekdayBefore(hi, marked);
+        if (next < bound)
+            return std::nullopt;
+        marked = markedBetween(next, hi - 1);
+        hi = next;
+    }
     if (marked == 0)
         return hi;
     std::int64_t lo = std::max(bound, nthWeekdayBefore(from, k + markedBetween(bound, from - 1)));
