@@ -111,7 +111,7 @@ void CountBatch::answerUsualLines(UsualLines& run, AnswerWriter& writer) const {
 bool CountBatch::answerLine(std::string_view line, AnswerWriter& writer) const {
     if (line.size() > LongestBatchLine) { // the same answer however the line arrived
         if (m_json)
-            writer.write(m_json->error(LongLineText));
+            writer.write(m_json->error(LongLineText, std::nullopt));
         else
             writer.error(LongLineText);
         return false;
@@ -127,7 +127,7 @@ bool CountBatch::answerLine(std::string_view line, AnswerWriter& writer) const {
         const char* message =
             fields.malformed || fields.count != 2 ? CountLineText : textById(IdsInvalidDate);
         if (m_json)
-            writer.write(m_json->error(message));
+            writer.write(m_json->error(message, line));
         else
             writer.error(message);
         return false;
@@ -169,7 +169,7 @@ BatchStatus CountBatch::answer(std::istream& in, std::ostream& out) const {
         [&] {
             failed = true;
             if (m_json)
-                writer.write(m_json->error(LongLineText));
+                writer.write(m_json->error(LongLineText, std::nullopt));
             else
                 writer.error(LongLineText);
         });

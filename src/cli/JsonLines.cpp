@@ -1,7 +1,10 @@
 #include "cli/JsonLines.h"
 
+#include "cli/ActualParts.h"
 #include "holidays/storage/ValidUtf8.h"
 
+#include <array>
+#include <charconv>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <string>
@@ -26,15 +29,15 @@ private:
     std::string m_json;
 };
 
-const Key From("from"), To("to"), Countable("countable"), Actual("actual"), Start("start"),
-    Amount("amount"), Unit("unit"), Answer("answer"), Error("error"), BeforeRoll("before_roll"),
-    RollKey("roll");
+const Key Start("start"), Amount("amount"), Unit("unit"), Answer("answer"), Error("error"),
+    BeforeRoll("before_roll"), RollKey("roll"), Input("input");
 
 } // namespace
 
 struct JsonLines::Impl {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer{buffer};
+    std::string line; // a count line, written by hand
 
     void begin() {
         buffer.Clear();
@@ -61,14 +64,20 @@ JsonLines::~JsonLines() = default;
 
 std::string_view JsonLines::count(std::string_view from, std::string_view to,
                                   std::int64_t countable, std::string_view actual) {
-    Impl& d = *m_impl;
-    d.begin();
-    d.field(From, from);
-    d.field(To, to);
-    d.key(Countable);
-    d.writer.Int64(countable);
-    d.field(Actual, actual);
-    return d.end();
+    static constexpr std::array<std::string_view, 4> Names{
+        R"(,"actual":{"years":)", R"(,"months":)", R"(,"weeks":)", R"(,"days":)"};
+    std::string& line = m_impl->line;
+    line.clear();
+    line.append(R"({"from":")").append(from).append(R"(","to":")").append(to);
+    line.append(R"(","countable":)");
+    std::array<char, 24> digits;
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), countable);
+    line.append(digits.data(), written.ptr);
+    const ActualParts parts = actualParts(actual);
+    for (std::size_t i = 0; i < Names.size(); ++i)
+        line.append(Names[i]).append(parts.number[i]);
+    line.append(R"(,"text":")").append(actual).append("\"}}\n");
+    return line;
 }
 
 std::string_view JsonLines::calc(std::string_view start, std::string_view amount,
@@ -87,10 +96,16 @@ std::string_view JsonLines::calc(std::string_view start, std::string_view amount
     return d.end();
 }
 
-std::string_view JsonLines::error(std::string_view message) {
+std::string_view JsonLines::error(std::string_view message, std::optional<std::string_view> input) {
     Impl& d = *m_impl;
     d.begin();
     d.field(Error, validUtf8(message));
+    if (input) {
+        std::string_view text = *input;
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        d.field(Input, validUtf8(text));
+    }
     return d.end();
 }
 
