@@ -37,9 +37,11 @@ void CountBatch::writeJson(AnswerWriter& writer, std::int64_t count, const Civil
                            const char* fromText, const CivilDate& to, const char* toText) const {
     std::array<char, ActualText::Room> actual;
     const char* actualEnd = ActualText::write(actual.data(), from, to, m_actualIndex);
-    writer.write(
-        m_json->count({fromText, 10}, {toText, 10}, count,
-                      {actual.data(), static_cast<std::size_t>(actualEnd - actual.data())}));
+    static_assert(10 + 10 + 20 + ActualText::Room + 100 <= JsonLines::CountRoom);
+    char* out = writer.room(JsonLines::CountRoom);
+    writer.commit(JsonLines::writeCount(
+        out, {fromText, 10}, {toText, 10}, count,
+        {actual.data(), static_cast<std::size_t>(actualEnd - actual.data())}));
 }
 
 char* CountBatch::writeAnswer(char* out, std::int64_t count, const CivilDate& from,

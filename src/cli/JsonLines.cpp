@@ -5,6 +5,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <string>
@@ -37,7 +38,6 @@ const Key Start("start"), Amount("amount"), Unit("unit"), Answer("answer"), Erro
 struct JsonLines::Impl {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer{buffer};
-    std::string line; // a count line, written by hand
 
     void begin() {
         buffer.Clear();
@@ -62,22 +62,33 @@ JsonLines::JsonLines() : m_impl(std::make_unique<Impl>()) {}
 
 JsonLines::~JsonLines() = default;
 
-std::string_view JsonLines::count(std::string_view from, std::string_view to,
-                                  std::int64_t countable, std::string_view actual) {
+namespace {
+
+char* copy(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+} // namespace
+
+char* JsonLines::writeCount(char* out, std::string_view from, std::string_view to,
+                            std::int64_t countable, std::string_view actual) {
     static constexpr std::array<std::string_view, 4> Names{
         R"(,"actual":{"years":)", R"(,"months":)", R"(,"weeks":)", R"(,"days":)"};
-    std::string& line = m_impl->line;
-    line.clear();
-    line.append(R"({"from":")").append(from).append(R"(","to":")").append(to);
-    line.append(R"(","countable":)");
-    std::array<char, 24> digits;
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), countable);
-    line.append(digits.data(), written.ptr);
+    out = copy(out, R"({"from":")");
+    out = copy(out, from);
+    out = copy(out, R"(","to":")");
+    out = copy(out, to);
+    out = copy(out, R"(","countable":)");
+    out = std::to_chars(out, out + 24, countable).ptr;
     const ActualParts parts = actualParts(actual);
-    for (std::size_t i = 0; i < Names.size(); ++i)
-        line.append(Names[i]).append(parts.number[i]);
-    line.append(R"(,"text":")").append(actual).append("\"}}\n");
-    return line;
+    for (std::size_t i = 0; i < Names.size(); ++i) {
+        out = copy(out, Names[i]);
+        out = copy(out, parts.number[i]);
+    }
+    out = copy(out, R"(,"text":")");
+    out = copy(out, actual);
+    return copy(out, "\"}}\n");
 }
 
 std::string_view JsonLines::calc(std::string_view start, std::string_view amount,

@@ -17,10 +17,13 @@ public:
     JsonLines(const JsonLines&) = delete;
     JsonLines& operator=(const JsonLines&) = delete;
 
+    // Room writeCount may use: the keys, two dates, a count and an Actual text.
+    static constexpr std::size_t CountRoom = 256;
     // {"from":…,"to":…,"countable":…,"actual":{"years":…,"months":…,"weeks":…,"days":…,
-    // "text":…}}. The ISO dates and the Actual text hold nothing to escape and are copied whole.
-    std::string_view count(std::string_view from, std::string_view to, std::int64_t countable,
-                           std::string_view actual);
+    // "text":…}} and a line break at `out`, returning the end. The ISO dates and the Actual
+    // text hold nothing to escape and are copied whole, straight into the batch's buffer.
+    static char* writeCount(char* out, std::string_view from, std::string_view to,
+                            std::int64_t countable, std::string_view actual);
     // With a roll to a working day: the engine's date and the convention.
     struct Roll {
         std::string_view before;
