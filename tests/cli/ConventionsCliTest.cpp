@@ -48,7 +48,7 @@ TEST_F(ConventionsCliTest, WeekPrintsTheWeekNumberOfTheLocaleOrAsAsked) {
         {German,   {"week", "2027-01-04", "--week-numbers", "us"},      "02"},
         {"C",      {"week", "2024-12-30", "--week-numbers=iso"},        "01"},
         {German,   {"week", "04.01.2027"},                              "01"},
-        {"C",      {"week", "2024-12-30", "--week-numbers", "spec"},
+        {"C",      {"week", "2024-12-30", "--week-numbers", "sunday"},
                    "quorvel: --week-numbers takes us or iso"},
         {"C",      {"week"},                                            "quorvel: the DATE is required"},
         {"C",      {"week", "someday"},        "quorvel: Invalid Date: someday (wanted YYYY-MM-DD or MM/DD/YYYY)"},
