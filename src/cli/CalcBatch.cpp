@@ -81,10 +81,11 @@ CalcBatch::CalcBatch(const CountCriteria& criteria, const HolidaySet& holidays, 
       m_wanted(wanted), m_options(options),
       m_json(format == BatchFormat::JsonLines ? std::make_unique<JsonLines>() : nullptr) {}
 
-void CalcBatch::fail(AnswerWriter& writer, std::string_view message) {
+void CalcBatch::fail(AnswerWriter& writer, std::string_view message,
+                     std::optional<std::string_view> line) {
     m_failed = true;
     if (m_json)
-        writer.write(m_json->error(message));
+        writer.write(m_json->error(message, line));
     else
         writer.error(message);
 }
@@ -103,7 +104,7 @@ BatchStatus CalcBatch::answer(std::istream& in, std::ostream& out, std::ostream&
         },
         [&] {
             ++m_lineNumber;
-            fail(writer, LongLineText);
+            fail(writer, LongLineText, std::nullopt);
         });
     return m_failed ? BatchStatus::SomeFailed : BatchStatus::AllAnswered;
 }
@@ -111,7 +112,7 @@ BatchStatus CalcBatch::answer(std::istream& in, std::ostream& out, std::ostream&
 void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ostream& notes) {
     ++m_lineNumber;
     if (line.size() > LongestBatchLine) { // the same answer however the line arrived
-        fail(writer, LongLineText);
+        fail(writer, LongLineText, std::nullopt);
         return;
     }
     const Fields fields = splitFields(line);
@@ -121,13 +122,13 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
     }
     const std::string_view amount = fields.count == 3 ? fields.field[1] : std::string_view();
     if (fields.malformed || fields.count != 3 || (amount[0] != '+' && amount[0] != '-')) {
-        fail(writer, CalcLineText);
+        fail(writer, CalcLineText, line);
         return;
     }
     const TDate start = readDate(fields.field[0]);
     const int unit = unitFromWord(fields.field[2]);
     if (!start.isValid() || unit < 0) {
-        fail(writer, !start.isValid() ? textById(IdsInvalidDate) : UnknownUnitText);
+        fail(writer, !start.isValid() ? textById(IdsInvalidDate) : UnknownUnitText, line);
         return;
     }
     const PlusMinus direction = amount[0] == '+' ? PlusMinus::Plus : PlusMinus::Minus;
@@ -138,7 +139,7 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
         complain(notes) << "note: " << textById(IdsCalc1Caution) << '\n';
     }
     if (!answer.answered()) {
-        fail(writer, answer.error);
+        fail(writer, answer.error, line);
     } else if (m_json) {
         std::array<char, 10> from, to, before;
         writeIsoDate(from.data(), start);

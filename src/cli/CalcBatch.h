@@ -66,7 +66,8 @@ public:
 
 private:
     void answerLine(std::string_view line, AnswerWriter& writer, std::ostream& notes);
-    void fail(AnswerWriter& writer, std::string_view message);
+    // `line` is echoed in a JSON answer; a line too long to keep has none.
+    void fail(AnswerWriter& writer, std::string_view message, std::optional<std::string_view> line);
 
     const CountCriteria m_criteria; // a copy: callers pass temporaries
     const HolidaySet& m_holidays;

@@ -37,9 +37,11 @@ void CountBatch::writeJson(AnswerWriter& writer, std::int64_t count, const Civil
                            const char* fromText, const CivilDate& to, const char* toText) const {
     std::array<char, ActualText::Room> actual;
     const char* actualEnd = ActualText::write(actual.data(), from, to, m_actualIndex);
-    writer.write(
-        m_json->count({fromText, 10}, {toText, 10}, count,
-                      {actual.data(), static_cast<std::size_t>(actualEnd - actual.data())}));
+    static_assert(10 + 10 + 20 + ActualText::Room + 100 <= JsonLines::CountRoom);
+    char* out = writer.room(JsonLines::CountRoom);
+    writer.commit(JsonLines::writeCount(
+        out, {fromText, 10}, {toText, 10}, count,
+        {actual.data(), static_cast<std::size_t>(actualEnd - actual.data())}));
 }
 
 char* CountBatch::writeAnswer(char* out, std::int64_t count, const CivilDate& from,
@@ -111,7 +113,7 @@ void CountBatch::answerUsualLines(UsualLines& run, AnswerWriter& writer) const {
 bool CountBatch::answerLine(std::string_view line, AnswerWriter& writer) const {
     if (line.size() > LongestBatchLine) { // the same answer however the line arrived
         if (m_json)
-            writer.write(m_json->error(LongLineText));
+            writer.write(m_json->error(LongLineText, std::nullopt));
         else
             writer.error(LongLineText);
         return false;
@@ -127,7 +129,7 @@ bool CountBatch::answerLine(std::string_view line, AnswerWriter& writer) const {
         const char* message =
             fields.malformed || fields.count != 2 ? CountLineText : textById(IdsInvalidDate);
         if (m_json)
-            writer.write(m_json->error(message));
+            writer.write(m_json->error(message, line));
         else
             writer.error(message);
         return false;
@@ -169,7 +171,7 @@ BatchStatus CountBatch::answer(std::istream& in, std::ostream& out) const {
         [&] {
             failed = true;
             if (m_json)
-                writer.write(m_json->error(LongLineText));
+                writer.write(m_json->error(LongLineText, std::nullopt));
             else
                 writer.error(LongLineText);
         });

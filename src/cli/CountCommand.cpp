@@ -128,11 +128,7 @@ int CountCommand::answer(CommandIo io, ReportInput* report) {
         json.field("to", isoDate(second));
         writeCriteria(json, setup.criteria());
         json.field("countable", countable);
-        json.key("actual");
-        json.beginObject();
-        json.field("unit", unitWord(actualIndex));
-        json.field("text", actualText.view());
-        json.endObject();
+        writeActual(json, actualText.view());
         if (explanation) {
             json.key("explanation");
             writeExplanation(json, *explanation, setup.calendar());

@@ -1,7 +1,11 @@
 #include "cli/JsonLines.h"
 
+#include "cli/ActualParts.h"
 #include "holidays/storage/ValidUtf8.h"
 
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <string>
@@ -26,9 +30,8 @@ private:
     std::string m_json;
 };
 
-const Key From("from"), To("to"), Countable("countable"), Actual("actual"), Start("start"),
-    Amount("amount"), Unit("unit"), Answer("answer"), Error("error"), BeforeRoll("before_roll"),
-    RollKey("roll");
+const Key Start("start"), Amount("amount"), Unit("unit"), Answer("answer"), Error("error"),
+    BeforeRoll("before_roll"), RollKey("roll"), Input("input");
 
 } // namespace
 
@@ -59,16 +62,33 @@ JsonLines::JsonLines() : m_impl(std::make_unique<Impl>()) {}
 
 JsonLines::~JsonLines() = default;
 
-std::string_view JsonLines::count(std::string_view from, std::string_view to,
-                                  std::int64_t countable, std::string_view actual) {
-    Impl& d = *m_impl;
-    d.begin();
-    d.field(From, from);
-    d.field(To, to);
-    d.key(Countable);
-    d.writer.Int64(countable);
-    d.field(Actual, actual);
-    return d.end();
+namespace {
+
+char* copy(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+} // namespace
+
+char* JsonLines::writeCount(char* out, std::string_view from, std::string_view to,
+                            std::int64_t countable, std::string_view actual) {
+    static constexpr std::array<std::string_view, 4> Names{
+        R"(,"actual":{"years":)", R"(,"months":)", R"(,"weeks":)", R"(,"days":)"};
+    out = copy(out, R"({"from":")");
+    out = copy(out, from);
+    out = copy(out, R"(","to":")");
+    out = copy(out, to);
+    out = copy(out, R"(","countable":)");
+    out = std::to_chars(out, out + 24, countable).ptr;
+    const ActualParts parts = actualParts(actual);
+    for (std::size_t i = 0; i < Names.size(); ++i) {
+        out = copy(out, Names[i]);
+        out = copy(out, parts.number[i]);
+    }
+    out = copy(out, R"(,"text":")");
+    out = copy(out, actual);
+    return copy(out, "\"}}\n");
 }
 
 std::string_view JsonLines::calc(std::string_view start, std::string_view amount,
@@ -87,10 +107,16 @@ std::string_view JsonLines::calc(std::string_view start, std::string_view amount
     return d.end();
 }
 
-std::string_view JsonLines::error(std::string_view message) {
+std::string_view JsonLines::error(std::string_view message, std::optional<std::string_view> input) {
     Impl& d = *m_impl;
     d.begin();
     d.field(Error, validUtf8(message));
+    if (input) {
+        std::string_view text = *input;
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        d.field(Input, validUtf8(text));
+    }
     return d.end();
 }
 

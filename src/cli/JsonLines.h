@@ -17,9 +17,13 @@ public:
     JsonLines(const JsonLines&) = delete;
     JsonLines& operator=(const JsonLines&) = delete;
 
-    // {"from":…,"to":…,"countable":…,"actual":…}
-    std::string_view count(std::string_view from, std::string_view to, std::int64_t countable,
-                           std::string_view actual);
+    // Room writeCount may use: the keys, two dates, a count and an Actual text.
+    static constexpr std::size_t CountRoom = 256;
+    // {"from":…,"to":…,"countable":…,"actual":{"years":…,"months":…,"weeks":…,"days":…,
+    // "text":…}} and a line break at `out`, returning the end. The ISO dates and the Actual
+    // text hold nothing to escape and are copied whole, straight into the batch's buffer.
+    static char* writeCount(char* out, std::string_view from, std::string_view to,
+                            std::int64_t countable, std::string_view actual);
     // With a roll to a working day: the engine's date and the convention.
     struct Roll {
         std::string_view before;
@@ -29,8 +33,10 @@ public:
     // {"start":…,"amount":…,"unit":…,"before_roll":…,"roll":…,"answer":…}
     std::string_view calc(std::string_view start, std::string_view amount, std::string_view unit,
                           std::string_view answer, std::optional<Roll> roll = std::nullopt);
-    std::string_view error(std::string_view message); // {"error":…}
-    std::string_view blank();                         // {} for a blank input line
+    // {"error":…,"input":…}: the line answered, without its line break, so a reader can tell
+    // which query failed; a line too long to keep has no "input".
+    std::string_view error(std::string_view message, std::optional<std::string_view> input);
+    std::string_view blank(); // {} for a blank input line
 
 private:
     struct Impl;

@@ -117,12 +117,12 @@ TEST_F(AnswersForScripts, JsonBatchesAnswerOneObjectALine) {
             "2000-01-01 2000-01-31\n\nnot a line\r\n2000-02-30,2000-01-01");
     EXPECT_EQ(count.status, 1); // a line failed
     EXPECT_EQ(count.out,
-              "{\"from\":\"2000-01-01\",\"to\":\"2000-01-31\",\"countable\":27,\"actual\":"
-              "\"30 Days\"}\n"
+              "{\"from\":\"2000-01-01\",\"to\":\"2000-01-31\",\"countable\":27,\"actual\":{"
+              "\"years\":0,\"months\":0,\"weeks\":0,\"days\":30,\"text\":\"30 Days\"}}\n"
               "{}\n"
               "{\"error\":\"Expected FROM TO: two dates YYYY-MM-DD separated by blanks or a "
-              "comma\"}\n"
-              "{\"error\":\"Invalid Date\"}\n");
+              "comma\",\"input\":\"not a line\"}\n"
+              "{\"error\":\"Invalid Date\",\"input\":\"2000-02-30,2000-01-01\"}\n");
     EXPECT_EQ(jsonTool(count.out, "--json-lines").status, 0);
 
     const ProcessOutcome calc =
@@ -130,6 +130,58 @@ TEST_F(AnswersForScripts, JsonBatchesAnswerOneObjectALine) {
     EXPECT_EQ(calc.status, 0) << calc.err;
     EXPECT_EQ(calc.out, "{\"start\":\"2000-01-07\",\"amount\":\"+5\",\"unit\":\"days\","
                         "\"answer\":\"2000-01-14\"}\n");
+
+    // An error line names the query it answers, quotes and all.
+    const ProcessOutcome failed =
+        run({"calc", "--batch", "--json"}, "2000-01-07 +5 \"fortnights\"\n");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out, "{\"error\":\"Unknown unit - use days, weeks, months or years\","
+                          "\"input\":\"2000-01-07 +5 \\\"fortnights\\\"\"}\n");
+}
+
+// Every field a single answer echoes comes from the argument of its own name: the arguments
+// differ from one another (from and to, early and late, plus and minus) so a field written
+// from the wrong one shows. Dotted paths reach into nested objects.
+TEST_F(AnswersForScripts, JsonAnswersEchoTheirOwnArguments) {
+    struct Row {
+        std::vector<std::string> args;
+        std::string want; // a JSON object of path: value
+    };
+    // clang-format off
+    const Row rows[] = {
+        {{"count", "--json", "--from", "2000-03-05", "--to", "2000-01-31", "--days", "0111110", "--hol", "0", "--early", "1", "--late", "0", "--skip", "2", "--actual", "years"},
+         R"({"from": "2000-03-05", "to": "2000-01-31", "criteria.days": "0111110", "criteria.hol": 0, "criteria.early": 1, "criteria.late": 0, "criteria.skip": 2,
+             "actual.years": 0, "actual.months": 1, "actual.weeks": 0, "actual.days": 5, "actual.text": "0 Yrs, 1 Mth, 0 Wks, 5 Days"})"},
+        {{"count", "--json", "--from", "2000-01-01", "--to", "2000-02-05", "--early", "0", "--late", "1", "--actual", "weeks"},
+         R"({"from": "2000-01-01", "to": "2000-02-05", "criteria.early": 0, "criteria.late": 1,
+             "actual.years": 0, "actual.months": 0, "actual.weeks": 5, "actual.days": 0, "actual.text": "5 Wks, 0 Days"})"},
+        {{"calc", "--json", "--start", "2000-01-14", "--minus", "3", "--unit", "weeks", "--days", "1111100", "--hol", "0", "--early", "1", "--late", "0", "--skip", "2"},
+         R"({"start": "2000-01-14", "direction": "minus", "amount": 3, "unit": "weeks", "criteria.days": "1111100", "criteria.hol": 0, "criteria.early": 1, "criteria.late": 0, "criteria.skip": 2})"},
+        {{"calc", "--json", "--start", "2000-01-14", "--plus", "4", "--unit", "months", "--early", "0", "--late", "1"},
+         R"({"start": "2000-01-14", "direction": "plus", "amount": 4, "unit": "months", "criteria.early": 0, "criteria.late": 1, "answer": "2000-05-14"})"},
+        {{"holidays", "marked", "--json", "--from", "2000-01-02", "--to", "2000-01-16"},
+         R"({"from": "2000-01-02", "to": "2000-01-16"})"},
+    };
+    // clang-format on
+    const std::string check = m_home.file("echo.py");
+    std::ofstream(check) << "import json, sys\n"
+                            "d = json.load(open(sys.argv[1]))\n"
+                            "for path, want in json.load(open(sys.argv[2])).items():\n"
+                            "    got = d\n"
+                            "    for key in path.split('.'):\n"
+                            "        got = got[key]\n"
+                            "    assert got == want, (path, got, want)\n"
+                            "print('ok')\n";
+    const std::string answer = m_home.file("answer.json");
+    const std::string want = m_home.file("want.json");
+    for (const Row& row : rows) {
+        const ProcessOutcome r = run(row.args);
+        ASSERT_EQ(r.status, 0) << row.args[0] << " " << r.err;
+        std::ofstream(answer, std::ios::binary) << r.out;
+        std::ofstream(want, std::ios::binary) << row.want;
+        EXPECT_EQ(runPython(check + " " + answer + " " + want).output, "ok\n")
+            << row.args[0] << ": " << r.out;
+    }
 }
 
 TEST_F(AnswersForScripts, ExplainAnswersOneCalculationByDays) {

@@ -118,7 +118,7 @@ TEST(StreamingBatch, EachQueryIsAnsweredBeforeTheNextIsWritten) {
           {"2000-01-01,2000-01-31\n", "30\t30 Days"}}},
         {{"count", "--batch", "--json"},
          {{"2000-01-01 2000-01-11\n",
-           R"({"from":"2000-01-01","to":"2000-01-11","countable":10,"actual":"10 Days"})"}}},
+           R"({"from":"2000-01-01","to":"2000-01-11","countable":10,"actual":{"years":0,"months":0,"weeks":0,"days":10,"text":"10 Days"}})"}}},
         {{"calc", "--batch"},
          {{"2000-01-01 +10 days\n", "2000-01-11"},
           {"2000-01-01 x days\n", "error: Expected START +N UNIT or START -N UNIT"},
