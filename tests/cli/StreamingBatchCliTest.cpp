@@ -156,7 +156,13 @@ TEST(StreamingBatch, ALineLongerThanAnyQueryIsAnsweredAtOnceAndSkippedUnkept) {
     EXPECT_EQ(program.readLine(), "error: The line is longer than any query (512 bytes)");
     const auto [status, largestKb] = program.finish();
     EXPECT_EQ(status, 1); // a line failed
-    EXPECT_LT(largestKb, 48 * 1024) << "the long line was held";
+    // Against the same batch without the long line: the program's own size differs by build
+    // (a sanitizer's shadow memory triples it), while a held line would add its 64 MB.
+    Coprocess plain(home, {"count", "--batch"});
+    ASSERT_TRUE(plain.write("2000-01-01 2000-01-11\n"));
+    EXPECT_EQ(plain.readLine(), "10\t10 Days");
+    const long plainKb = plain.finish().second;
+    EXPECT_LT(largestKb, plainKb + 32 * 1024) << "the long line was held";
 }
 
 TEST(StreamingBatch, ABadFixedTodayIsRefused) {
