@@ -122,13 +122,13 @@ def main(quorvel, presets):
             match = ORACLE.match(line)
             if not match:
                 continue
-            sign, spec, _ = match.groups()
+            sign, which, _ = match.groups()
             pool = only_ours if sign == "+" else only_theirs
-            if DATES.match(spec):
-                hits = [datetime.date.fromisoformat(d) for d in spec.split(",")]
+            if DATES.match(which):
+                hits = [datetime.date.fromisoformat(d) for d in which.split(",")]
                 hits = [d for d in hits if d in pool]
-            elif NAMED.match(spec):
-                y1, y2, text = NAMED.match(spec).groups()
+            elif NAMED.match(which):
+                y1, y2, text = NAMED.match(which).groups()
                 y2 = y2 or y1
                 hits = [d for d, n in pool.items() if int(y1) <= d.year <= int(y2) and
                         (n == text if sign == "+" else text in n)]
