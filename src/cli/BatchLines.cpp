@@ -141,6 +141,8 @@ void AnswerWriter::flush() {
 }
 
 void AnswerWriter::write(std::string_view text) {
+    if (text.empty()) // an empty field may have no storage, and memcpy must not see null
+        return;
     if (text.size() > Longest) {
         flush();
         handOn(text.data(), text.size());
