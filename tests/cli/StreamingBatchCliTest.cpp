@@ -162,7 +162,7 @@ TEST(StreamingBatch, ALineLongerThanAnyQueryIsAnsweredAtOnceAndSkippedUnkept) {
     ASSERT_TRUE(plain.write("2000-01-01 2000-01-11\n"));
     EXPECT_EQ(plain.readLine(), "10\t10 Days");
     const long plainKb = plain.finish().second;
-    EXPECT_LT(largestKb, plainKb + 32 * 1024) << "the long line was held";
+    EXPECT_LT(largestKb, plainKb + 32L * 1024) << "the long line was held";
 }
 
 TEST(StreamingBatch, ABadFixedTodayIsRefused) {
