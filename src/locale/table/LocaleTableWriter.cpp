@@ -80,7 +80,9 @@ int main(int argc, char** argv) {
     for (const auto& [code, language] : codes) {
         names.emplace(code, factsOf(QLocale(QString::fromStdString(code))));
         for (const std::string& territory : territories[language]) {
-            const std::string name = code + '_' + territory;
+            std::string name = code;
+            name += '_';
+            name += territory;
             names.emplace(name, factsOf(QLocale(QString::fromStdString(name))));
         }
     }
