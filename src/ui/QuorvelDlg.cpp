@@ -273,8 +273,7 @@ void QuorvelDlg::setUp() {
 
 std::string QuorvelDlg::TodayText() const {
     char text[40];
-    std::snprintf(text, sizeof text, "%.3s, %.3s %i, %i",
-                  DayNames[static_cast<std::size_t>(m_today.weekdayColumn())],
+    std::snprintf(text, sizeof text, "%.3s, %.3s %i, %i", weekdayName(m_today.weekday()),
                   MonthNames[static_cast<std::size_t>(m_today.month() - 1)], m_today.day(),
                   m_today.year());
     return text;
