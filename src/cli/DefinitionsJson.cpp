@@ -168,7 +168,11 @@ std::variant<AddRequest, std::string> requestOf(const Value& object, std::size_t
         const std::optional<AddField> field = fieldKeyed(key);
         if (!field)
             return "definition " + std::to_string(index + 1) + ": unknown field \"" +
-                   std::string(key) + "\"";
+                   std::string(key) + "\"" +
+                   (key == "recur_type" || key == "recur_rules"
+                        ? " (an older version's display text: write the document again with "
+                          "'holidays defs --json')"
+                        : "");
         if (value.IsNull())
             continue;
         const Kind kind = kindOf(*field);
