@@ -3,11 +3,14 @@
 // - `quorvel calc --batch` over a million "START +N days" lines takes at most 1.5 times
 //   `quorvel count --batch` over a million "FROM TO" lines (CalcOverCount_budget_1.5);
 // - `quorvel count --batch --csv` over the same pairs as "from,to" rows takes at most twice the
-//   plain batch (CsvOverPlain_budget_2).
+//   plain batch (CsvOverPlain_budget_2);
+// - `quorvel count --batch --json` over the same lines takes at most 1.5 times the plain batch
+//   (JsonOverPlain_budget_1_5).
 // Both run the whole command as main does, Monday to Friday with 10,000 holidays and hol 0.
 
 #include "BatchInput.h"
 #include "CountingSink.h"
+#include "PairedRuns.h"
 #include "TempDir.h"
 #include "cli/Commands.h"
 #include "date/IsoDate.h"
@@ -25,13 +28,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+enum class Answers { Plain, Csv, JsonLines };
+
 // The command's words after "quorvel": the criteria and 10,000 --holiday options, in `dir`.
-std::vector<std::string> commandWords(const char* command, const testing::TempDir& dir, bool csv) {
+std::vector<std::string> commandWords(const char* command, const testing::TempDir& dir,
+                                      Answers answers = Answers::Plain) {
     std::vector<std::string> words = {
         "quorvel", command,    "--batch",           "--days",       "1111100",          "--hol",
         "0",       "--db-dir", dir.path().string(), "--config-dir", dir.path().string()};
-    if (csv)
+    if (answers == Answers::Csv)
         words.emplace_back("--csv");
+    else if (answers == Answers::JsonLines)
+        words.emplace_back("--json");
     std::mt19937_64 random(1752);
     for (int i = 0; i < 10'000; ++i) {
         words.emplace_back("--holiday");
@@ -88,41 +96,36 @@ const std::string& millionCsvRows() {
     return input;
 }
 
-// Runs `first` and then `second` each iteration; the iteration's time is the first's.
-void pairedRuns(benchmark::State& state, const std::vector<std::string>& first,
-                const std::string& firstInput, const std::vector<std::string>& second,
-                const std::string& secondInput) {
-    double firstTotal = 0, secondTotal = 0;
-    for (auto _ : state) {
-        const double a = timedRun(first, firstInput);
-        const double b = timedRun(second, secondInput);
-        if (a < 0 || b < 0) {
-            state.SkipWithError("every line should be answered");
-            return;
-        }
-        firstTotal += a;
-        secondTotal += b;
-        state.SetIterationTime(a);
-    }
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["ms"] = 1000 * firstTotal / runs;
-    state.counters["against_ms"] = 1000 * secondTotal / runs;
-    state.counters["ratio"] = firstTotal / secondTotal;
+// The whole command `measured` against the whole command `reference`, each on its input.
+void pairedCommands(benchmark::State& state, const std::vector<std::string>& measured,
+                    const std::string& measuredInput, const std::vector<std::string>& reference,
+                    const std::string& referenceInput) {
+    pairedRuns(
+        state, {"measured", "against", "every line should be answered"},
+        [&] { return timedRun(measured, measuredInput); },
+        [&] { return timedRun(reference, referenceInput); });
 }
 
 void CalcOverCount_budget_1_5(benchmark::State& state) {
     const testing::TempDir dir;
-    pairedRuns(state, commandWords("calc", dir, false), millionCalcLines(),
-               commandWords("count", dir, false), millionLines());
+    pairedCommands(state, commandWords("calc", dir), millionCalcLines(), commandWords("count", dir),
+                   millionLines());
 }
 BENCHMARK(CalcOverCount_budget_1_5)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void CsvOverPlain_budget_2(benchmark::State& state) {
     const testing::TempDir dir;
-    pairedRuns(state, commandWords("count", dir, true), millionCsvRows(),
-               commandWords("count", dir, false), millionLines());
+    pairedCommands(state, commandWords("count", dir, Answers::Csv), millionCsvRows(),
+                   commandWords("count", dir), millionLines());
 }
 BENCHMARK(CsvOverPlain_budget_2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void JsonOverPlain_budget_1_5(benchmark::State& state) {
+    const testing::TempDir dir;
+    pairedCommands(state, commandWords("count", dir, Answers::JsonLines), millionLines(),
+                   commandWords("count", dir), millionLines());
+}
+BENCHMARK(JsonOverPlain_budget_1_5)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorvel

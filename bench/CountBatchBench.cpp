@@ -1,7 +1,9 @@
 // Budget: one million "FROM TO" lines answered end to end (parsing, counting with 10,000 marked
-// holidays and hol 0, the Actual text, printing) in under 150 ms; as JSON Lines (--json) in at
-// most twice the time of the plain lines of the same Actual unit. Answering as each line comes
-// (flushing before a read that could wait) costs the batch through a pipe at most 10 %.
+// holidays and hol 0, the Actual text, printing) in under 150 ms; as JSON Lines (--json), on the
+// command's own path through streams, in at most 1.5 times the plain lines of the same Actual
+// unit (into one string, the JSON's five times larger output is mostly the string's copying).
+// Answering as each line comes (flushing before a read that could wait) costs the batch through a
+// pipe at most 10 %.
 
 #include "BatchInput.h"
 #include "CountingSink.h"
@@ -54,7 +56,10 @@ void CountBatchMillionLines(benchmark::State& state) {
     const int actual = static_cast<int>(state.range(0));
     const cli::BatchFormat format =
         state.range(1) == 1 ? cli::BatchFormat::JsonLines : cli::BatchFormat::Plain;
+    // One untimed batch first, so that the output's memory is in place: the timing is the
+    // answering, not the string's growth into fresh pages.
     std::string output;
+    cli::countBatch(input, c, holidays, actual, output, format);
     for (auto _ : state) {
         output.clear();
         if (cli::countBatch(input, c, holidays, actual, output, format) !=
@@ -80,8 +85,8 @@ void CountBatchMillionLinesThroughStreams(benchmark::State& state) {
         CountingSink sink;
         std::ostream out(&sink);
         state.ResumeTiming();
-        cli::CountBatch batch(c, holidays, 0,
-                              state.range(0) == 1 ? cli::BatchFormat::JsonLines
+        cli::CountBatch batch(c, holidays, static_cast<int>(state.range(0)),
+                              state.range(1) == 1 ? cli::BatchFormat::JsonLines
                                                   : cli::BatchFormat::Plain);
         if (batch.answer(in, out) != cli::BatchStatus::AllAnswered)
             state.SkipWithError("every line should be answered");
@@ -89,9 +94,8 @@ void CountBatchMillionLinesThroughStreams(benchmark::State& state) {
     }
 }
 BENCHMARK(CountBatchMillionLinesThroughStreams)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("json")
+    ->ArgsProduct({{0, 3}, {0, 1}})
+    ->ArgNames({"actual", "json"})
     ->Unit(benchmark::kMillisecond);
 
 // The same through a pipe, as `producer | quorvel count --batch` reads it: the input comes a

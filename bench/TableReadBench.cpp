@@ -4,6 +4,7 @@
 // the key order) and its one ordered read take at most 1.5 times the shell's run; `ratio` is
 // ours over the shell's. The whole `quorvel holidays marked` command (start-up, read, every
 // definition expanded) is measured beside it for comparison, against the same shell run.
+#include "PairedRuns.h"
 #include "TempDir.h"
 #include "date/TDate.h"
 #include "holidays/storage/HolidayStore.h"
@@ -103,26 +104,10 @@ double markedCommand() {
                        "--to", "2000-12-31", "--db-dir", tableDir()});
 }
 
-// Each iteration runs ours and the shell's back to back, so both meet the same machine.
 void paired(benchmark::State& state, double (*ours)()) {
     tableDir();
-    double oursTotal = 0;
-    double shellTotal = 0;
-    for (auto _ : state) {
-        const double shell = shellRead();
-        const double mine = ours();
-        if (shell < 0 || mine < 0) {
-            state.SkipWithError("a run failed (is sqlite3 on PATH, QUORVEL_BINARY set?)");
-            return;
-        }
-        shellTotal += shell;
-        oursTotal += mine;
-        state.SetIterationTime(mine);
-    }
-    const auto runs = static_cast<double>(state.iterations());
-    state.counters["ours_ms"] = 1000 * oursTotal / runs;
-    state.counters["sqlite3_ms"] = 1000 * shellTotal / runs;
-    state.counters["ratio"] = oursTotal / shellTotal;
+    pairedRuns(state, {"ours", "sqlite3", "a run failed (is sqlite3 on PATH, QUORVEL_BINARY set?)"},
+               ours, shellRead);
 }
 
 void BM_StoreReadAgainstSqlite3(benchmark::State& state) {

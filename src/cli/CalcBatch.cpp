@@ -31,6 +31,7 @@ CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_vi
     // As numpy's busday_offset(date, 0, roll): the date itself, or the working day it rolls to.
     const bool rollOnly = roll && !amountText.empty() && amountValue(amountText) == 0;
     std::int32_t amount = 0;
+    CalcUnit calcUnit = CalcUnit::Days;
     if (!rollOnly) {
         const CalcRequest request{StartWith::Left, direction, unit, amountText, start.isValid()};
         const CalcCheck check = validateCalculation(request, criteria);
@@ -41,6 +42,7 @@ CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_vi
         // A roll onto the counting criteria's days uses them, whatever the unit.
         answer.calc1Caution = check.calc1Caution && !(roll && roll->usesCountingDays());
         amount = check.amount;
+        calcUnit = check.unit;
     }
     const CountCriteria working = roll ? roll->workingDays(criteria) : criteria;
     if (roll && working.includedDays == 0) {
@@ -51,7 +53,7 @@ CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_vi
     TDate moved = start;
     if (!rollOnly) {
         const CalcResult result =
-            runCalcEngine(start, amount, direction, unit, criteria, counters, options.monthEnd);
+            runCalcEngine(start, amount, direction, calcUnit, criteria, counters, options.monthEnd);
         answer.calc2Caution = result.calc2Pending;
         if (!result.ok()) {
             answer.error =

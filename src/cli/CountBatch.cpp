@@ -35,13 +35,8 @@ CountBatch::CountBatch(const CountCriteria& criteria, const HolidaySet& holidays
 
 void CountBatch::writeJson(AnswerWriter& writer, std::int64_t count, const CivilDate& from,
                            const char* fromText, const CivilDate& to, const char* toText) const {
-    std::array<char, ActualText::Room> actual;
-    const char* actualEnd = ActualText::write(actual.data(), from, to, m_actualIndex);
-    static_assert(10 + 10 + 20 + ActualText::Room + 100 <= JsonLines::CountRoom);
-    char* out = writer.room(JsonLines::CountRoom);
-    writer.commit(JsonLines::writeCount(
-        out, {fromText, 10}, {toText, 10}, count,
-        {actual.data(), static_cast<std::size_t>(actualEnd - actual.data())}));
+    writer.commit(JsonLines::writeCount(writer.room(JsonLines::CountRoom), fromText, toText, count,
+                                        from, to, m_actualIndex));
 }
 
 char* CountBatch::writeAnswer(char* out, std::int64_t count, const CivilDate& from,

@@ -1,6 +1,7 @@
 #include "cli/JsonLines.h"
 
-#include "cli/ActualParts.h"
+#include "date/ActualText.h"
+#include "date/DecimalDigits.h"
 #include "holidays/storage/ValidUtf8.h"
 
 #include <array>
@@ -64,31 +65,78 @@ JsonLines::~JsonLines() = default;
 
 namespace {
 
-char* copy(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+// A fixed text: its size is known here, so the copy is a few moves rather than a call.
+template <std::size_t N> char* put(char* out, const char (&text)[N]) {
+    std::memcpy(out, text, N - 1);
+    return out + N - 1;
+}
+
+[[gnu::noinline]] char* anyNumber(char* out, std::int64_t value) {
+    return std::to_chars(out, out + 20, value).ptr;
+}
+
+// Needs 20 bytes of room. Counts and parts of real dates take the short way.
+inline char* number(char* out, std::int64_t value) {
+    if (value >= 0 && value < 100'000'000) [[likely]]
+        return writeDecimal(out, static_cast<std::uint32_t>(value));
+    return anyNumber(out, value);
+}
+
+// The same for the parts of a difference, which are mostly below 100 (years below 10,000).
+inline char* part(char* out, std::int64_t value) {
+    if (value >= 0 && value < 100) [[likely]]
+        return writeSmallDecimal(out, static_cast<std::uint32_t>(value));
+    if (value >= 0 && value < 10'000)
+        return writeShortDecimal(out, static_cast<std::uint32_t>(value));
+    return number(out, value);
 }
 
 } // namespace
 
-char* JsonLines::writeCount(char* out, std::string_view from, std::string_view to,
-                            std::int64_t countable, std::string_view actual) {
-    static constexpr std::array<std::string_view, 4> Names{
-        R"(,"actual":{"years":)", R"(,"months":)", R"(,"weeks":)", R"(,"days":)"};
-    out = copy(out, R"({"from":")");
-    out = copy(out, from);
-    out = copy(out, R"(","to":")");
-    out = copy(out, to);
-    out = copy(out, R"(","countable":)");
-    out = std::to_chars(out, out + 24, countable).ptr;
-    const ActualParts parts = actualParts(actual);
-    for (std::size_t i = 0; i < Names.size(); ++i) {
-        out = copy(out, Names[i]);
-        out = copy(out, parts.number[i]);
+char* JsonLines::writeCount(char* out, const char* from, const char* to, std::int64_t countable,
+                            const CivilDate& a, const CivilDate& b, int actualIndex) {
+    // The text's longest is well under ShortText, and its buffer is longer than that, so a
+    // usual text is copied as a fixed block.
+    constexpr std::size_t ShortText = 64;
+    static_assert(ShortText <= ActualText::Room);
+    static_assert(9 + 10 + 8 + 10 + 14 + 20 + 19 + 20 + 10 + 20 + 9 + 20 + 8 + 20 + 9 +
+                      ActualText::Room + 4 <=
+                  CountRoom);
+    std::array<char, ActualText::Room> text;
+    ActualText::Numbers numbers;
+    const auto size = static_cast<std::size_t>(
+        ActualText::write(text.data(), a, b, actualIndex, numbers) - text.data());
+    out = put(out, R"({"from":")");
+    std::memcpy(out, from, 10);
+    out = put(out + 10, R"(","to":")");
+    std::memcpy(out, to, 10);
+    out = put(out + 10, R"(","countable":)");
+    out = number(out, countable);
+    // The parts a unit leaves out are always 0, and a batch has one unit: written as one text.
+    switch (actualIndex) {
+    case ActualDays:
+        out = put(out, R"(,"actual":{"years":0,"months":0,"weeks":0,"days":)");
+        out = number(out, numbers.days);
+        break;
+    case ActualWeeks:
+        out = put(out, R"(,"actual":{"years":0,"months":0,"weeks":)");
+        out = number(out, numbers.weeks);
+        out = put(out, R"(,"days":)");
+        out = part(out, numbers.days);
+        break;
+    default:
+        out = part(put(out, R"(,"actual":{"years":)"), numbers.years);
+        out = part(put(out, R"(,"months":)"), numbers.months);
+        out = part(put(out, R"(,"weeks":)"), numbers.weeks);
+        out = part(put(out, R"(,"days":)"), numbers.days);
+        break;
     }
-    out = copy(out, R"(,"text":")");
-    out = copy(out, actual);
-    return copy(out, "\"}}\n");
+    out = put(out, R"(,"text":")");
+    if (size <= ShortText)
+        std::memcpy(out, text.data(), ShortText);
+    else
+        std::memcpy(out, text.data(), size);
+    return put(out + size, "\"}}\n");
 }
 
 std::string_view JsonLines::calc(std::string_view start, std::string_view amount,

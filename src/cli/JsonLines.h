@@ -1,5 +1,8 @@
 #pragma once
 
+#include "date/CivilDate.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,13 +20,14 @@ public:
     JsonLines(const JsonLines&) = delete;
     JsonLines& operator=(const JsonLines&) = delete;
 
-    // Room writeCount may use: the keys, two dates, a count and an Actual text.
-    static constexpr std::size_t CountRoom = 256;
+    // Room writeCount may use: the keys, two dates, five numbers and an Actual text.
+    static constexpr std::size_t CountRoom = 384;
     // {"from":…,"to":…,"countable":…,"actual":{"years":…,"months":…,"weeks":…,"days":…,
-    // "text":…}} and a line break at `out`, returning the end. The ISO dates and the Actual
-    // text hold nothing to escape and are copied whole, straight into the batch's buffer.
-    static char* writeCount(char* out, std::string_view from, std::string_view to,
-                            std::int64_t countable, std::string_view actual);
+    // "text":…}} and a line break at `out`, returning the end; `from` and `to` are the ten
+    // characters of ISO dates. Dates and the Actual text hold nothing to escape, so the pieces
+    // go straight into the batch's buffer, the numbers as the text shows them.
+    static char* writeCount(char* out, const char* from, const char* to, std::int64_t countable,
+                            const CivilDate& a, const CivilDate& b, int actualIndex);
     // With a roll to a working day: the engine's date and the convention.
     struct Roll {
         std::string_view before;

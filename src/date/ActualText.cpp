@@ -56,23 +56,24 @@ char* weeksAndDays(char* out, std::uint32_t days) {
     return count(separator(count(out, days / 7, Wks)), days % 7, Days);
 }
 
-} // namespace
-
-char* ActualText::write(char* out, TDate a, TDate b, int index) {
-    if (index == ActualMonths || index == ActualYears)
-        return write(out, CivilDate::of(a), CivilDate::of(b), index);
-    return write(out, CivilDate{a}, CivilDate{b}, index);
-}
-
-char* ActualText::write(char* out, const CivilDate& a, const CivilDate& b, int index) {
+// The text, and the numbers it shows handed to `shown` (years, months, weeks, days; 0 for a
+// part the unit leaves out), so that a caller wanting both reads neither back from the other.
+template <typename Shown>
+char* writeShown(char* out, const CivilDate& a, const CivilDate& b, int index, Shown&& shown) {
     // Selections rather than std::min and std::max, whose branch random dates mispredict.
     const bool ordered = a.date.julian() <= b.date.julian();
     if (index == ActualDays || index == ActualWeeks) {
         const auto days = static_cast<std::uint32_t>(ordered ? b.date - a.date : a.date - b.date);
-        return index == ActualDays ? count(out, days, Days) : weeksAndDays(out, days);
+        if (index == ActualDays) {
+            shown(0, 0, 0, days);
+            return count(out, days, Days);
+        }
+        shown(0, 0, days / 7, days % 7);
+        return weeksAndDays(out, days);
     }
     if (index != ActualMonths && index != ActualYears) {
         constexpr std::string_view invalid = "Invalid ComboBox Selection";
+        shown(0, 0, 0, 0);
         std::memcpy(out, invalid.data(), invalid.size());
         return out + invalid.size();
     }
@@ -101,6 +102,7 @@ char* ActualText::write(char* out, const CivilDate& a, const CivilDate& b, int i
     // Real dates keep years below 10000, a year's months below 12 and the rest below 31.
     const bool plain =
         rest >= 0 && rest < 31 && (index == ActualMonths || (months < 12 && years < 10000));
+    shown(years, months, rest / 7, rest % 7);
     if (!plain) {
         if (index == ActualYears)
             out = separator(signedCount(out, years, Yrs));
@@ -116,6 +118,28 @@ char* ActualText::write(char* out, const CivilDate& a, const CivilDate& b, int i
     }
     out = separator(smallCount(out, static_cast<std::uint32_t>(rest / 7), Wks));
     return smallCount(out, static_cast<std::uint32_t>(rest % 7), Days);
+}
+
+} // namespace
+
+char* ActualText::write(char* out, const CivilDate& a, const CivilDate& b, int index) {
+    return writeShown(out, a, b, index,
+                      [](std::int64_t, std::int64_t, std::int64_t, std::int64_t) {});
+}
+
+char* ActualText::write(char* out, const CivilDate& a, const CivilDate& b, int index,
+                        Numbers& numbers) {
+    return writeShown(
+        out, a, b, index,
+        [&numbers](std::int64_t years, std::int64_t months, std::int64_t weeks, std::int64_t days) {
+            numbers = {years, months, weeks, days};
+        });
+}
+
+char* ActualText::write(char* out, TDate a, TDate b, int index) {
+    if (index == ActualMonths || index == ActualYears)
+        return write(out, CivilDate::of(a), CivilDate::of(b), index);
+    return write(out, CivilDate{a}, CivilDate{b}, index);
 }
 
 } // namespace quorvel

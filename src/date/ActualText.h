@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,13 @@ public:
     static char* write(char* out, TDate a, TDate b, int index);
     // The same for dates whose fields are at hand already.
     static char* write(char* out, const CivilDate& a, const CivilDate& b, int index);
+    // The numbers the text shows, 0 for each part the unit leaves out.
+    struct Numbers {
+        std::int64_t years = 0, months = 0, weeks = 0, days = 0;
+    };
+    // The text and its numbers, worked out together.
+    static char* write(char* out, const CivilDate& a, const CivilDate& b, int index,
+                       Numbers& numbers);
 
     std::string_view view() const { return {m_text.data(), static_cast<std::size_t>(m_size)}; }
     std::string str() const { return std::string(view()); }

@@ -158,42 +158,43 @@ CalcResult dayEngine(TDate start, std::int32_t amount, PlusMinus direction,
     return success(end);
 }
 
-CalcResult periodEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit,
+CalcResult periodEngine(TDate start, std::int32_t amount, PlusMinus direction, CalcUnit unit,
                         MonthEnd monthEnd) {
     const std::int64_t step = std::int64_t{stepSign(direction)} * amount;
     const TDate::Civil c = start.civil();
     // A month end stays one: its day becomes 31 and is lowered to the target month's last day,
     // which is no caution then but the answer asked for.
-    const bool keepEnd =
-        monthEnd == MonthEnd::Keep && unit != 1 && c.day == TDate::monthLength(c.month, c.year);
+    const bool keepEnd = monthEnd == MonthEnd::Keep && unit != CalcUnit::Weeks &&
+                         c.day == TDate::monthLength(c.month, c.year);
     switch (unit) {
-    case 1: // weeks
+    case CalcUnit::Weeks:
         return rangeChecked(start.julian() + 7 * step);
-    case 2: { // months: count months from year 0 so that wrapping is a floor division
+    case CalcUnit::Months: { // count months from year 0 so that wrapping is a floor division
         const std::int64_t index = std::int64_t{c.year} * 12 + (c.month - 1) + step;
         const std::int64_t year = floorDiv(index, 12);
         return periodResult(keepEnd ? 31 : c.day, static_cast<int>(index - 12 * year) + 1, year,
                             keepEnd);
     }
-    case 3: // years
+    case CalcUnit::Years:
         return periodResult(keepEnd ? 31 : c.day, c.month, c.year + step, keepEnd);
-    default:
-        return failure(CalcResult::Outcome::UnexpectedCalcSel);
+    case CalcUnit::Days:
+        break;
     }
+    return failure(CalcResult::Outcome::UnexpectedCalcSel);
 }
 
-CalcResult runCalcEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit,
+CalcResult runCalcEngine(TDate start, std::int32_t amount, PlusMinus direction, CalcUnit unit,
                          const CountCriteria& criteria, const HolidaySet& holidays,
                          MonthEnd monthEnd) {
-    if (unit == 0)
+    if (unit == CalcUnit::Days)
         return dayEngine(start, amount, direction, criteria, holidays);
     return periodEngine(start, amount, direction, unit, monthEnd);
 }
 
-CalcResult runCalcEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit,
+CalcResult runCalcEngine(TDate start, std::int32_t amount, PlusMinus direction, CalcUnit unit,
                          const CountCriteria& criteria, const DayEngineCounters& counters,
                          MonthEnd monthEnd) {
-    if (unit == 0)
+    if (unit == CalcUnit::Days)
         return dayEngine(start, amount, direction, criteria, counters);
     return periodEngine(start, amount, direction, unit, monthEnd);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "date/CalcUnit.h"
 #include "date/CountCriteria.h"
 #include "date/DayCounter.h"
 #include "date/HolidaySet.h"
@@ -22,7 +23,7 @@ struct CalcResult {
         BeforeEarliest,     // IdsAnswerBeforeEarliest
         AfterLatest,        // IdsAnswerAfterLatest
         CantCreateTempDate, // months/years date not formed after lowering the day
-        UnexpectedCalcSel,  // unit index none of 0..3
+        UnexpectedCalcSel,  // days handed to the period engine
     };
 
     Outcome outcome = Outcome::Ok;
@@ -66,16 +67,16 @@ enum class MonthEnd {
     Keep,  // the last day of the target month, as EOMONTH-based sheets reckon
 };
 
-// The period engine for units 1 (weeks), 2 (months), 3 (years); any other unit index fails with
+// The period engine for weeks, months and years; days are no period and fail with
 // UnexpectedCalcSel. The criteria play no part.
-CalcResult periodEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit,
+CalcResult periodEngine(TDate start, std::int32_t amount, PlusMinus direction, CalcUnit unit,
                         MonthEnd monthEnd = MonthEnd::Clamp);
 
-// Days (unit 0) go to the day engine, everything else to the period engine.
-CalcResult runCalcEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit,
+// Days go to the day engine, everything else to the period engine.
+CalcResult runCalcEngine(TDate start, std::int32_t amount, PlusMinus direction, CalcUnit unit,
                          const CountCriteria& criteria, const HolidaySet& holidays,
                          MonthEnd monthEnd = MonthEnd::Clamp);
-CalcResult runCalcEngine(TDate start, std::int32_t amount, PlusMinus direction, int unit,
+CalcResult runCalcEngine(TDate start, std::int32_t amount, PlusMinus direction, CalcUnit unit,
                          const CountCriteria& criteria, const DayEngineCounters& counters,
                          MonthEnd monthEnd = MonthEnd::Clamp);
 

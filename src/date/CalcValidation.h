@@ -1,5 +1,6 @@
 #pragma once
 
+#include "date/CalcUnit.h"
 #include "date/CountCriteria.h"
 #include "date/PlusMinus.h"
 
@@ -9,8 +10,8 @@
 namespace quorvel {
 
 // Indexes of the unit combo box; -1 when nothing is selected (also after a damaged setting).
-// The checks refuse any other value; the engine still reports one it is given.
-enum CalcUnit : int {
+// The checks refuse any other value, so the engine only ever sees a CalcUnit.
+enum CalcUnitIndex : int {
     CalcUnitNone = -1,
     CalcUnitDays = 0,
     CalcUnitWeeks = 1,
@@ -30,7 +31,7 @@ enum class CalcIcon : unsigned { None = 0, Stop = 16, Question = 32 };
 struct CalcRequest {
     StartWith startWith = StartWith::None;
     PlusMinus plusMinus = PlusMinus::None;
-    int unit = CalcUnitNone;
+    int unit = CalcUnitNone;     // the unit list's index, as the list holds it
     std::string_view amountText; // only its first six characters are read
     bool startHasSelectedDay = false;
 };
@@ -42,7 +43,8 @@ struct CalcCheck {
     int messageId = 0; // string-table id of the refusal; 0 when none is shown
     CalcIcon icon = CalcIcon::None;
     CalcFocus focus = CalcFocus::None;
-    // N when passed: [1, amountLimit] of the unit.
+    // When passed: the unit, and N in [1, amountLimit] of it.
+    CalcUnit unit = CalcUnit::Days;
     std::int32_t amount = 0;
     // Passed: the caution IdsCalc1Caution (calc1) is due before the run, unless the user switched
     // it off.
@@ -52,19 +54,18 @@ struct CalcCheck {
 };
 
 // Largest accepted amount of a unit: the extent of 14 Sep 1752 .. 31 Dec 3999.
-constexpr std::int32_t amountLimit(int unit) {
+constexpr std::int32_t amountLimit(CalcUnit unit) {
     switch (unit) {
-    case CalcUnitDays:
+    case CalcUnit::Days:
         return 820808;
-    case CalcUnitWeeks:
+    case CalcUnit::Weeks:
         return 117258;
-    case CalcUnitMonths:
+    case CalcUnit::Months:
         return 26967;
-    case CalcUnitYears:
+    case CalcUnit::Years:
         return 2247;
-    default:
-        return 0;
     }
+    return 0;
 }
 
 // The decimal value of the leading digits among the first six characters; 0 when there are
@@ -72,7 +73,7 @@ constexpr std::int32_t amountLimit(int unit) {
 std::int32_t amountValue(std::string_view amountText);
 
 // Weeks, months and years move by calendar periods, which only the Actual criteria describe.
-bool needsCalc1Caution(int unit, const CountCriteria& criteria);
+bool needsCalc1Caution(CalcUnit unit, const CountCriteria& criteria);
 
 // The checks Calculate makes before it runs, in their fixed order; the first that fails
 // decides the message and the focus.

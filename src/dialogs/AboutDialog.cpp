@@ -82,7 +82,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     m_controls = buildFromTemplate(*this, Layout);
 
     m_pictureRect = takePicturePlace(*m_controls, IdPicture, PictureSize);
-    m_picture = loadDialogPicture("Quorvel", PictureFailure::Silent);
+    m_picture = loadDialogPicture("Quorvel", PictureFailure::Silent, PicturePixels::Doubled);
 
     showText(text(IdVersion), systemVersionText());
     const PhysicalMemory memory = physicalMemory();

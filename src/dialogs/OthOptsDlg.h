@@ -49,6 +49,7 @@ public:
     QPushButton* button(int id) const;
     const std::vector<int>& posted() const { return m_posted; }
     const MaskedPicture& picture() const { return m_picture; }
+    QRect pictureRect() const { return m_pictureRect; }
 
     // OK and Apply: false, after IdsOtherOptionsSoleInstance, while another instance runs.
     bool apply();

@@ -26,6 +26,8 @@ public:
     QCheckBox* dontShowAgain() const { return m_dontShow; }
     QPushButton* yesButton() const { return m_yes; }
     QPushButton* noButton() const { return m_no; }
+    const MaskedPicture& picture() const { return m_picture; }
+    QRect pictureRect() const { return m_pictureRect; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,6 +13,12 @@ const QColor Red(255, 0, 0);
 const QColor Green(0, 255, 0);
 const QColor Ink(24, 48, 96);
 
+constexpr QSize SplashSize(360, 180);
+constexpr QSize IconInfoSize(36, 35);
+constexpr QSize CountSize(128, 64);
+constexpr QSize OtherOptionsSize(64, 64);
+constexpr QSize ProgramSize(32, 32);
+
 struct LetterResource {
     char letter;
     std::array<int, 4> ids; // by DPI tier
@@ -66,19 +72,29 @@ QImage canvas(QSize size, bool mask) {
     return image;
 }
 
+// Lets a picture drawn in its own size's coordinates fill `image`, whatever size that is: the
+// shapes are drawn anew at the larger size rather than their pixels stretched.
+void drawInOwnSize(QPainter& painter, const QImage& image, QSize own) {
+    if (image.size() != own)
+        painter.scale(static_cast<double>(image.width()) / own.width(),
+                      static_cast<double>(image.height()) / own.height());
+}
+
 // The mask of a picture that shows within one rounded rectangle.
-QImage roundedMask(QSize size, const QRectF& shape, double radius) {
-    QImage image = canvas(size, true);
+QImage roundedMask(QSize pixels, QSize own, const QRectF& shape, double radius) {
+    QImage image = canvas(pixels, true);
     QPainter painter(&image);
+    drawInOwnSize(painter, image, own);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(shape.adjusted(-1, -1, 1, 1), radius, radius);
     return image;
 }
 
-QImage iconInfo(bool mask) {
-    QImage image = canvas({36, 35}, mask);
+QImage iconInfo(QSize pixels, bool mask) {
+    QImage image = canvas(pixels, mask);
     QPainter painter(&image);
+    drawInOwnSize(painter, image, IconInfoSize);
     painter.setRenderHint(QPainter::Antialiasing, !mask);
     const QRectF circle(2, 1.5, 32, 32);
     painter.setPen(Qt::NoPen);
@@ -114,14 +130,16 @@ void drawCalendarPage(QPainter& painter, const QRectF& page, bool detailed) {
         }
 }
 
-QImage splash() {
-    QImage image(360, 180, QImage::Format_RGB32);
+QImage splash(QSize pixels) {
+    QImage image(pixels, QImage::Format_RGB32);
     QPainter painter(&image);
+    drawInOwnSize(painter, image, SplashSize);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRect own(QPoint(0, 0), SplashSize);
     QLinearGradient sky(0, 0, 0, 180);
     sky.setColorAt(0, QColor(238, 242, 250));
     sky.setColorAt(1, QColor(196, 208, 232));
-    painter.fillRect(image.rect(), sky);
+    painter.fillRect(own, sky);
     drawCalendarPage(painter, QRectF(24, 34, 104, 112), true);
 
     QFont title(QStringLiteral("Liberation Serif"));
@@ -142,18 +160,18 @@ QImage splash() {
         QStringLiteral("Calendar and date arithmetic:\nworking days, deadlines, holidays"));
     painter.setPen(QPen(Ink, 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(own.adjusted(0, 0, -1, -1));
     return image;
 }
 
 // The Count dialog's picture, 128 × 64: a week strip whose working days are ticked.
-QImage countPicture(bool mask) {
-    const QSize size(128, 64);
+QImage countPicture(QSize pixels, bool mask) {
     const QRectF panel(2.5, 4.5, 123, 55);
     if (mask)
-        return roundedMask(size, panel, 6);
-    QImage image = canvas(size, false);
+        return roundedMask(pixels, CountSize, panel, 6);
+    QImage image = canvas(pixels, false);
     QPainter painter(&image);
+    drawInOwnSize(painter, image, CountSize);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Ink, 1.5));
     painter.setBrush(Qt::white);
@@ -196,9 +214,10 @@ QImage countPicture(bool mask) {
 }
 
 // The Other Options dialog's picture, 64 × 64: three switches, two of them on.
-QImage otherOptionsPicture(bool mask) {
-    QImage image = canvas({64, 64}, mask);
+QImage otherOptionsPicture(QSize pixels, bool mask) {
+    QImage image = canvas(pixels, mask);
     QPainter painter(&image);
+    drawInOwnSize(painter, image, OtherOptionsSize);
     painter.setRenderHint(QPainter::Antialiasing, !mask);
     constexpr bool On[] = {true, false, true};
     for (int i = 0; i < 3; ++i) {
@@ -217,41 +236,90 @@ QImage otherOptionsPicture(bool mask) {
 }
 
 // The About box's picture, 32 × 32: the program's calendar page.
-QImage programPicture(bool mask) {
-    const QSize size(32, 32);
+QImage programPicture(QSize pixels, bool mask) {
     const QRectF page(2, 2, 28, 28);
     if (mask)
-        return roundedMask(size, page, 3);
-    QImage image = canvas(size, false);
+        return roundedMask(pixels, ProgramSize, page, 3);
+    QImage image = canvas(pixels, false);
     QPainter painter(&image);
+    drawInOwnSize(painter, image, ProgramSize);
     painter.setRenderHint(QPainter::Antialiasing);
     drawCalendarPage(painter, page, true);
     return image;
 }
 
+QImage splashPicture(QSize pixels, bool /*mask*/) {
+    return splash(pixels);
+}
+
+struct NamedPicture {
+    std::string_view base;
+    QSize size;
+    bool masked;
+    QImage (*draw)(QSize pixels, bool mask);
+};
+
+constexpr std::array<NamedPicture, 5> NamedPictures{{
+    {"Splash", SplashSize, false, splashPicture},
+    {"IconInfo", IconInfoSize, true, iconInfo},
+    {"Count", CountSize, true, countPicture},
+    {"OthOpts", OtherOptionsSize, true, otherOptionsPicture},
+    {"Quorvel", ProgramSize, true, programPicture},
+}};
+
+// "<base>_BMP", or "<base>_Mask_BMP" for a picture with a mask.
+const NamedPicture* findPicture(std::string_view name) {
+    constexpr std::string_view Picture = "_BMP";
+    constexpr std::string_view Mask = "_Mask_BMP";
+    for (const NamedPicture& picture : NamedPictures) {
+        if (!name.starts_with(picture.base))
+            continue;
+        const std::string_view rest = name.substr(picture.base.size());
+        if (rest == Picture || (picture.masked && rest == Mask))
+            return &picture;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QImage namedBitmap(std::string_view name) {
-    if (name == "Splash_BMP")
-        return splash();
-    if (name == "IconInfo_BMP")
-        return iconInfo(false);
-    if (name == "IconInfo_Mask_BMP")
-        return iconInfo(true);
-    if (name == "Count_BMP" || name == "Count_Mask_BMP")
-        return countPicture(name == "Count_Mask_BMP");
-    if (name == "OthOpts_BMP" || name == "OthOpts_Mask_BMP")
-        return otherOptionsPicture(name == "OthOpts_Mask_BMP");
-    if (name == "Quorvel_BMP" || name == "Quorvel_Mask_BMP")
-        return programPicture(name == "Quorvel_Mask_BMP");
-    return {};
+    return namedBitmap(name, namedBitmapSize(name));
+}
+
+QImage namedBitmap(std::string_view name, QSize pixels) {
+    const NamedPicture* picture = findPicture(name);
+    if (!picture || pixels.isEmpty())
+        return {};
+    return picture->draw(pixels, name.ends_with("_Mask_BMP"));
+}
+
+QSize namedBitmapSize(std::string_view name) {
+    const NamedPicture* picture = findPicture(name);
+    return picture ? picture->size : QSize();
+}
+
+QImage namedBitmapForScreen(std::string_view name, double ratio) {
+    const QSize own = namedBitmapSize(name);
+    QImage image = namedBitmap(name, ratio == 1.0 ? own : own * ratio);
+    if (!image.isNull())
+        image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 QImage bitmapResource(int id) {
+    return bitmapResource(id, 1.0);
+}
+
+QImage bitmapResource(int id, double ratio) {
     for (const LetterResource& letter : Letters)
         for (std::size_t tier = 0; tier < letter.ids.size(); ++tier)
-            if (letter.ids[tier] == id)
-                return letterStrip(letter.letter, CellSizes[tier]);
+            if (letter.ids[tier] == id) {
+                const QSize cell = CellSizes[tier];
+                QImage strip = letterStrip(letter.letter, ratio == 1.0 ? cell : cell * ratio);
+                strip.setDevicePixelRatio(ratio);
+                return strip;
+            }
     return {};
 }
 

@@ -45,7 +45,7 @@ void CalculateFlow::run(const CalcRequest& request, TDate start, const CountCrit
 
     m_host.setCalculating(true);
     CalcResult result =
-        runCalcEngine(start, check.amount, request.plusMinus, request.unit, criteria, holidays);
+        runCalcEngine(start, check.amount, request.plusMinus, check.unit, criteria, holidays);
     if (roll)
         result = rolled(result, *roll, criteria, holidays);
     // Asked now, shown last: the caution waits until the inputs are back.

@@ -1,5 +1,6 @@
 #include "QuorvelProcess.h"
 #include "TempDir.h"
+#include "cli/ActualParts.h"
 #include "cli/CalcBatch.h"
 #include "cli/CountBatch.h"
 #include "date/IsoDate.h"
@@ -246,6 +247,56 @@ TEST(CountBatchPieces, JoinInInputOrder) {
     EXPECT_TRUE(out.str() == expected);
     EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'),
               static_cast<std::ptrdiff_t>(lines.size()));
+}
+
+// A JSON batch line's Actual numbers are worked out beside its text, not read back from it:
+// for every unit they must still be the numbers the text shows. Pairs one day, a month or a
+// year apart and random ones reach the one-digit, two-digit and longer parts and the singular
+// labels.
+TEST(CountBatchJson, ActualNumbersAreThoseOfTheText) {
+    std::mt19937_64 random(1752);
+    const auto date = [&] {
+        return TDate(static_cast<std::uint32_t>(std::uniform_int_distribution<std::int64_t>(
+            EarliestDate.julian(), LatestDate.julian())(random)));
+    };
+    std::string input = "1752-09-14 3999-12-31\n2000-02-29 2001-02-28\n2000-01-31 2000-03-01\n"
+                        "2000-01-01 2000-01-02\n2000-01-02 2000-01-01\n2000-01-01 2000-01-01\n";
+    for (int i = 0; i < 3000; ++i) {
+        const TDate from = date();
+        const TDate to = i % 3 == 0 ? from + static_cast<std::int32_t>(i % 400) : date();
+        if (to.isValid())
+            input += isoDate(from) + " " + isoDate(to) + "\n";
+    }
+    const MarkedDaySet holidays;
+    const CountCriteria criteria;
+    const auto number = [](const std::string& line, const std::string& key) {
+        const std::size_t at = line.find("\"" + key + "\":");
+        return at == std::string::npos
+                   ? std::string("?")
+                   : line.substr(at + key.size() + 3,
+                                 line.find_first_of(",}", at) - (at + key.size() + 3));
+    };
+    for (int unit = 0; unit < 4; ++unit) {
+        std::string output;
+        ASSERT_EQ(
+            cli::countBatch(input, criteria, holidays, unit, output, cli::BatchFormat::JsonLines),
+            cli::BatchStatus::AllAnswered);
+        std::istringstream lines(output);
+        int checked = 0;
+        for (std::string line; std::getline(lines, line); ++checked) {
+            const std::size_t text = line.find("\"text\":\"") + 8;
+            const std::string actual = line.substr(text, line.rfind('"') - text);
+            const cli::ActualParts parts = cli::actualParts(actual);
+            const std::string shown =
+                std::string(parts.number[0]) + " " + std::string(parts.number[1]) + " " +
+                std::string(parts.number[2]) + " " + std::string(parts.number[3]);
+            ASSERT_EQ(number(line, "years") + " " + number(line, "months") + " " +
+                          number(line, "weeks") + " " + number(line, "days"),
+                      shown)
+                << line;
+        }
+        EXPECT_GT(checked, 2000);
+    }
 }
 
 // One line repeated `count` times, made as it is read, so that how far the reading got can be

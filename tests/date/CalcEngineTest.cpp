@@ -15,6 +15,10 @@ using testing::ymd;
 using Outcome = CalcResult::Outcome;
 
 constexpr PlusMinus Plus = PlusMinus::Plus;
+constexpr CalcUnit Days = CalcUnit::Days;
+constexpr CalcUnit Weeks = CalcUnit::Weeks;
+constexpr CalcUnit Months = CalcUnit::Months;
+constexpr CalcUnit Years = CalcUnit::Years;
 constexpr PlusMinus Minus = PlusMinus::Minus;
 
 struct DayRow {
@@ -92,7 +96,7 @@ struct PeriodRow {
     TDate start;
     int amount;
     PlusMinus direction;
-    int unit;
+    CalcUnit unit;
     Outcome outcome;
     TDate expected;
     bool calc2;
@@ -101,29 +105,27 @@ struct PeriodRow {
 TEST(PeriodEngine, Calculations) {
     // clang-format off
     const PeriodRow rows[] = {
-        {"+2 weeks", ymd(2000, 1, 1), 2, Plus, 1, Outcome::Ok, ymd(2000, 1, 15), false},
-        {"all weeks of the range", EarliestDate, 117258, Plus, 1, Outcome::Ok, ymd(3999, 12, 30), false},
-        {"a week before 1752", EarliestDate, 1, Minus, 1, Outcome::BeforeEarliest, {}, false},
-        {"31 Jan +1 month", ymd(2001, 1, 31), 1, Plus, 2, Outcome::Ok, ymd(2001, 2, 28), true},
-        {"31 Mar -1 month leap", ymd(2000, 3, 31), 1, Minus, 2, Outcome::Ok, ymd(2000, 2, 29), true},
-        {"31 May +1 month", ymd(2000, 5, 31), 1, Plus, 2, Outcome::Ok, ymd(2000, 6, 30), true},
-        {"15 Nov +3 months wraps", ymd(2000, 11, 15), 3, Plus, 2, Outcome::Ok, ymd(2001, 2, 15), false},
-        {"15 Feb -14 months wraps", ymd(2001, 2, 15), 14, Minus, 2, Outcome::Ok, ymd(1999, 12, 15), false},
-        {"all months of the range", EarliestDate, 26967, Plus, 2, Outcome::Ok, ymd(3999, 12, 14), false},
-        {"month lands before 14 Sep 1752", ymd(1752, 10, 10), 1, Minus, 2, Outcome::BeforeEarliest, {}, false},
-        {"31 Dec 3999 +2 months", LatestDate, 2, Plus, 2, Outcome::AfterLatest, {}, true},
-        {"29 Feb +1 year", ymd(2000, 2, 29), 1, Plus, 3, Outcome::Ok, ymd(2001, 2, 28), true},
-        {"29 Feb +4 years", ymd(2000, 2, 29), 4, Plus, 3, Outcome::Ok, ymd(2004, 2, 29), false},
-        {"29 Feb +100 years", ymd(2000, 2, 29), 100, Plus, 3, Outcome::Ok, ymd(2100, 2, 28), true},
-        {"1800 -1750 years is no 1950", ymd(1800, 1, 1), 1750, Minus, 3, Outcome::BeforeEarliest, {}, false},
-        {"1999 -1900 years is no 1999", ymd(1999, 6, 15), 1900, Minus, 3, Outcome::BeforeEarliest, {}, false},
-        {"29 Feb -1950 years", ymd(2000, 2, 29), 1950, Minus, 3, Outcome::BeforeEarliest, {}, true},
-        {"all years of the range", EarliestDate, 2247, Plus, 3, Outcome::Ok, ymd(3999, 9, 14), false},
-        {"a year past 3999", ymd(3999, 1, 1), 1, Plus, 3, Outcome::AfterLatest, {}, false},
-        {"year 1752 before September", ymd(1753, 9, 13), 1, Minus, 3, Outcome::BeforeEarliest, {}, false},
-        {"unit 0 is no period", ymd(2000, 1, 1), 1, Plus, 0, Outcome::UnexpectedCalcSel, {}, false},
-        {"unit 4", ymd(2000, 1, 1), 1, Plus, 4, Outcome::UnexpectedCalcSel, {}, false},
-        {"unit -1", ymd(2000, 1, 1), 1, Plus, -1, Outcome::UnexpectedCalcSel, {}, false},
+        {"+2 weeks", ymd(2000, 1, 1), 2, Plus, Weeks, Outcome::Ok, ymd(2000, 1, 15), false},
+        {"all weeks of the range", EarliestDate, 117258, Plus, Weeks, Outcome::Ok, ymd(3999, 12, 30), false},
+        {"a week before 1752", EarliestDate, 1, Minus, Weeks, Outcome::BeforeEarliest, {}, false},
+        {"31 Jan +1 month", ymd(2001, 1, 31), 1, Plus, Months, Outcome::Ok, ymd(2001, 2, 28), true},
+        {"31 Mar -1 month leap", ymd(2000, 3, 31), 1, Minus, Months, Outcome::Ok, ymd(2000, 2, 29), true},
+        {"31 May +1 month", ymd(2000, 5, 31), 1, Plus, Months, Outcome::Ok, ymd(2000, 6, 30), true},
+        {"15 Nov +3 months wraps", ymd(2000, 11, 15), 3, Plus, Months, Outcome::Ok, ymd(2001, 2, 15), false},
+        {"15 Feb -14 months wraps", ymd(2001, 2, 15), 14, Minus, Months, Outcome::Ok, ymd(1999, 12, 15), false},
+        {"all months of the range", EarliestDate, 26967, Plus, Months, Outcome::Ok, ymd(3999, 12, 14), false},
+        {"month lands before 14 Sep 1752", ymd(1752, 10, 10), 1, Minus, Months, Outcome::BeforeEarliest, {}, false},
+        {"31 Dec 3999 +2 months", LatestDate, 2, Plus, Months, Outcome::AfterLatest, {}, true},
+        {"29 Feb +1 year", ymd(2000, 2, 29), 1, Plus, Years, Outcome::Ok, ymd(2001, 2, 28), true},
+        {"29 Feb +4 years", ymd(2000, 2, 29), 4, Plus, Years, Outcome::Ok, ymd(2004, 2, 29), false},
+        {"29 Feb +100 years", ymd(2000, 2, 29), 100, Plus, Years, Outcome::Ok, ymd(2100, 2, 28), true},
+        {"1800 -1750 years is no 1950", ymd(1800, 1, 1), 1750, Minus, Years, Outcome::BeforeEarliest, {}, false},
+        {"1999 -1900 years is no 1999", ymd(1999, 6, 15), 1900, Minus, Years, Outcome::BeforeEarliest, {}, false},
+        {"29 Feb -1950 years", ymd(2000, 2, 29), 1950, Minus, Years, Outcome::BeforeEarliest, {}, true},
+        {"all years of the range", EarliestDate, 2247, Plus, Years, Outcome::Ok, ymd(3999, 9, 14), false},
+        {"a year past 3999", ymd(3999, 1, 1), 1, Plus, Years, Outcome::AfterLatest, {}, false},
+        {"year 1752 before September", ymd(1753, 9, 13), 1, Minus, Years, Outcome::BeforeEarliest, {}, false},
+        {"days are no period", ymd(2000, 1, 1), 1, Plus, Days, Outcome::UnexpectedCalcSel, {}, false},
     };
     // clang-format on
     for (const PeriodRow& row : rows) {
@@ -138,7 +140,7 @@ TEST(PeriodEngine, Calculations) {
 }
 
 TEST(PeriodEngine, ProgramControlFailures) {
-    const CalcResult unexpected = periodEngine(ymd(2000, 1, 1), 1, Plus, 7);
+    const CalcResult unexpected = periodEngine(ymd(2000, 1, 1), 1, Plus, Days);
     EXPECT_STREQ(unexpected.programControlText(), "Unexpected calcSel value");
     EXPECT_EQ(unexpected.messageId, 0);
     EXPECT_EQ(unexpected.messageFlags(), 0u);
@@ -174,26 +176,26 @@ TEST(PeriodEngine, KeepsMonthEndsWhenAsked) {
         TDate start;
         int amount;
         PlusMinus direction;
-        int unit;
+        CalcUnit unit;
         TDate kept;    // MonthEnd::Keep
         TDate clamped; // MonthEnd::Clamp, the window's reckoning
         bool calc2;    // of the clamped one; a kept month end is no caution
     };
     // clang-format off
     const Row rows[] = {
-        {"28 Feb +3 months", ymd(2027, 2, 28), 3, Plus, 2, ymd(2027, 5, 31), ymd(2027, 5, 28), false},
-        {"31 Jan +1 month", ymd(2027, 1, 31), 1, Plus, 2, ymd(2027, 2, 28), ymd(2027, 2, 28), true},
-        {"30 Apr +1 month", ymd(2027, 4, 30), 1, Plus, 2, ymd(2027, 5, 31), ymd(2027, 5, 30), false},
-        {"30 Apr -2 months", ymd(2027, 4, 30), 2, Minus, 2, ymd(2027, 2, 28), ymd(2027, 2, 28), true},
-        {"29 Feb 2028 -1 month", ymd(2028, 2, 29), 1, Minus, 2, ymd(2028, 1, 31), ymd(2028, 1, 29), false},
-        {"28 Feb 2027 +1 year to a leap year", ymd(2027, 2, 28), 1, Plus, 3, ymd(2028, 2, 29), ymd(2028, 2, 28), false},
-        {"29 Feb 2028 +1 year", ymd(2028, 2, 29), 1, Plus, 3, ymd(2029, 2, 28), ymd(2029, 2, 28), true},
-        {"30 Jun +18 months wraps", ymd(2027, 6, 30), 18, Plus, 2, ymd(2028, 12, 31), ymd(2028, 12, 30), false},
+        {"28 Feb +3 months", ymd(2027, 2, 28), 3, Plus, Months, ymd(2027, 5, 31), ymd(2027, 5, 28), false},
+        {"31 Jan +1 month", ymd(2027, 1, 31), 1, Plus, Months, ymd(2027, 2, 28), ymd(2027, 2, 28), true},
+        {"30 Apr +1 month", ymd(2027, 4, 30), 1, Plus, Months, ymd(2027, 5, 31), ymd(2027, 5, 30), false},
+        {"30 Apr -2 months", ymd(2027, 4, 30), 2, Minus, Months, ymd(2027, 2, 28), ymd(2027, 2, 28), true},
+        {"29 Feb 2028 -1 month", ymd(2028, 2, 29), 1, Minus, Months, ymd(2028, 1, 31), ymd(2028, 1, 29), false},
+        {"28 Feb 2027 +1 year to a leap year", ymd(2027, 2, 28), 1, Plus, Years, ymd(2028, 2, 29), ymd(2028, 2, 28), false},
+        {"29 Feb 2028 +1 year", ymd(2028, 2, 29), 1, Plus, Years, ymd(2029, 2, 28), ymd(2029, 2, 28), true},
+        {"30 Jun +18 months wraps", ymd(2027, 6, 30), 18, Plus, Months, ymd(2028, 12, 31), ymd(2028, 12, 30), false},
         // Not a month end: the same day either way.
-        {"27 Feb +3 months", ymd(2027, 2, 27), 3, Plus, 2, ymd(2027, 5, 27), ymd(2027, 5, 27), false},
-        {"30 Jan +1 month", ymd(2027, 1, 30), 1, Plus, 2, ymd(2027, 2, 28), ymd(2027, 2, 28), true},
+        {"27 Feb +3 months", ymd(2027, 2, 27), 3, Plus, Months, ymd(2027, 5, 27), ymd(2027, 5, 27), false},
+        {"30 Jan +1 month", ymd(2027, 1, 30), 1, Plus, Months, ymd(2027, 2, 28), ymd(2027, 2, 28), true},
         // Weeks have no month end.
-        {"28 Feb +1 week", ymd(2027, 2, 28), 1, Plus, 1, ymd(2027, 3, 7), ymd(2027, 3, 7), false},
+        {"28 Feb +1 week", ymd(2027, 2, 28), 1, Plus, Weeks, ymd(2027, 3, 7), ymd(2027, 3, 7), false},
     };
     // clang-format on
     for (const Row& row : rows) {
@@ -209,19 +211,18 @@ TEST(PeriodEngine, KeepsMonthEndsWhenAsked) {
         EXPECT_EQ(clamped.calc2Pending, row.calc2);
     }
     // A kept month end still meets the range's ends.
-    EXPECT_EQ(periodEngine(LatestDate, 1, Plus, 2, MonthEnd::Keep).outcome, Outcome::AfterLatest);
-    EXPECT_EQ(periodEngine(ymd(3999, 11, 30), 1, Plus, 2, MonthEnd::Keep).date, LatestDate);
+    EXPECT_EQ(periodEngine(LatestDate, 1, Plus, Months, MonthEnd::Keep).outcome,
+              Outcome::AfterLatest);
+    EXPECT_EQ(periodEngine(ymd(3999, 11, 30), 1, Plus, Months, MonthEnd::Keep).date, LatestDate);
 }
 
 TEST(CalcEngine, DispatchesByUnit) {
     const CountCriteria weekdays = criteria("1111100", 1, 0, 1);
     const MarkedDaySet none;
-    EXPECT_EQ(runCalcEngine(ymd(2000, 1, 7), 1, Plus, 0, weekdays, none).date, ymd(2000, 1, 10));
+    EXPECT_EQ(runCalcEngine(ymd(2000, 1, 7), 1, Plus, Days, weekdays, none).date, ymd(2000, 1, 10));
     // Weeks ignore the criteria entirely, even with no weekday included.
     const CountCriteria noDays = criteria("0000000", 0, 1, 1, 1);
-    EXPECT_EQ(runCalcEngine(ymd(2000, 1, 7), 1, Plus, 1, noDays, none).date, ymd(2000, 1, 14));
-    EXPECT_EQ(runCalcEngine(ymd(2000, 1, 7), 1, Plus, 5, weekdays, none).outcome,
-              Outcome::UnexpectedCalcSel);
+    EXPECT_EQ(runCalcEngine(ymd(2000, 1, 7), 1, Plus, Weeks, noDays, none).date, ymd(2000, 1, 14));
 }
 
 } // namespace

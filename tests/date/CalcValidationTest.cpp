@@ -73,6 +73,7 @@ TEST(CalcValidation, OrderAndMessages) {
         EXPECT_EQ(check.focus, row.focus);
         if (row.outcome == Outcome::Passed) {
             EXPECT_EQ(check.amount, row.amount);
+            EXPECT_EQ(check.unit, calcUnitAt(row.request.unit));
         }
     }
 }
@@ -97,11 +98,11 @@ TEST(CalcValidation, CautionBeforeTheRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(needsCalc1Caution(c.unit, c.criteria), c.caution);
-        if (c.unit >= 0) {
-            const CalcCheck check = validateCalculation(request(L, P, c.unit, "1"), c.criteria);
+        const CalcCheck check = validateCalculation(request(L, P, c.unit, "1"), c.criteria);
+        EXPECT_EQ(check.passed() && check.calc1Caution, c.caution);
+        if (const std::optional<CalcUnit> unit = calcUnitAt(c.unit)) {
             ASSERT_TRUE(check.passed());
-            EXPECT_EQ(check.calc1Caution, c.caution);
+            EXPECT_EQ(needsCalc1Caution(*unit, c.criteria), c.caution);
         }
     }
 }

@@ -1,5 +1,5 @@
 // The Mark Holiday dialog's rules counted from Easter or from a day, and its substitute box.
-#include "ScriptedMessageBox.h"
+#include "HolidayDlgFixture.h"
 #include "dialogs/HolidayDlg.h"
 
 #include <QAbstractButton>
@@ -10,24 +10,7 @@
 namespace quorvel {
 namespace {
 
-class HolidayDlgRulesTest : public ::testing::Test {
-protected:
-    void open(TDate date) {
-        m_dialog = std::make_unique<HolidayDlg>(nullptr, date);
-        m_dialog->show();
-        m_dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
-    }
-    QAbstractButton* button(int id) const {
-        return qobject_cast<QAbstractButton*>(m_dialog->control(id));
-    }
-    QLineEdit* edit(int id) const { return qobject_cast<QLineEdit*>(m_dialog->control(id)); }
-    void click(int id) { QTest::mouseClick(button(id), Qt::LeftButton); }
-    bool enabled(int id) const { return m_dialog->control(id)->isEnabled(); }
-
-    testing::ScriptedMessageBox m_boxes;
-    std::unique_ptr<HolidayDlg> m_dialog;
-};
+class HolidayDlgRulesTest : public testing::HolidayDlgFixture {};
 
 TEST_F(HolidayDlgRulesTest, EachRuleEnablesItsFieldAndTheFieldsStartFromTheDate) {
     open(TDate(21, 6, 2024)); // a Friday, Easter +82 days

@@ -1,6 +1,6 @@
 #include "dialogs/HolidayDlg.h"
 
-#include "ScriptedMessageBox.h"
+#include "HolidayDlgFixture.h"
 #include "WhenShown.h"
 
 #include <QAbstractButton>
@@ -15,7 +15,6 @@
 namespace quorvel {
 namespace {
 
-using testing::ScriptedMessageBox;
 using testing::whenShown;
 
 // The controls HolidayEntry.h does not name.
@@ -27,27 +26,12 @@ constexpr int AfterRecurring[] = {YearsLabel,     IdcFromYear, ThruLabel,      I
                                   IdcSameWeekDay, IdcLastWeek, IdcGoodFriday,  IdcEaster,
                                   IdcVictoriaDay};
 
-class HolidayDlgTest : public ::testing::Test {
+class HolidayDlgTest : public testing::HolidayDlgFixture {
 protected:
-    void open(TDate date) {
-        m_dialog = std::make_unique<HolidayDlg>(nullptr, date);
-        m_dialog->show();
-        m_dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dialog.get()));
-    }
-    QAbstractButton* button(int id) const {
-        return qobject_cast<QAbstractButton*>(m_dialog->control(id));
-    }
-    QLineEdit* edit(int id) const { return qobject_cast<QLineEdit*>(m_dialog->control(id)); }
-    void click(int id) { QTest::mouseClick(button(id), Qt::LeftButton); }
-    bool enabled(int id) const { return m_dialog->control(id)->isEnabled(); }
     void years(const char* from, const char* thru) {
         edit(IdcFromYear)->setText(QString::fromLatin1(from));
         edit(IdcThruYear)->setText(QString::fromLatin1(thru));
     }
-
-    ScriptedMessageBox m_boxes;
-    std::unique_ptr<HolidayDlg> m_dialog;
 };
 
 TEST_F(HolidayDlgTest, OpensWithThePromptAndEverythingAfterRecurringDisabled) {
