@@ -23,10 +23,16 @@ int IndicatorBitmaps::resourceId(int indicator, int tier) {
            TierOffsets[static_cast<std::size_t>(tier)];
 }
 
-IndicatorBitmaps::IndicatorBitmaps(int dpi) {
+IndicatorBitmaps::IndicatorBitmaps(int dpi, double ratio) {
     const int tier = frame::indicatorTier(dpi);
+    // A cell keeps the strip's pixel ratio, so it shows at the tier's size.
+    const auto cellOf = [](const QImage& strip, int x, int width) {
+        QImage cell = strip.copy(x, 0, width, strip.height());
+        cell.setDevicePixelRatio(strip.devicePixelRatio());
+        return QPixmap::fromImage(cell);
+    };
     for (int i = 0; i < Count; ++i) {
-        const QImage strip = bitmapResource(resourceId(i, tier));
+        const QImage strip = bitmapResource(resourceId(i, tier), ratio);
         const int cells = Letters[static_cast<std::size_t>(i)] == S ? 3 : 2;
         if (strip.isNull()) {
             m_complete = false;
@@ -34,17 +40,15 @@ IndicatorBitmaps::IndicatorBitmaps(int dpi) {
         }
         const int width = strip.width() / cells;
         for (int c = 0; c < cells; ++c)
-            m_cells[static_cast<std::size_t>(i)].push_back(
-                QPixmap::fromImage(strip.copy(c * width, 0, width, strip.height())));
+            m_cells[static_cast<std::size_t>(i)].push_back(cellOf(strip, c * width, width));
     }
     // The R on green follows the S's three cells.
-    const QImage roll = bitmapResource(RollTierIds[static_cast<std::size_t>(tier)]);
+    const QImage roll = bitmapResource(RollTierIds[static_cast<std::size_t>(tier)], ratio);
     if (roll.isNull()) {
         m_complete = false;
         return;
     }
-    m_cells[CalcIndicator].push_back(
-        QPixmap::fromImage(roll.copy(roll.width() / 2, 0, roll.width() / 2, roll.height())));
+    m_cells[CalcIndicator].push_back(cellOf(roll, roll.width() / 2, roll.width() / 2));
 }
 
 const QPixmap& IndicatorBitmaps::cell(int indicator, int cell) const {

@@ -14,7 +14,8 @@ class IndicatorBitmaps {
 public:
     static constexpr int Count = 11;
 
-    explicit IndicatorBitmaps(int dpi);
+    // `ratio` is the screen's device pixels to each of its own: the letters are drawn at those.
+    explicit IndicatorBitmaps(int dpi, double ratio = 1.0);
 
     // The letter resource each indicator shows: S M T W T F S, E L H, S.
     static int resourceId(int indicator, int tier);

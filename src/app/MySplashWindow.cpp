@@ -22,7 +22,7 @@ void MyPictureWindow::paintEvent(QPaintEvent*) {
 MySplashWindow::MySplashWindow(QImage picture)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setAccessibleName(QStringLiteral("Quorvel is starting"));
-    const QSize size = picture.size();
+    const QSize size = picture.deviceIndependentSize().toSize();
     setFixedSize(size);
     auto* view = new MyPictureWindow(this, std::move(picture));
     view->setGeometry(0, 0, size.width(), size.height());

@@ -5,7 +5,8 @@
 
 namespace quorvel {
 
-// Paints a picture at its own size from the top-left of its client area.
+// Paints a picture at its own size from the top-left of its client area; a picture carrying a
+// pixel ratio shows at its size in the screen's own pixels.
 class MyPictureWindow : public QWidget {
     Q_OBJECT
 public:

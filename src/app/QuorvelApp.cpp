@@ -104,7 +104,8 @@ QuorvelApp::QuorvelApp(int& argc, char** argv, const WindowOptions& options)
         xdg::setConfigDirOverride(options.configDir);
     m_conventions = options.conventions;
 
-    m_splash = std::make_unique<MySplashWindow>(namedBitmap("Splash_BMP"));
+    m_splash = std::make_unique<MySplashWindow>(
+        namedBitmapForScreen("Splash_BMP", m_app.devicePixelRatio()));
     m_splash->showNow();
 
     std::error_code error;

@@ -25,7 +25,8 @@ QLabel* recessed(QWidget* parent) {
 
 } // namespace
 
-StatusBar::StatusBar(int dpi, QWidget* parent) : QWidget(parent), m_bitmaps(dpi) {
+StatusBar::StatusBar(int dpi, QWidget* parent)
+    : QWidget(parent), m_bitmaps(dpi, devicePixelRatio()) {
     setObjectName(QStringLiteral("StatusBar"));
     setFont(DialogUnits::templateFont());
     // The row keeps its natural width inside the bar, which cuts it at its right edge when

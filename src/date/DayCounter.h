@@ -22,7 +22,7 @@ public:
     // days are copied at construction (MarkedWeekdays), which pays off over many searches.
     enum class Lookup { Asked, Copied };
 
-    // weekdayMask: bit (weekdayNumber - 1) set for each weekday that counts.
+    // weekdayMask: bit (isoNumber - 1) set for each weekday that counts.
     DayCounter(std::uint8_t weekdayMask, MarkedDays marked, const HolidaySet& holidays,
                Lookup lookup = Lookup::Asked);
     // The weekday and holiday rules of the count criteria (`days`, `hol`).

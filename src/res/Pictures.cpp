@@ -299,11 +299,27 @@ QSize namedBitmapSize(std::string_view name) {
     return picture ? picture->size : QSize();
 }
 
+QImage namedBitmapForScreen(std::string_view name, double ratio) {
+    const QSize own = namedBitmapSize(name);
+    QImage image = namedBitmap(name, ratio == 1.0 ? own : own * ratio);
+    if (!image.isNull())
+        image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 QImage bitmapResource(int id) {
+    return bitmapResource(id, 1.0);
+}
+
+QImage bitmapResource(int id, double ratio) {
     for (const LetterResource& letter : Letters)
         for (std::size_t tier = 0; tier < letter.ids.size(); ++tier)
-            if (letter.ids[tier] == id)
-                return letterStrip(letter.letter, CellSizes[tier]);
+            if (letter.ids[tier] == id) {
+                const QSize cell = CellSizes[tier];
+                QImage strip = letterStrip(letter.letter, ratio == 1.0 ? cell : cell * ratio);
+                strip.setDevicePixelRatio(ratio);
+                return strip;
+            }
     return {};
 }
 

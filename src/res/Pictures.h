@@ -17,11 +17,17 @@ QImage namedBitmap(std::string_view name);
 QImage namedBitmap(std::string_view name, QSize pixels);
 // A named picture's own size; empty for a name the program does not have.
 QSize namedBitmapSize(std::string_view name);
+// The picture at its own size on a screen of `ratio` device pixels to each of its own: drawn at
+// those pixels and carrying the ratio.
+QImage namedBitmapForScreen(std::string_view name, double ratio);
 
 // The status-bar letters, 500..532 and the roll's R 540..543: a strip of image cells side by side,
 // the letter in black on red (cell 0, off) and on green (cell 1, on); S has a third cell split
 // along the diagonal from the lower left to the upper right, red above and green below.
 QImage bitmapResource(int id);
+// The same strip drawn anew at `ratio` device pixels to each of its own, carrying that ratio, so
+// a high-density screen shows sharp letters at the same size.
+QImage bitmapResource(int id, double ratio);
 
 // The program's icon, `size` pixels square.
 QImage applicationIcon(int size);

@@ -204,6 +204,22 @@ TEST(FramePlacementTest, IndicatorTiersAndTheirLetters) {
     EXPECT_TRUE(bitmapResource(508).isNull());
 }
 
+TEST(FramePlacementTest, OnADenseScreenTheLettersAndTheSplashAreDrawnAtItsPixels) {
+    const IndicatorBitmaps plain(96);
+    const IndicatorBitmaps dense(96, 2.0);
+    for (int i = 0; i < IndicatorBitmaps::Count; ++i) {
+        SCOPED_TRACE(i);
+        const QImage own = plain.cell(i, 0).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage sharp = dense.cell(i, 0).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(sharp.size(), own.size() * 2);
+        EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(own.size())); // the tier's own size
+        EXPECT_NE(sharp, own.scaled(sharp.size()));                   // not its pixels doubled
+    }
+    const QImage splash = namedBitmapForScreen("Splash_BMP", 2.0);
+    EXPECT_EQ(splash.size(), QSize(720, 360));
+    EXPECT_EQ(splash.deviceIndependentSize(), QSizeF(360, 180));
+}
+
 } // namespace
 } // namespace quorvel::testing
 
