@@ -39,7 +39,7 @@ MarkedDaySet spreadHolidays(int weekday = 0) {
     while (days.size() < 10000) {
         std::int64_t d = std::uniform_int_distribution<std::int64_t>(Earliest, Latest)(random);
         if (weekday != 0)
-            d -= (TDate::weekdayNumberOf(d) - weekday + 7) % 7;
+            d -= (isoNumber(TDate::weekdayOf(d)) - weekday + 7) % 7;
         if (d >= Earliest)
             days.push_back(TDate(static_cast<std::uint32_t>(d)));
         if (days.size() % 1000 == 0) {

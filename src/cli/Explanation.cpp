@@ -94,8 +94,8 @@ void writeExplanation(std::ostream& out, const CountExplanation& e,
                 : std::string("Days left out:\n"));
     for (const LeftOutDay& day : e.firstLeftOut)
         out << "  " << isoDate(day.date) << ' ' << std::left << std::setw(9)
-            << weekdayName(day.date.weekdayNumber()) << std::right << "  "
-            << listedReason(day, calendar) << '\n';
+            << weekdayName(day.date.weekday()) << std::right << "  " << listedReason(day, calendar)
+            << '\n';
 }
 
 void writeExplanation(JsonDocument& json, const CountExplanation& e,
@@ -130,7 +130,7 @@ void writeExplanation(JsonDocument& json, const CountExplanation& e,
     for (const LeftOutDay& day : e.firstLeftOut) {
         json.beginObject();
         json.field("date", isoDate(day.date));
-        json.field("weekday", weekdayName(day.date.weekdayNumber()));
+        json.field("weekday", weekdayName(day.date.weekday()));
         json.field("reason", reasonText(day.reason));
         if (namesHoliday(day.reason))
             json.field("description", descriptionOn(day.date, calendar));

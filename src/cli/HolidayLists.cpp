@@ -1,5 +1,6 @@
 #include "cli/HolidayLists.h"
 
+#include "cli/DefinitionsJson.h"
 #include "cli/HolidayTable.h"
 #include "cli/JsonDocument.h"
 #include "date/IsoDate.h"
@@ -11,37 +12,6 @@
 #include <utility>
 
 namespace quorvel::cli {
-namespace {
-
-void writeDefinition(JsonDocument& json, const HolidayRow& row) {
-    const auto columns = definitionColumns(row);
-    const bool recurring = row.fromYear != 0;
-    const TDate base = row.year >= FirstSupportedYear && row.year <= LastSupportedYear
-                           ? TDate(row.day, row.month, row.year)
-                           : TDate();
-    json.beginObject();
-    json.field("description", row.description);
-    json.key("recurring");
-    json.boolean(recurring);
-    json.key("base_date");
-    if (base.isValid())
-        json.string(isoDate(base));
-    else
-        json.null();
-    for (const auto& [name, year] :
-         {std::pair{"from_year", row.fromYear}, {"thru_year", row.thruYear}}) {
-        json.key(name);
-        if (recurring)
-            json.number(year);
-        else
-            json.null();
-    }
-    json.field("recur_type", columns[ColumnRecurType]);
-    json.field("recur_rules", columns[ColumnRecurRules]);
-    json.endObject();
-}
-
-} // namespace
 
 int listDefinitions(HolidayRows* rows, CommandIo io, ListFormat format) {
     std::optional<JsonDocument> json;
@@ -55,7 +25,7 @@ int listDefinitions(HolidayRows* rows, CommandIo io, ListFormat format) {
     if (rows)
         error = rows->forEachRow([&json, &io](const HolidayRow& row) {
             if (json) {
-                writeDefinition(*json, row);
+                writeDefinitionJson(*json, row);
                 return true;
             }
             const auto columns = definitionColumns(row);

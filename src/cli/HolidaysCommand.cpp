@@ -1,7 +1,9 @@
 #include "cli/HolidaysCommand.h"
 
+#include "cli/AddRequest.h"
 #include "cli/Command.h"
 #include "cli/CommonOptions.h"
+#include "cli/DefinitionsImport.h"
 #include "cli/HelpFormatter.h"
 #include "cli/HolidayExchange.h"
 #include "cli/HolidayLists.h"
@@ -11,13 +13,11 @@
 #include "cli/Messages.h"
 #include "cli/OptionChecks.h"
 #include "cli/TableWhere.h"
-#include "date/DecimalDigits.h"
 #include "date/IsoDate.h"
 #include "holidays/marking/HolidayMarking.h"
 #include "holidays/rules/DefinitionColumns.h"
 #include "holidays/rules/HolidayEntry.h"
-#include "holidays/storage/ControlCharacters.h"
-#include "holidays/storage/ValidUtf8.h"
+#include "holidays/rules/RuleNames.h"
 #include "platform/MessageBox.h"
 #include "res/StringTable.h"
 
@@ -25,6 +25,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <variant>
 
 namespace quorvel::cli {
 
@@ -33,7 +34,8 @@ namespace {
 constexpr const char* HolidaysUsage =
     "  quorvel holidays defs [--json] [--db-dir DIR]\n"
     "               every stored definition: Description, Recur, Base Date, From Yr, Thru Yr,\n"
-    "               Recur Type, Recur Rules (tab-separated)\n"
+    "               Recur Type, Recur Rules (tab-separated); --json: each rule as add takes\n"
+    "               it (recur, shift, last_week, days, anchor, weekday, substitute)\n"
     "  quorvel holidays marked --from YYYY-MM-DD --to YYYY-MM-DD [--json] [--db-dir DIR]\n"
     "               each marked date in the range with its description\n"
     "  quorvel holidays conflicts [--json] [--db-dir DIR]\n"
@@ -53,6 +55,9 @@ constexpr const char* HolidaysUsage =
     "               --substitute: a Saturday or Sunday is marked on the next weekday that is\n"
     "               not already a holiday;\n"
     "               --yes answers Yes when the date is not the chosen feast\n"
+    "  quorvel holidays add --from-json FILE|- [--db-dir DIR]\n"
+    "               stores every definition of what 'holidays defs --json' wrote (- for\n"
+    "               standard input), all or nothing\n"
     "  quorvel holidays remove --date YYYY-MM-DD [--yes] [--db-dir DIR]\n"
     "               unmarks the date; a recurring holiday needs --yes (all occurrences go)\n"
     "  quorvel holidays export --ics FILE [--from YYYY --thru YYYY] [--db-dir DIR]\n"
@@ -128,39 +133,6 @@ bool openForChange(InstanceGuard& instance, HolidayTable& table, HolidayCalendar
     return instance.admitted(io) && table.open(dbDir, creation, io.err) && table.load(calendar);
 }
 
-struct NamedRule {
-    RecurType rule;
-    const char* easterDays; // the feasts counted from Easter: their days
-};
-
-std::optional<NamedRule> ruleNamed(const std::string& name) {
-    struct Entry {
-        const char* name;
-        NamedRule rule;
-    };
-    // clang-format off
-    static constexpr Entry Rules[] = {
-        {"same-date", {RecurType::SameDate, nullptr}},
-        {"same-week-day", {RecurType::SameWeekDay, nullptr}},
-        {"good-friday", {RecurType::GoodFriday, nullptr}},
-        {"easter", {RecurType::Easter, nullptr}},
-        {"victoria-day", {RecurType::VictoriaDay, nullptr}},
-        {"easter-days", {RecurType::EasterOffset, nullptr}},
-        {"easter-monday", {RecurType::EasterOffset, "1"}},
-        {"ascension", {RecurType::EasterOffset, "39"}},
-        {"whit-monday", {RecurType::EasterOffset, "50"}},
-        {"corpus-christi", {RecurType::EasterOffset, "60"}},
-        {"shrove-tuesday", {RecurType::EasterOffset, "-47"}},
-        {"weekday-on-or-after", {RecurType::WeekdayOnOrAfter, nullptr}},
-        {"weekday-on-or-before", {RecurType::WeekdayOnOrBefore, nullptr}},
-    };
-    // clang-format on
-    for (const Entry& entry : Rules)
-        if (name == entry.name)
-            return entry.rule;
-    return std::nullopt;
-}
-
 void noteConflicts(const HolidayCalendar& calendar, CommandIo io) {
     noteHolidayConflicts(calendar, io);
 }
@@ -171,118 +143,63 @@ public:
     explicit AddCommand(CLI::App& holidays)
         : Command(holidays.add_subcommand("add", "marks a date as a holiday, once or recurring")) {
         CLI::App& add = app();
-        add.add_option("--date", m_date, "the date to mark")->type_name("YYYY-MM-DD");
-        add.add_option("--desc", m_description, "its description")->type_name("TEXT");
-        add.add_option("--recur", m_recur,
-                       "same-date, same-week-day, good-friday, easter, victoria-day, easter-days, "
-                       "easter-monday, ascension, whit-monday, corpus-christi, shrove-tuesday, "
-                       "weekday-on-or-after or weekday-on-or-before")
-            ->type_name("RULE");
-        add.add_option("--from", m_from, "the first year of the rule")->type_name("YYYY");
-        add.add_option("--thru", m_thru, "the last year of the rule")->type_name("YYYY");
-        add.add_option("--shift", m_shift,
+        AddRequest& r = m_request;
+        add.add_option(optionName(AddField::Date), r.date, "the date to mark")
+            ->type_name("YYYY-MM-DD");
+        add.add_option(optionName(AddField::Description), r.description, "its description")
+            ->type_name("TEXT");
+        add.add_option(optionName(AddField::Recur), r.recur, ruleNameList())->type_name("RULE");
+        add.add_option(optionName(AddField::From), r.from, "the first year of the rule")
+            ->type_name("YYYY");
+        add.add_option(optionName(AddField::Thru), r.thru, "the last year of the rule")
+            ->type_name("YYYY");
+        add.add_option(optionName(AddField::Shift), r.shift,
                        "same-date: 1 Saturday to Friday, Sunday to Monday; 2 Friday to "
                        "Thursday, the weekend to Friday")
             ->type_name("1|2");
-        add.add_flag("--last-week", m_lastWeek,
+        add.add_flag(optionName(AddField::LastWeek), r.lastWeek,
                      "same-week-day: always the last such weekday of the month");
-        add.add_option("--days", m_days, "easter-days: the days from Easter Sunday, -80 to 250")
+        add.add_option(optionName(AddField::Days), r.days,
+                       "easter-days: the days from Easter Sunday, -80 to 250")
             ->type_name("N");
-        add.add_option("--anchor", m_anchor,
+        add.add_option(optionName(AddField::Anchor), r.anchor,
                        "weekday-on-or-after/before: the day of each year the weekday is found from")
             ->type_name("MM-DD");
-        add.add_flag("--substitute", m_substitute,
+        add.add_flag(optionName(AddField::Substitute), r.substitute,
                      "a Saturday or Sunday is marked on the next weekday not already a holiday");
         add.add_flag("--yes", m_yes, "answers Yes when the date is not the chosen feast");
+        add.add_option("--from-json", m_fromJson,
+                       "stores every definition of a JSON document as 'holidays defs --json' "
+                       "writes it, all or nothing; - for standard input")
+            ->type_name("FILE");
         addDbDirOption(add, m_dbDir);
     }
     int run(CommandIo io) override;
 
 private:
-    std::optional<std::string> m_date, m_description, m_recur, m_from, m_thru, m_shift;
-    std::optional<std::string> m_days, m_anchor;
-    bool m_lastWeek = false;
-    bool m_substitute = false;
+    AddRequest m_request;
+    std::optional<std::string> m_fromJson;
     bool m_yes = false;
     std::string m_dbDir; // empty: the usual place
 };
 
 int AddCommand::run(CommandIo io) {
-    if (!m_date)
-        return usageError(io, "add needs --date");
-    if (!m_recur &&
-        (m_from || m_thru || m_shift || m_lastWeek || m_days || m_anchor || m_substitute))
-        return usageError(io, "--from, --thru, --shift, --last-week, --days, --anchor and "
-                              "--substitute need --recur");
-
-    const auto date = requiredDate(m_date, io);
-    if (!date)
-        return ExitRefused;
-    HolidayEntry entry;
-    const HolidayEntrySetup setup = prepareHolidayEntry(entry, *date);
-    if (m_description) {
-        if (clippedDescription(*m_description).size() != m_description->size()) {
-            complain(io.err) << "A description holds at most " << DescriptionLength
-                             << " characters\n";
-            return ExitRefused;
-        }
-        if (hasControlCharacters(*m_description)) {
-            complain(io.err) << "A description holds no control characters\n";
-            return ExitRefused;
-        }
-        if (validUtf8(*m_description) != *m_description) {
-            complain(io.err) << "A description holds only valid UTF-8 text\n";
-            return ExitRefused;
-        }
-        entry.description = *m_description;
+    if (m_fromJson) {
+        const AddRequest& r = m_request;
+        if (r.date || r.description || r.recur || r.from || r.thru || r.shift || r.days ||
+            r.anchor || r.lastWeek || r.substitute || m_yes)
+            return usageError(io, "--from-json takes the definitions from the file alone");
+        return addDefinitionsFromJson(*m_fromJson, m_dbDir, io);
     }
-    if (m_recur) {
-        const auto rule = ruleNamed(*m_recur);
-        if (!rule)
-            return usageError(io, "unknown --recur rule '" + *m_recur + "'");
-        entry.recurring = true;
-        entry.rule = rule->rule;
-        const bool countsDays = rule->rule == RecurType::EasterOffset && !rule->easterDays;
-        if (countsDays != m_days.has_value())
-            return usageError(io, "--days goes with --recur easter-days, which needs it");
-        if (rule->easterDays)
-            entry.easterDays = rule->easterDays;
-        else if (m_days)
-            entry.easterDays = *m_days;
-        const bool weekdayRule =
-            rule->rule == RecurType::WeekdayOnOrAfter || rule->rule == RecurType::WeekdayOnOrBefore;
-        if (weekdayRule != m_anchor.has_value())
-            return usageError(io, "--anchor goes with the weekday-on-or-* rules, which need it");
-        if (m_anchor)
-            entry.anchorDay = *m_anchor;
-        if (m_substitute && m_shift)
-            return usageError(io, "--substitute and --shift each move a weekend day: one of them");
-        entry.substitute = m_substitute;
-        if ((m_from && !isYearText(*m_from)) || (m_thru && !isYearText(*m_thru)))
-            return usageError(io, "--from and --thru take years of up to four digits");
-        entry.fromYear = m_from.value_or("");
-        entry.thruYear = m_thru.value_or("");
-        if (m_shift) {
-            if (rule->rule != RecurType::SameDate || (*m_shift != "1" && *m_shift != "2"))
-                return usageError(io, "--shift takes 1 or 2, with --recur same-date");
-            entry.satSunShift = *m_shift == "1";
-            entry.friWeekendShift = *m_shift == "2";
-        }
-        if (m_lastWeek) {
-            if (rule->rule != RecurType::SameWeekDay)
-                return usageError(io, "--last-week goes with --recur same-week-day");
-            if (!setup.lastWeekAllowed && !entry.lastWeek) {
-                complain(io.err) << isoDate(*date)
-                                 << " is not the last such weekday of its month\n";
-                return ExitRefused;
-            }
-            entry.lastWeek = true;
-        }
+    auto planned = planAdd(m_request, AddSource::Options);
+    if (const auto* refusal = std::get_if<AddRefusal>(&planned)) {
+        if (refusal->status == ExitUsage)
+            return usageError(io, refusal->message);
+        complain(io.err) << refusal->message << "\n";
+        return refusal->status;
     }
-    if (const EntryCheck check = checkHolidayEntry(entry, *date); !check.accepted()) {
-        complain(io.err) << check.message << "\n";
-        return ExitRefused;
-    }
+    const HolidayEntry& entry = std::get<AddPlan>(planned).entry;
+    const TDate date = std::get<AddPlan>(planned).date;
 
     InstanceGuard instance(m_dbDir);
     HolidayTable table;
@@ -292,7 +209,7 @@ int AddCommand::run(CommandIo io) {
 
     ConsoleAnswers answers(m_yes);
     ConsoleQuestions questions;
-    const MarkResult marked = markHoliday(*table.store(), calendar, entry, *date, questions);
+    const MarkResult marked = markHoliday(*table.store(), calendar, entry, date, questions);
     if (reportStoreError(marked.error))
         return ExitRefused;
     switch (marked.outcome) {

@@ -20,7 +20,7 @@ std::vector<RolledOverDay> rolledOverDays(const RollStep& step, const CountCrite
     const std::int32_t by = step.forward ? 1 : -1;
     for (TDate d = step.before; d != step.after; d = d + by) {
         // A day off whose weekday counts can only be a holiday that does not.
-        RolledOverDay day{d, criteria.includes(d.weekdayNumber()), {}};
+        RolledOverDay day{d, criteria.includes(d.weekday()), {}};
         if (day.holiday)
             day.description =
                 calendar.HolidayDescription(d.year(), d.month(), d.day()).value_or("");
@@ -42,8 +42,7 @@ void writeRollExplanation(std::ostream& out, const RollStep& step, const CountCr
         << days.size() << (days.size() == 1 ? " day:\n" : " days:\n");
     for (const RolledOverDay& day : days)
         out << "  " << isoDate(day.date) << ' ' << std::left << std::setw(9)
-            << weekdayName(day.date.weekdayNumber()) << std::right << "  " << reasonText(day)
-            << '\n';
+            << weekdayName(day.date.weekday()) << std::right << "  " << reasonText(day) << '\n';
 }
 
 void writeRollJson(JsonDocument& json, const RollStep& step, const CountCriteria& criteria,
@@ -58,7 +57,7 @@ void writeRollJson(JsonDocument& json, const RollStep& step, const CountCriteria
     for (const RolledOverDay& day : rolledOverDays(step, criteria, calendar)) {
         json.beginObject();
         json.field("date", isoDate(day.date));
-        json.field("weekday", weekdayName(day.date.weekdayNumber()));
+        json.field("weekday", weekdayName(day.date.weekday()));
         json.field("reason", day.holiday ? "holiday" : "weekday not counted");
         if (day.holiday)
             json.field("description", day.description);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "date/Weekday.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -27,9 +29,11 @@ struct CountCriteria {
         allCount = includedDays == 7 && hol == 1 ? 1 : 0;
     }
 
-    bool includes(int weekdayNumber) const { return days[weekdayNumber - 1] == 1; }
+    bool includes(Weekday day) const {
+        return days[static_cast<std::size_t>(isoNumber(day) - 1)] == 1;
+    }
 
-    // Bit (weekdayNumber - 1) set for each included weekday.
+    // Bit (isoNumber - 1) set for each included weekday.
     std::uint8_t weekdayMask() const {
         std::uint8_t mask = 0;
         for (int i = 0; i < 7; ++i)

@@ -29,7 +29,7 @@ CountExplanation explainSpan(TDate first, TDate last, StartAt startAt,
             e.skipped - weekdays.between(skipFrom.julian(), std::int64_t{last.julian()});
     }
 
-    const auto counts = [&](TDate d) { return criteria.includes(d.weekdayNumber()); };
+    const auto counts = [&](TDate d) { return criteria.includes(d.weekday()); };
     const LeftOutReason firstRole =
         startAt == StartAt::First ? LeftOutReason::StartNotCounted : LeftOutReason::EndNotCounted;
     const LeftOutReason lastRole =

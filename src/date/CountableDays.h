@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    std::uint8_t m_mask; // bit (weekdayNumber - 1) for each counted weekday
+    std::uint8_t m_mask; // bit (isoNumber - 1) for each counted weekday
     bool m_allCount;
     bool m_excludeMarked;
     std::uint32_t m_firstShift; // 1 when the earlier date is left out

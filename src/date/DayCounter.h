@@ -18,7 +18,7 @@ class DayCounter {
 public:
     enum class MarkedDays { Count, Exclude };
 
-    // weekdayMask: bit (weekdayNumber - 1) set for each weekday that counts.
+    // weekdayMask: bit (isoNumber - 1) set for each weekday that counts.
     DayCounter(std::uint8_t weekdayMask, MarkedDays marked, const HolidaySet& holidays);
     // The weekday and holiday rules of the count criteria (`days`, `hol`).
     DayCounter(const CountCriteria& criteria, const HolidaySet& holidays);

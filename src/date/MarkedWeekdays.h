@@ -14,7 +14,7 @@ namespace quorvel {
 class MarkedWeekdays {
 public:
     MarkedWeekdays() = default; // nothing marked
-    // weekdayMask: bit (weekdayNumber - 1) set for each weekday whose marked days are kept.
+    // weekdayMask: bit (isoNumber - 1) set for each weekday whose marked days are kept.
     MarkedWeekdays(const HolidaySet& holidays, std::uint8_t weekdayMask);
 
     // Kept days with day numbers in [first, end); any numbers, an empty range giving 0.

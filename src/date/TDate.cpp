@@ -14,8 +14,8 @@ const char* monthName(int month) {
     return month >= 1 && month <= 12 ? MonthNames[month - 1] : nullptr;
 }
 
-const char* weekdayName(int weekdayNumber) {
-    return weekdayNumber >= 1 && weekdayNumber <= 7 ? DayNames[weekdayNumber % 7] : nullptr;
+const char* weekdayName(Weekday day) {
+    return DayNames[static_cast<std::size_t>(sundayFirstIndex(day))];
 }
 
 } // namespace quorvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "date/Weekday.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -27,10 +29,9 @@ public:
     constexpr int month() const { return civil().month; }
     constexpr int year() const { return civil().year; }
 
-    constexpr int weekdayNumber() const { return weekdayNumberOf(m_julian); } // 1 = Monday .. 7
-    constexpr int weekdayColumn() const { return weekdayNumber() % 7; }       // 0 = Sunday .. 6
-    constexpr int dayOfYear() const;                                          // [1, 366]
-    constexpr int weekNumber() const;                                         // [1, 54]
+    constexpr Weekday weekday() const { return weekdayOf(m_julian); }
+    constexpr int dayOfYear() const;  // [1, 366]
+    constexpr int weekNumber() const; // [1, 54]
 
     // The calendar rules, for the full year (no two-digit reading) and any sign. Without a
     // branch on February or on the year, which random dates would mispredict.
@@ -44,9 +45,9 @@ public:
     // 1 January of year plus n - 1 days; the invalid date when n is not a day of that year.
     static constexpr TDate fromDayOfYear(int n, int year);
 
-    // Monday = 0 mod 7 on the day number; 1 January 2000 (2451545) is a Saturday (6).
-    static constexpr int weekdayNumberOf(std::int64_t julian) {
-        return static_cast<int>(((julian + 1) % 7 + 6) % 7) + 1;
+    // Monday = 0 mod 7 on the day number; 1 January 2000 (2451545) is a Saturday.
+    static constexpr Weekday weekdayOf(std::int64_t julian) {
+        return static_cast<Weekday>(((julian + 1) % 7 + 6) % 7 + 1);
     }
 
     struct Civil {
@@ -142,7 +143,7 @@ constexpr int TDate::dayOfYear() const {
 
 // Weeks begin on Sunday; week 1 is the week holding 1 January.
 constexpr int TDate::weekNumber() const {
-    const int sundayBased = weekdayNumber() % 7 + 1; // Sunday = 1 .. Saturday = 7
+    const int sundayBased = sundayFirstIndex(weekday()) + 1; // Sunday = 1 .. Saturday = 7
     const int x = dayOfYear() + 7 - sundayBased;
     return x % 7 == 0 ? x / 7 : x / 7 + 1;
 }
@@ -173,10 +174,10 @@ constexpr bool isDateInRange(int year, int month, int day) {
     return d.isValid() && isInRange(d);
 }
 
-// Names the date type gives: "January".."December" for 1..12, "Monday".."Sunday" for 1..7;
-// nullptr for any other index.
+// "January".."December" for 1..12; nullptr for any other month.
 const char* monthName(int month);
-const char* weekdayName(int weekdayNumber);
+// "Monday".."Sunday".
+const char* weekdayName(Weekday day);
 
 // The program's own tables.
 extern const std::array<const char*, 12> MonthAbbrevs; // "Jan".."Dec"

@@ -14,7 +14,7 @@ struct IsoWeek {
 // Weeks run Monday to Sunday and belong to the year of their Thursday, so week 1 is the week
 // holding 4 January.
 constexpr IsoWeek isoWeek(TDate date) {
-    const TDate thursday = date + (4 - date.weekdayNumber());
+    const TDate thursday = date + (4 - isoNumber(date.weekday()));
     return {thursday.year(), (thursday.dayOfYear() - 1) / 7 + 1};
 }
 
@@ -23,20 +23,20 @@ constexpr int weekNumber(TDate date, WeekNumbering numbering) {
     return numbering == WeekNumbering::Iso ? isoWeek(date).week : date.weekNumber();
 }
 
-// The column, 0..6, of a weekday (1 = Monday .. 7 = Sunday) in a calendar row that begins on
-// `start`.
-constexpr int weekdayColumnOf(int weekdayNumber, WeekStart start) {
-    return start == WeekStart::Monday ? weekdayNumber - 1 : weekdayNumber % 7;
+// The column, 0..6, of a weekday in a calendar row that begins on `start`.
+constexpr int weekdayColumnOf(Weekday day, WeekStart start) {
+    return start == WeekStart::Monday ? isoNumber(day) - 1 : sundayFirstIndex(day);
 }
 
-// The weekday number (1 = Monday .. 7 = Sunday) of column 0..6 in a row that begins on `start`.
-constexpr int weekdayInColumn(int column, WeekStart start) {
-    return start == WeekStart::Monday ? column + 1 : (column + 6) % 7 + 1;
+// The weekday of column 0..6 in a row that begins on `start`.
+constexpr Weekday weekdayInColumn(int column, WeekStart start) {
+    return start == WeekStart::Monday ? static_cast<Weekday>(column + 1)
+                                      : weekdayFromSundayFirst(column);
 }
 
 // The column of `date` in a calendar whose rows begin on `start`.
 constexpr int weekColumn(TDate date, WeekStart start) {
-    return weekdayColumnOf(date.weekdayNumber(), start);
+    return weekdayColumnOf(date.weekday(), start);
 }
 
 } // namespace quorvel

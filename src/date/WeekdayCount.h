@@ -10,7 +10,7 @@ namespace quorvel {
 // calendar's ends included.
 class WeekdayCount {
 public:
-    // weekdayMask: bit (weekdayNumber - 1) set for each weekday that counts.
+    // weekdayMask: bit (isoNumber - 1) set for each weekday that counts.
     explicit constexpr WeekdayCount(std::uint8_t weekdayMask) {
         for (std::size_t w = 0; w < 7; ++w)
             m_prefix[w + 1] = m_prefix[w] + ((weekdayMask >> w) & 1u);

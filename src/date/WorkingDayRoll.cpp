@@ -83,8 +83,7 @@ const char* rollTitle(RollConvention convention) {
 }
 
 bool isWorkingDay(TDate date, const CountCriteria& criteria, const HolidaySet& holidays) {
-    return criteria.includes(date.weekdayNumber()) &&
-           !(criteria.hol == 0 && holidays.isMarked(date));
+    return criteria.includes(date.weekday()) && !(criteria.hol == 0 && holidays.isMarked(date));
 }
 
 RollResult rollToWorkingDay(TDate date, RollConvention convention, const CountCriteria& criteria,

@@ -160,7 +160,7 @@ HolidayDlg::HolidayDlg(QWidget* parent, TDate date, const DialogHelp& help)
         ->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9]{0,2}(-[0-9]{0,2})?")), edit(IdcAnchorDay)));
     // The weekday rules take the weekday of the date being marked: say which.
-    const QString weekday = QString::fromUtf8(weekdayName(date.weekdayNumber()));
+    const QString weekday = QString::fromUtf8(weekdayName(date.weekday()));
     button(IdcWeekdayOnOrAfter)->setText(weekday + QStringLiteral(" on or &after"));
     button(IdcWeekdayOnOrBefore)->setAccessibleName(weekday + QStringLiteral(" on or before"));
     wrapAtSecondSentence(*button(IdcSatSunShift));
@@ -224,7 +224,7 @@ HolidayEntry HolidayDlg::entry() const {
     entry.thruYear = edit(IdcThruYear)->text().toStdString();
     entry.easterDays = edit(IdcEasterDays)->text().toStdString();
     entry.anchorDay = edit(IdcAnchorDay)->text().toStdString();
-    entry.weekdayNumber = m_date.weekdayNumber();
+    entry.weekdayNumber = isoNumber(m_date.weekday());
     for (const FlagControl& flag : FlagControls)
         entry.*flag.flag = button(flag.id)->isChecked();
     for (const RuleButton& rule : RuleButtons)

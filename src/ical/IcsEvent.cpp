@@ -54,7 +54,7 @@ std::optional<YearlyRule::Kind> weekdayKind(const icalrecurrencetype& rule, TDat
         return std::nullopt;
     }
     const int weekdayColumn = static_cast<int>(icalrecurrencetype_day_day_of_week(byDay)) - 1;
-    if (weekdayColumn != start.weekdayColumn())
+    if (weekdayColumn != sundayFirstIndex(start.weekday()))
         return std::nullopt;
     if (position >= 1 && position <= 4 && weekOfMonth(start.day()) == position)
         return YearlyRule::Kind::NthWeekday;
@@ -69,8 +69,8 @@ IcsDay occurrenceIn(int year, const YearlyRule& rule, TDate start) {
         return {year, start.month(), start.day()};
     const LastWeek last =
         rule.kind == YearlyRule::Kind::LastWeekday ? LastWeek::Always : LastWeek::ByBaseDate;
-    const TDate date =
-        sameWeekAndDay(year, start.month(), weekOfMonth(start.day()), start.weekdayColumn(), last);
+    const TDate date = sameWeekAndDay(year, start.month(), weekOfMonth(start.day()),
+                                      sundayFirstIndex(start.weekday()), last);
     return {year, date.month(), date.day()};
 }
 

@@ -17,7 +17,8 @@ TDate occurrenceIn(int year, const YearlyRule& rule, const IcsDay& start) {
     const TDate base(start.day, start.month, start.year);
     const LastWeek last =
         rule.kind == YearlyRule::Kind::LastWeekday ? LastWeek::Always : LastWeek::ByBaseDate;
-    return sameWeekAndDay(year, start.month, weekOfMonth(start.day), base.weekdayColumn(), last);
+    return sameWeekAndDay(year, start.month, weekOfMonth(start.day),
+                          sundayFirstIndex(base.weekday()), last);
 }
 
 } // namespace

@@ -18,13 +18,13 @@ std::string yesNo(std::int32_t flag) {
 // The included weekdays, Sunday first, joined by ", ".
 std::string includedDayNames(const CountCriteria& criteria) {
     std::string names;
-    for (std::size_t column = 0; column < DayNames.size(); ++column) {
-        const int weekday = column == 0 ? 7 : static_cast<int>(column); // Sunday is 7
-        if (!criteria.includes(weekday))
+    for (int index = 0; index < 7; ++index) {
+        const Weekday day = weekdayFromSundayFirst(index);
+        if (!criteria.includes(day))
             continue;
         if (!names.empty())
             names += ", ";
-        names += DayNames[column];
+        names += weekdayName(day);
     }
     return names;
 }

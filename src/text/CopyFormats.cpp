@@ -26,7 +26,7 @@ __attribute__((format(printf, 1, 2))) std::string printed(const char* format, ..
 
 std::string CopyFormats::text(TDate date, int format) {
     const TDate::Civil c = date.civil();
-    const char* weekday = weekdayName(date.weekdayNumber());
+    const char* weekday = weekdayName(date.weekday());
     const char* month = monthName(c.month);
     const char* abbrev = c.month >= 1 && c.month <= 12 ? MonthAbbrevs[c.month - 1] : "";
     if (!weekday || !month)

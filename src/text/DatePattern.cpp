@@ -131,7 +131,7 @@ std::string formatByPattern(TDate date, std::string_view pattern) {
             out += number;
             break;
         case Field::Weekday:
-            if (const char* name = weekdayName(date.weekdayNumber()))
+            if (const char* name = weekdayName(date.weekday()))
                 out += t.width == 3 ? shortName(name) : std::string(name);
             break;
         case Field::MonthName:

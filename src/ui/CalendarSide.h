@@ -43,7 +43,6 @@ public:
     TDate month() const { return m_month; } // the 1st of the shown month
     int year() const { return m_month.year(); }
     int monthNumber() const { return m_month.month(); }
-    int firstColumn() const { return m_month.weekdayColumn(); } // 0 = Sunday
     int daysInMonth() const { return TDate::daysInMonth(monthNumber(), year()); }
     // The shown month is September 1752, whose days before the 14th cannot be chosen.
     bool isFirstMonth() const {

@@ -15,7 +15,7 @@ std::string monthAndYear(TDate date) {
 std::string spokenSelectedDay(TDate selected, const std::optional<std::string>& holiday) {
     if (!selected.isValid())
         return "no date selected";
-    std::string text = std::string(weekdayName(selected.weekdayNumber())) + ' ' +
+    std::string text = std::string(weekdayName(selected.weekday())) + ' ' +
                        std::to_string(selected.day()) + ' ' + monthAndYear(selected);
     if (holiday)
         text += holiday->empty() ? ", holiday" : ", holiday: " + *holiday;

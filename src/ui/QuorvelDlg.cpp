@@ -1,6 +1,5 @@
 #include "ui/QuorvelDlg.h"
 
-#include "date/UnitNames.h"
 #include "dialogs/SettingsWriteBox.h"
 #include "dialogs/StoreErrorBox.h"
 #include "holidays/storage/HolidayStore.h"
@@ -24,9 +23,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <cstdio>
 
 namespace quorvel {
@@ -35,12 +31,6 @@ namespace {
 TDate clockToday() {
     const clock::LocalDate d = clock::today();
     return TDate(d.day, d.month, d.year);
-}
-
-// A stored index the list does not hold (a damaged setting) selects nothing: Calculate then
-// refuses and the Actual field says "Invalid ComboBox Selection", as the list's own -1 does.
-void selectStoredIndex(QComboBox* list, int stored) {
-    list->setCurrentIndex(stored >= 0 && stored < list->count() ? stored : -1);
 }
 
 } // namespace
@@ -65,7 +55,13 @@ QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayStor
     : m_semaphore(semaphore), m_store(std::move(store)),
       m_palette(CalendarPalette::fromApplication()), m_today(clockToday()),
       m_dialogHelp(helpFileHelp()), m_busy(
-                                        *this, [this](bool enabled) { setInputsEnabled(enabled); },
+                                        *this,
+                                        [this](bool enabled) {
+                                            for (const auto& side : m_sides)
+                                                for (QWidget* w : side->inputs())
+                                                    w->setEnabled(enabled);
+                                            m_calc->setEnabled(enabled);
+                                        },
                                         [this] { return TodayText(); }),
       m_hover(*this, [this](Side which, int day) {
           const CalendarSide& shown = side(which);
@@ -87,8 +83,23 @@ QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayStor
         window.busy = [this] { return m_busy.isBusy(); };
         m_sides[index(which)] = std::make_unique<SidePanel>(which, std::move(window));
     }
+    auto sideOf = [this](Side which) -> const CalendarSide& { return side(which); };
+    auto showDate = [this](Side which, TDate date) { panel(which).showDate(date); };
+    CalculationPanel::Window calc;
+    calc.busy = &m_busy;
+    calc.hover = &m_hover;
+    calc.cautions = &m_cautions;
+    calc.lastAction = &m_lastAction;
+    calc.criteria = &m_criteria;
+    calc.holidays = &m_holidays;
+    calc.roll = &m_windowRoll;
+    calc.startWithToggles = &m_toggleStartWith;
+    calc.side = sideOf;
+    calc.showDate = showDate;
+    calc.updateCounts = [this] { UpdateCounts(); };
+    m_calc = std::make_unique<CalculationPanel>(std::move(calc));
+    m_counts = std::make_unique<CountsPresenter>(CountsPresenter::Fields{});
     buildControls();
-    m_counts = std::make_unique<CountsPresenter>(CountsPresenter::Fields{m_countable, m_actual});
     HolidayActions::Parts parts;
     parts.window = this;
     parts.store = m_store.get();
@@ -98,6 +109,16 @@ QuorvelDlg::QuorvelDlg(CountingSemaphore* semaphore, std::unique_ptr<HolidayStor
     parts.help = &m_dialogHelp;
     parts.refreshViews = [this] { reflagViews(); };
     m_holidayActions = std::make_unique<HolidayActions>(parts);
+    EditCommands::Window edit;
+    edit.window = this;
+    edit.hover = &m_hover;
+    edit.cautions = &m_cautions;
+    edit.holidays = m_holidayActions.get();
+    edit.copyFormat = &m_settings.copy.format;
+    edit.side = sideOf;
+    edit.showDate = showDate;
+    edit.rightViewVisible = [this] { return rightViewVisible(); };
+    m_edit = std::make_unique<EditCommands>(std::move(edit));
 }
 
 QuorvelDlg::~QuorvelDlg() {
@@ -114,6 +135,7 @@ void QuorvelDlg::setSettingsStore(Settings* reg) {
     m_userSettings = reg;
     m_cautions.setSettingsStore(reg);
     m_holidayActions->setSettingsStore(reg);
+    m_edit->setSettingsStore(reg);
 }
 
 void QuorvelDlg::buildControls() {
@@ -153,52 +175,26 @@ void QuorvelDlg::buildControls() {
 
     m_compactRect = c.rect(IdCompactFrame);
     c[IdCompactFrame]->hide();
-    m_startLeft = c.get<QRadioButton>(IdStartLeft);
-    m_startRight = c.get<QRadioButton>(IdStartRight);
-    m_plus = c.get<QRadioButton>(IdPlus);
-    m_minus = c.get<QRadioButton>(IdMinus);
-    m_unit = c.get<QComboBox>(IdUnit);
-    m_amount = c.get<EscapeEdit>(IdAmount);
-    m_calculate = c.get<QPushButton>(IdCalculate);
-    m_actualUnit = c.get<QComboBox>(IdActualUnit);
-    m_countable = c.get<QLabel>(IdCountable);
-    m_actual = c.get<QLabel>(IdActual);
-
-    m_unit->setAccessibleName(QStringLiteral("Unit"));
-    m_amount->setAccessibleName(QStringLiteral("Amount"));
-    m_countable->setAccessibleName(QStringLiteral("Countable Days Between"));
-    m_actualUnit->setAccessibleName(QStringLiteral("Actual unit"));
-    m_actual->setAccessibleName(QStringLiteral("Actual"));
+    const CountsPresenter::Fields counts{c.get<QLabel>(IdCountable), c.get<QLabel>(IdActual),
+                                         c.get<QComboBox>(IdActualUnit)};
+    counts.countable->setAccessibleName(QStringLiteral("Countable Days Between"));
+    counts.actualUnit->setAccessibleName(QStringLiteral("Actual unit"));
+    counts.actual->setAccessibleName(QStringLiteral("Actual"));
     c[IdCalcFrame]->setAccessibleName(QStringLiteral("Calculation"));
-
-    connect(m_amount, &QLineEdit::textChanged, this, &QuorvelDlg::amountChanged);
-    connect(m_calculate, &QPushButton::clicked, this, &QuorvelDlg::calculate);
-    connect(m_actualUnit, &QComboBox::activated, this, [this](int) {
+    m_counts->setFields(counts);
+    connect(counts.actualUnit, &QComboBox::activated, this, [this](int) {
         m_hover.KillHint();
         UpdateCounts();
     });
+    m_calc->bind(c);
     for (const auto& side : m_sides)
         side->bind(c);
 }
 
-void QuorvelDlg::fillUnitLists(int unitIndex, int actualIndex) {
-    m_unit->clear();
-    for (const char* name : CalcUnitNames)
-        m_unit->addItem(QString::fromLatin1(name));
-    selectStoredIndex(m_unit, unitIndex);
-    m_actualUnit->clear();
-    for (const char* name : ActualUnitNames)
-        m_actualUnit->addItem(QString::fromLatin1(name));
-    selectStoredIndex(m_actualUnit, actualIndex);
-}
-
 void QuorvelDlg::rebuildTemplate() {
     m_hover.KillHint();
-    const std::array<bool, 4> radios{m_startLeft->isChecked(), m_startRight->isChecked(),
-                                     m_plus->isChecked(), m_minus->isChecked()};
-    const int unitIndex = m_unit->currentIndex();
-    const int actualIndex = m_actualUnit->currentIndex();
-    const QString amount = m_amount->text();
+    const CalculationPanel::Inputs calcInputs = m_calc->inputs();
+    const int actualIndex = m_counts->actualIndex();
     int focusId = 0;
     for (const auto& [id, widget] : m_controls->all())
         if (widget && widget == focusWidget())
@@ -225,21 +221,16 @@ void QuorvelDlg::rebuildTemplate() {
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
             child->show();
-    m_counts->setFields({m_countable, m_actual});
 
-    fillUnitLists(unitIndex, actualIndex);
-    m_startLeft->setChecked(radios[0]);
-    m_startRight->setChecked(radios[1]);
-    m_plus->setChecked(radios[2]);
-    m_minus->setChecked(radios[3]);
-    m_amount->setText(amount);
+    m_counts->fillActualList(actualIndex);
+    m_calc->fillUnitList(calcInputs.unitIndex);
+    m_calc->restore(calcInputs);
     const LastAction::Kind kind = m_lastAction.kind; // the refreshes below say Selected Dates
     for (const auto& side : m_sides) {
         side->showAgain();
         side->calendarView()->setContextMenu(menus[index(side->side())]);
     }
     m_lastAction.kind = kind;
-    amountChanged(amount);
     if (QWidget* focused = focusId != 0 ? control(focusId) : nullptr)
         focused->setFocus();
     else if (focusedView)
@@ -260,23 +251,18 @@ void QuorvelDlg::setUp() {
         m_windowRoll = readWindowRoll(*m_userSettings);
 
     // The lists first: a refresh of a side reads the Actual choice.
-    fillUnitLists(m_settings.calc.sel, m_settings.actual.sel);
+    m_calc->fillUnitList(m_settings.calc.sel);
+    m_counts->fillActualList(m_settings.actual.sel);
 
     const TDate left = restoredLeftDate(m_settings.options, m_settings.windowSels);
     const TDate right = restoredRightDate(m_settings.options, m_settings.windowSels);
     panel(Side::Left).initialise(left.isValid() ? left : m_today);
     panel(Side::Right).initialise(right.isValid() ? right : m_today);
 
-    if (m_settings.options.retWinSels) {
-        const WindowSelsSettings& sels = m_settings.windowSels;
-        m_startLeft->setChecked(sels.startWith == 1);
-        m_startRight->setChecked(sels.startWith == 2);
-        m_plus->setChecked(sels.plusMinus == 1);
-        m_minus->setChecked(sels.plusMinus == 2);
-        if (sels.calcAmt > 0)
-            m_amount->setText(QString::number(sels.calcAmt));
-    }
-    amountChanged(m_amount->text());
+    if (m_settings.options.retWinSels)
+        m_calc->restore(m_settings.windowSels);
+    else
+        m_calc->restore(m_calc->inputs()); // Calculate as the empty amount leaves it
 
     if (m_status) {
         m_status->SetStatusText(TodayText());
@@ -287,8 +273,7 @@ void QuorvelDlg::setUp() {
 
 std::string QuorvelDlg::TodayText() const {
     char text[40];
-    std::snprintf(text, sizeof text, "%.3s, %.3s %i, %i",
-                  DayNames[static_cast<std::size_t>(m_today.weekdayColumn())],
+    std::snprintf(text, sizeof text, "%.3s, %.3s %i, %i", weekdayName(m_today.weekday()),
                   MonthNames[static_cast<std::size_t>(m_today.month() - 1)], m_today.day(),
                   m_today.year());
     return text;
@@ -314,10 +299,8 @@ void QuorvelDlg::todayPressed(Side which) {
 }
 
 void QuorvelDlg::UpdateCounts() {
-    const int actualIndex = m_actualUnit->currentIndex();
-    if (m_counts->show(side(Side::Left), side(Side::Right), actualIndex, m_criteria,
-                       m_holidays.holidaySet()))
-        m_settings.actual.sel = actualIndex;
+    if (m_counts->show(side(Side::Left), side(Side::Right), m_criteria, m_holidays.holidaySet()))
+        m_settings.actual.sel = m_counts->actualIndex();
 }
 
 void QuorvelDlg::reflagViews() {
@@ -349,8 +332,7 @@ void QuorvelDlg::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter presses the default button: Calculate while there is an amount, else nothing.
-        if (m_calculate->isDefault() && m_calculate->isEnabled())
-            m_calculate->click();
+        m_calc->pressDefault();
         event->accept();
         return;
     case Qt::Key_Escape:
@@ -378,15 +360,13 @@ void QuorvelDlg::saveWindowSelections() {
     if (!m_userSettings)
         return;
     WindowSelsSettings sels = m_settings.windowSels;
-    sels.startWith = m_startLeft->isChecked() ? 1 : m_startRight->isChecked() ? 2 : 0;
-    sels.plusMinus = m_plus->isChecked() ? 1 : m_minus->isChecked() ? 2 : 0;
-    sels.calcAmt = calcAmtFromText(m_amount->text().toStdString());
+    m_calc->store(sels);
     sels.calDateLeft = savedDateOffset(side(Side::Left).selectedDate());
     sels.calDateRight = savedDateOffset(side(Side::Right).selectedDate());
     CalcSettings calc;
-    calc.sel = m_unit->currentIndex();
+    calc.sel = m_calc->inputs().unitIndex;
     ActualSettings actual;
-    actual.sel = m_actualUnit->currentIndex();
+    actual.sel = m_counts->actualIndex();
     reportSettingsWrites(writeMainDialogClose(*m_userSettings, actual, calc, sels));
 }
 

@@ -7,13 +7,14 @@
 #include "print/PrintController.h"
 #include "settings/MainDialogSettings.h"
 #include "ui/BusyGate.h"
-#include "ui/CalculateFlow.h"
+#include "ui/CalculationPanel.h"
 #include "ui/CalendarPalette.h"
 #include "ui/CalendarSide.h"
 #include "ui/CalendarWindow.h"
 #include "ui/CautionPrompts.h"
 #include "ui/CommandEnabling.h"
 #include "ui/CountsPresenter.h"
+#include "ui/EditCommands.h"
 #include "ui/HolidayActions.h"
 #include "ui/HoverHint.h"
 #include "ui/SidePanel.h"
@@ -27,27 +28,19 @@
 #include <memory>
 #include <string>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
-
 namespace quorvel {
 
 class CalendarView;
 class CountingSemaphore;
-class EscapeEdit;
 class HolidayStore;
 class Settings;
 class StatusSink;
 class TemplateControls;
 
-// The main dialog: both calendar sides, the calculation inputs and the two result fields. It
-// binds the template's controls to CalendarSide, the engines and the holiday calendar, and
-// draws both month views on its own surface.
-class QuorvelDlg : public QWidget, public CalculateHost {
+// The main dialog: both calendar sides, the calculation inputs and the two result fields, each
+// bound by its own panel; the dialog ties them to the settings and the holiday calendar, carries
+// out the menu commands and draws both month views on its own surface.
+class QuorvelDlg : public QWidget {
     Q_OBJECT
 public:
     // Opens the holiday table of `env`. Null when it cannot be opened: the table's error has
@@ -79,7 +72,6 @@ public:
     bool isBusy() const { return m_busy.isBusy(); }
 
     void UpdateCounts();
-    void calculate();
     // A menu command for the dialog; false when the id is not one of its own.
     bool command(int id);
     // The rules' inputs as they stand now (the clipboard read afresh).
@@ -126,37 +118,16 @@ private:
     const SidePanel& panel(Side side) const { return *m_sides[index(side)]; }
 
     void buildControls();
-    void fillUnitLists(int unitIndex, int actualIndex);
     // After a side's selection changed: the counts, or empty fields when it has none.
     void selectionChanged(Side side);
     void todayPressed(Side side);
     // Both views flagged anew from the marked dates, then the counts.
     void reflagViews();
-    void amountChanged(const QString& text);
-
-    // Calculation: CalculateFlow decides, these show.
-    void showRefusal(const CalcCheck& check) override;
-    bool cautionWanted(int tip) override;
-    void showCaution(int tip) override;
-    void setCalculating(bool on) override;
-    void showResult(Side target, TDate date) override;
-    void showFailure(const CalcResult& result) override;
-    void updateCounts() override { UpdateCounts(); }
-    void focusAmount() override;
-    void setInputsEnabled(bool enabled);
-    void showCalcResult(Side target, TDate result);
-    void recordCalculation();
 
     void saveWindowSelections();
     // CmdWeekStartsMonday or CmdIsoWeekNumbers: the other choice, stored, in both calendars.
     void toggleWeekConvention(int id);
 
-    // The edit commands of a side, after the right view's caution.
-    void editCommand(int id, Side side);
-    void copyDate(Side side);
-    void copyDateSpecial(Side side);
-    void pasteDate(Side side);
-    void goTo(Side side);
     void printLastAction(PrintMode mode);
     void countCriteriaDialog();
     Side sideAt(QPoint point, bool& inside) const;
@@ -171,17 +142,6 @@ private:
     QSize m_templateSize;
     QRect m_compactRect;
 
-    QRadioButton* m_startLeft = nullptr;
-    QRadioButton* m_startRight = nullptr;
-    QRadioButton* m_plus = nullptr;
-    QRadioButton* m_minus = nullptr;
-    QComboBox* m_unit = nullptr;
-    EscapeEdit* m_amount = nullptr;
-    QPushButton* m_calculate = nullptr;
-    QComboBox* m_actualUnit = nullptr;
-    QLabel* m_countable = nullptr;
-    QLabel* m_actual = nullptr;
-
     CalendarPalette m_palette;
     TDate m_today;
     CountCriteria m_criteria;
@@ -194,8 +154,10 @@ private:
     BusyGate m_busy;
     HoverHint m_hover;
     CautionPrompts m_cautions{this};
+    std::unique_ptr<CalculationPanel> m_calc;
     std::unique_ptr<CountsPresenter> m_counts;
     std::unique_ptr<HolidayActions> m_holidayActions;
+    std::unique_ptr<EditCommands> m_edit;
     PrintController m_print; // keeps the printer chosen last for the run
 };
 

@@ -1,7 +1,6 @@
 // The menu commands the main dialog carries out, and what their rules look at.
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CountDlg.h"
-#include "dialogs/GoToDlg.h"
 #include "dialogs/SettingsWriteBox.h"
 #include "dialogs/TipsDlg.h"
 #include "holidays/expansion/HolidayCalendar.h"
@@ -16,38 +15,13 @@
 #include "settings/OptionCommands.h"
 #include "settings/RollSettings.h"
 #include "text/Clipboard.h"
-#include "text/CopyInChosenFormat.h"
 #include "ui/QuorvelDlg.h"
 #include "ui/StatusSink.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QContextMenuEvent>
-#include <QLabel>
-#include <QPushButton>
 
 namespace quorvel {
-namespace {
-
-// The caution caption of a right-view command.
-int cautionCaption(int id) {
-    switch (id) {
-    case CmdMarkRight:
-        return IdsCautionMark;
-    case CmdUnmarkRight:
-        return IdsCautionUnmark;
-    case CmdCopyRight:
-    case CmdCopySpecialRight:
-        return IdsCautionCopy;
-    case CmdPasteRight:
-        return IdsCautionPaste;
-    default:
-        return IdsCautionGoTo;
-    }
-}
-
-} // namespace
-
 bool QuorvelDlg::rightViewVisible() const {
     const QWidget* client = parentWidget();
     if (!client)
@@ -72,16 +46,8 @@ EnablingState QuorvelDlg::enablingState() const {
 }
 
 bool QuorvelDlg::command(int id) {
-    if (isSideCommand(id)) {
-        const bool right = isRightSideCommand(id);
-        if (id == CmdGoToLeft || id == CmdGoToRight)
-            m_hover.KillHint(); // before the caution, as the dialog it opens would
-        if (right && !rightViewVisible() && m_cautions.isDue(TipRightView) &&
-            !m_cautions.run(cautionCaption(id), TipsDlg::Buttons::YesNo))
-            return true;
-        editCommand(id, right ? Side::Right : Side::Left);
+    if (m_edit->run(id))
         return true;
-    }
     m_hover.KillHint();
     switch (id) {
     case CmdViewHolidayDefinitions:
@@ -163,9 +129,7 @@ void QuorvelDlg::printLastAction(PrintMode mode) {
     ReportInput input;
     input.left = side(Side::Left).selectedDate();
     input.right = side(Side::Right).selectedDate();
-    input.countableDays = m_countable->text().toStdString();
-    input.actualUnit = m_actualUnit->currentText().toStdString();
-    input.actualText = m_actual->text().toStdString();
+    m_counts->report(input);
     input.criteria = m_criteria;
     input.lastAction = m_lastAction;
     m_print.print(this, mode, input);
@@ -185,58 +149,6 @@ void QuorvelDlg::countCriteriaDialog() {
     if (m_status)
         m_status->ShowCountCriteria(m_criteria, m_windowRoll);
     m_lastAction.kind = LastAction::Kind::SelectedDates;
-}
-
-void QuorvelDlg::editCommand(int id, Side side) {
-    switch (id) {
-    case CmdMarkLeft:
-    case CmdMarkRight:
-        if (this->side(side).hasSelectedDay())
-            m_holidayActions->markHoliday(this->side(side).selectedDate());
-        break;
-    case CmdUnmarkLeft:
-    case CmdUnmarkRight:
-        if (this->side(side).hasSelectedDay())
-            m_holidayActions->unmarkHoliday(this->side(side).selectedDate());
-        break;
-    case CmdCopyLeft:
-    case CmdCopyRight:
-        copyDate(side);
-        break;
-    case CmdCopySpecialLeft:
-    case CmdCopySpecialRight:
-        copyDateSpecial(side);
-        break;
-    case CmdPasteLeft:
-    case CmdPasteRight:
-        pasteDate(side);
-        break;
-    default:
-        goTo(side);
-        break;
-    }
-}
-
-void QuorvelDlg::copyDate(Side which) {
-    if (side(which).hasSelectedDay())
-        copyDateToClipboard(side(which).selectedDate(), m_settings.copy.format);
-}
-
-void QuorvelDlg::copyDateSpecial(Side which) {
-    if (side(which).hasSelectedDay() && m_userSettings)
-        if (const auto stored = quorvel::copyDateSpecial(this, side(which).selectedDate(),
-                                                         m_settings.copy.format, *m_userSettings))
-            reportSettingsWrite(*stored);
-}
-
-void QuorvelDlg::pasteDate(Side which) {
-    if (const std::optional<TDate> date = pasteDateFromClipboard(ShowMessages::Yes))
-        panel(which).showDate(*date);
-}
-
-void QuorvelDlg::goTo(Side which) {
-    if (const std::optional<TDate> date = GoToDlg::run(this, which))
-        panel(which).showDate(*date);
 }
 
 void QuorvelDlg::contextMenuEvent(QContextMenuEvent* event) {

@@ -67,8 +67,8 @@ QString weekText(TDate date) {
 
 // The letter over a column: S M T W T F S from Sunday, or from Monday.
 QString headingLetter(int column, WeekStart start) {
-    constexpr char Letters[] = "MTWTFSS"; // by weekday number, Monday first
-    return QString(QChar::fromLatin1(Letters[weekdayInColumn(column, start) - 1]));
+    constexpr char Letters[] = "MTWTFSS"; // by ISO number, Monday first
+    return QString(QChar::fromLatin1(Letters[isoNumber(weekdayInColumn(column, start)) - 1]));
 }
 
 } // namespace

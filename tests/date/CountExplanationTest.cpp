@@ -18,7 +18,7 @@ using testing::ymd;
 // The reason of each day, found the literal way: the count's rules one after the other.
 std::optional<LeftOutReason> literalReason(TDate d, TDate first, TDate last, const CountCriteria& c,
                                            const HolidaySet& holidays) {
-    if (!c.includes(d.weekdayNumber()))
+    if (!c.includes(d.weekday()))
         return LeftOutReason::WeekdayNotCounted;
     if (d == first && c.early == 0)
         return LeftOutReason::StartNotCounted;
@@ -118,7 +118,7 @@ TEST(CountExplanation, ACalculationsExplanationRebuildsItsAnswerForRandomCalcula
         EXPECT_EQ(rebuiltAnswer(*e, start, amount, direction, endCounts), answer.date);
         // A skip that lands on a weekday that does not count leaves one counted day fewer.
         const bool landsUncounted =
-            e->skipped > 0 && c.late == 1 && !c.includes(answer.date.weekdayNumber());
+            e->skipped > 0 && c.late == 1 && !c.includes(answer.date.weekday());
         EXPECT_EQ(e->counted, landsUncounted ? amount - 1 : amount);
     }
     EXPECT_GT(explained, 1500);

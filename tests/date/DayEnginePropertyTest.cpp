@@ -50,7 +50,7 @@ TEST(DayEngineProperty, MatchesTheWalkAndCountsBack) {
             continue;
         const TDate r = unskipped.date;
         ASSERT_EQ(countableDays(start, r, c, holidays), amount);
-        ASSERT_TRUE(c.includes(r.weekdayNumber()));
+        ASSERT_TRUE(c.includes(r.weekday()));
         if (c.hol == 0) {
             ASSERT_FALSE(holidays.isMarked(r));
         }

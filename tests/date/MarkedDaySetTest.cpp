@@ -16,7 +16,7 @@ std::int64_t slowCount(const MarkedDaySet& set, TDate first, TDate last, std::ui
     std::int64_t n = 0;
     for (std::uint32_t day : set.dayNumbers())
         if (day >= first.julian() && day <= last.julian() &&
-            ((mask >> (TDate::weekdayNumberOf(day) - 1)) & 1u))
+            ((mask >> (isoNumber(TDate::weekdayOf(day)) - 1)) & 1u))
             ++n;
     return n;
 }

@@ -21,7 +21,7 @@ inline bool isMarked(const HolidaySet& holidays, std::int64_t day) {
 
 // Weekday and holiday rule of a walk step (not the start-date rule).
 inline bool admits(const CountCriteria& c, const HolidaySet& holidays, std::int64_t day) {
-    return c.includes(TDate::weekdayNumberOf(day)) && !(c.hol == 0 && isMarked(holidays, day));
+    return c.includes(TDate::weekdayOf(day)) && !(c.hol == 0 && isMarked(holidays, day));
 }
 
 struct WalkResult {
@@ -73,7 +73,7 @@ inline WalkResult walkDays(TDate start, std::int64_t amount, int d, const CountC
     if (d > 0 && (c.skipSatSunHol == 1 || c.skipSunHol == 1)) {
         for (;;) {
             ++steps;
-            const int weekday = TDate::weekdayNumberOf(x);
+            const int weekday = isoNumber(TDate::weekdayOf(x));
             if ((c.skipSatSunHol == 1 && weekday >= 6) || (c.skipSunHol == 1 && weekday == 7))
                 x += 8 - weekday;
             if (isMarked(holidays, x))
@@ -94,7 +94,7 @@ inline std::int64_t countDays(TDate a, TDate b, const CountCriteria& c,
     const std::int64_t l = std::max(a, b).julian();
     std::int64_t count = 0;
     for (std::int64_t day = e; day <= l; ++day) {
-        if (!c.includes(TDate::weekdayNumberOf(day)))
+        if (!c.includes(TDate::weekdayOf(day)))
             continue;
         if (c.hol == 0 && isMarked(holidays, day))
             continue;

@@ -18,7 +18,7 @@ TEST(TDate, WalkEveryDayOfTenMillennia) {
     int day = 1, month = 1, year = 100;
     TDate date(day, month, year);
     ASSERT_TRUE(date.isValid());
-    int weekday = date.weekdayNumber();
+    int weekday = isoNumber(date.weekday());
     int ordinal = 1;
     int week = 1;
     const TDate last(31, 12, 9999);
@@ -28,8 +28,8 @@ TEST(TDate, WalkEveryDayOfTenMillennia) {
         ASSERT_EQ(c.month, month) << date.julian();
         ASSERT_EQ(c.year, year) << date.julian();
         ASSERT_EQ(TDate(day, month, year), date);
-        ASSERT_EQ(date.weekdayNumber(), weekday);
-        ASSERT_EQ(date.weekdayColumn(), weekday % 7);
+        ASSERT_EQ(isoNumber(date.weekday()), weekday);
+        ASSERT_EQ(sundayFirstIndex(date.weekday()), weekday % 7);
         ASSERT_EQ(date.dayOfYear(), ordinal);
         ASSERT_EQ(TDate::fromDayOfYear(ordinal, year), date);
         ASSERT_EQ(date.weekNumber(), week) << year << "-" << month << "-" << day;
@@ -77,14 +77,14 @@ TEST(TDate, CalendarFacts) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.date.julian(), row.julian);
-        EXPECT_EQ(row.date.weekdayNumber(), row.weekday);
-        EXPECT_EQ(row.date.weekdayColumn(), row.column);
+        EXPECT_EQ(isoNumber(row.date.weekday()), row.weekday);
+        EXPECT_EQ(sundayFirstIndex(row.date.weekday()), row.column);
         EXPECT_EQ(row.date.dayOfYear(), row.dayOfYear);
         EXPECT_EQ(row.date.weekNumber(), row.week);
     }
-    EXPECT_EQ(TDate::weekdayNumberOf(0), 1); // day number 0 mod 7 is a Monday
-    EXPECT_EQ(TDate::weekdayNumberOf(-1), 7);
-    EXPECT_EQ(TDate::weekdayNumberOf(-8), 7);
+    EXPECT_EQ(TDate::weekdayOf(0), Weekday::Monday); // day number 0 mod 7 is a Monday
+    EXPECT_EQ(TDate::weekdayOf(-1), Weekday::Sunday);
+    EXPECT_EQ(TDate::weekdayOf(-8), Weekday::Sunday);
 }
 
 TEST(TDate, ImpossibleTriplesAndTwoDigitYears) {
@@ -163,11 +163,9 @@ TEST(TDate, Names) {
     EXPECT_STREQ(monthName(12), "December");
     EXPECT_EQ(monthName(0), nullptr);
     EXPECT_EQ(monthName(13), nullptr);
-    EXPECT_STREQ(weekdayName(1), "Monday");
-    EXPECT_STREQ(weekdayName(7), "Sunday");
-    EXPECT_EQ(weekdayName(0), nullptr);
-    EXPECT_EQ(weekdayName(8), nullptr);
-    EXPECT_STREQ(weekdayName(EarliestDate.weekdayNumber()), "Thursday");
+    EXPECT_STREQ(weekdayName(Weekday::Monday), "Monday");
+    EXPECT_STREQ(weekdayName(Weekday::Sunday), "Sunday");
+    EXPECT_STREQ(weekdayName(EarliestDate.weekday()), "Thursday");
     EXPECT_STREQ(MonthAbbrevs[8], "Sep");
     EXPECT_STREQ(MonthNames[0], "January");
     EXPECT_STREQ(DayNames[0], "Sunday");

@@ -73,8 +73,23 @@ TEST(WeekRules, ColumnsFollowTheWeekStart) {
     for (WeekStart start : {WeekStart::Sunday, WeekStart::Monday})
         for (int column = 0; column < 7; ++column)
             EXPECT_EQ(weekdayColumnOf(weekdayInColumn(column, start), start), column);
-    EXPECT_EQ(weekdayInColumn(0, WeekStart::Sunday), 7);
-    EXPECT_EQ(weekdayInColumn(0, WeekStart::Monday), 1);
+    EXPECT_EQ(weekdayInColumn(0, WeekStart::Sunday), Weekday::Sunday);
+    EXPECT_EQ(weekdayInColumn(0, WeekStart::Monday), Weekday::Monday);
+}
+
+TEST(WeekRules, WeekdayNumberingsConvertBothWays) {
+    for (int iso = 1; iso <= 7; ++iso) {
+        const Weekday day = *weekdayFromIso(iso);
+        EXPECT_EQ(isoNumber(day), iso);
+        EXPECT_EQ(sundayFirstIndex(day), iso % 7);
+        EXPECT_EQ(weekdayFromSundayFirst(sundayFirstIndex(day)), day);
+        EXPECT_EQ(isWeekend(day), iso >= 6);
+    }
+    EXPECT_FALSE(weekdayFromIso(0));
+    EXPECT_FALSE(weekdayFromIso(8));
+    EXPECT_EQ(weekdayFromSundayFirst(-1), Weekday::Saturday);
+    EXPECT_EQ(daysUntil(Weekday::Saturday, Weekday::Monday), 2);
+    EXPECT_EQ(daysUntil(Weekday::Monday, Weekday::Monday), 0);
 }
 
 } // namespace

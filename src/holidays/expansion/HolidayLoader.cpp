@@ -30,7 +30,7 @@ void HolidayLoader::expand() {
         groups->forEachYear(g, [&](TDate date, std::int32_t earliest, std::int32_t covering,
                                    int year) {
             step();
-            if (substitutes && date.isValid() && date.weekdayNumber() >= 6)
+            if (substitutes && date.isValid() && isWeekend(date.weekday()))
                 weekend.push_back({date, earliest, covering, static_cast<std::uint32_t>(g), year});
             else if (isInRange(date))
                 claim(date, earliest, covering);
@@ -45,7 +45,7 @@ void HolidayLoader::expand() {
         TDate date = s.date + 1;
         while (
             date <= LatestDate &&
-            (date.weekdayNumber() >= 6 ||
+            (isWeekend(date.weekday()) ||
              (isInRange(date) && m_claims[static_cast<std::size_t>(date - EarliestDate)] != Free)))
             date = date + 1;
         groups->setMoved(s.group, s.year, date);

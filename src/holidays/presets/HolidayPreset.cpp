@@ -55,20 +55,20 @@ TDate PresetEntry::markedDate(int year) const {
         marked = weekdayOnOrAfter(base, weekdayNumber);
     else if (rule == PresetRule::WeekdayOnOrBefore)
         marked = weekdayOnOrBefore(base, weekdayNumber);
-    if (substitute == Substitute::NextFreeWeekday && marked.weekdayNumber() >= 6)
-        return marked + (8 - marked.weekdayNumber());
+    if (substitute == Substitute::NextFreeWeekday && isWeekend(marked.weekday()))
+        return marked + daysUntil(marked.weekday(), Weekday::Monday);
     if (rule == PresetRule::WeekdayOnOrAfter || rule == PresetRule::WeekdayOnOrBefore)
         return marked;
     if (rule == PresetRule::Date)
         return observedDay(base, shift);
-    if (rule == PresetRule::DateSundayToMonday && base.weekdayNumber() == 7)
+    if (rule == PresetRule::DateSundayToMonday && base.weekday() == Weekday::Sunday)
         return base + 1;
-    if (rule == PresetRule::DateSundayToSaturday && base.weekdayNumber() == 7)
+    if (rule == PresetRule::DateSundayToSaturday && base.weekday() == Weekday::Sunday)
         return base - 1;
-    if (rule == PresetRule::DateWeekendToMonday && base.weekdayNumber() >= 6)
-        return base + (8 - base.weekdayNumber());
-    if (rule == PresetRule::DateNextWorkingDay && base.weekdayNumber() >= 6)
-        return base + (8 - base.weekdayNumber());
+    if (rule == PresetRule::DateWeekendToMonday && isWeekend(base.weekday()))
+        return base + daysUntil(base.weekday(), Weekday::Monday);
+    if (rule == PresetRule::DateNextWorkingDay && isWeekend(base.weekday()))
+        return base + daysUntil(base.weekday(), Weekday::Monday);
     return base;
 }
 

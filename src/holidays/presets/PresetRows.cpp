@@ -133,7 +133,7 @@ std::vector<std::vector<TDate>> singleDates(const HolidayPreset& preset, int yea
             continue;
         const PresetRule rule = entries[i].rule;
         if (rule == PresetRule::DateNextWorkingDay ||
-            (rule == PresetRule::DateSundayNextFree && date.weekdayNumber() == 7))
+            (rule == PresetRule::DateSundayNextFree && date.weekday() == Weekday::Sunday))
             moving.push_back(i);
         else
             taken.push_back(date);
@@ -151,7 +151,7 @@ std::vector<std::vector<TDate>> singleDates(const HolidayPreset& preset, int yea
         TDate date = dates[i].front();
         if (entries[i].rule == PresetRule::DateSundayNextFree)
             date = date + 1;
-        while ((entries[i].rule == PresetRule::DateNextWorkingDay && date.weekdayNumber() >= 6) ||
+        while ((entries[i].rule == PresetRule::DateNextWorkingDay && isWeekend(date.weekday())) ||
                holds(taken, date))
             date = date + 1;
         dates[i] = {date};
@@ -161,7 +161,7 @@ std::vector<std::vector<TDate>> singleDates(const HolidayPreset& preset, int yea
         const TDate first(1, 1, year);
         const TDate last(31, 12, year);
         for (TDate d = first; d <= last; d = d + 1)
-            if (d.weekdayNumber() != 7 && !holds(taken, d) && holds(ownDays, d - 1) &&
+            if (d.weekday() != Weekday::Sunday && !holds(taken, d) && holds(ownDays, d - 1) &&
                 holds(ownDays, d + 1))
                 dates[i].push_back(d);
         for (const TDate d : dates[i])

@@ -11,7 +11,7 @@ MonthDay VictoriaDayDate(int year) {
     TDate d(25, 5, cycleYear);
     for (int step = 0; step < 7; ++step) {
         d = d - 1;
-        if (d.weekdayNumber() == 1)
+        if (d.weekday() == Weekday::Monday)
             break;
     }
     return {5, d.day()};

@@ -19,7 +19,7 @@ HolidayDefinition::HolidayDefinition(const HolidayRow& row)
     const TDate base = row.year >= 100 ? TDate(row.day, row.month, row.year) : TDate();
     if (m_rule == RecurType::SameWeekDay && base.isValid()) {
         m_week = weekOfMonth(row.day);
-        m_weekday = base.weekdayColumn();
+        m_weekday = sundayFirstIndex(base.weekday());
     }
     if (m_rule == RecurType::EasterOffset && base.isValid())
         m_easterOffset = static_cast<int>(base - easterSunday(row.year));

@@ -64,7 +64,7 @@ bool anchorIn(const HolidayEntry& entry, int year) {
 
 HolidayEntrySetup prepareHolidayEntry(HolidayEntry& entry, TDate date) {
     entry.reset();
-    entry.weekdayNumber = date.weekdayNumber();
+    entry.weekdayNumber = isoNumber(date.weekday());
     entry.easterDays = std::to_string(date - easterSunday(date.year()));
     entry.anchorDay = monthDayText(date.month(), date.day());
     const int week = weekOfMonth(date.day());

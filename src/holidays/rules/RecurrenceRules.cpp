@@ -30,7 +30,7 @@ TDate sameWeekAndDay(int year, int month, int week, int weekdayColumn, LastWeek 
     const TDate firstOfMonth(1, month, year);
     if (!firstOfMonth.isValid() || weekdayColumn < 0 || weekdayColumn > 6 || week < 1 || week > 5)
         return {};
-    const int e = firstOfMonth.weekdayColumn();
+    const int e = sundayFirstIndex(firstOfMonth.weekday());
     const int first = 1 + (weekdayColumn - e) + (e > weekdayColumn ? 7 : 0); // [1, 7]
     int day = first + 7 * (week - 1);
     if (week == 5 || lastWeek == LastWeek::Always) {

@@ -56,18 +56,18 @@ constexpr int weekOfMonth(int dayOfMonth) {
 // The day a holiday on `candidate` is observed on. May cross into the neighbouring month or
 // year (1 January 2022, a Saturday, becomes 31 December 2021).
 constexpr TDate observedDay(TDate candidate, WeekendShift shift) {
-    const int weekday = candidate.weekdayNumber(); // 1 = Monday .. 7 = Sunday
+    const Weekday weekday = candidate.weekday();
     switch (shift) {
     case WeekendShift::SatToFriSunToMon:
-        if (weekday == 6)
+        if (weekday == Weekday::Saturday)
             return candidate - 1;
-        if (weekday == 7)
+        if (weekday == Weekday::Sunday)
             return candidate + 1;
         return candidate;
     case WeekendShift::FriToThuWeekendToFri:
-        if (weekday == 5 || weekday == 6)
+        if (weekday == Weekday::Friday || weekday == Weekday::Saturday)
             return candidate - 1;
-        if (weekday == 7)
+        if (weekday == Weekday::Sunday)
             return candidate - 2;
         return candidate;
     case WeekendShift::None:

@@ -37,10 +37,10 @@ constexpr bool isRecurringRule(RecurType rule) {
 // The first date on or after (or the last on or before) `anchor` with weekday `weekdayNumber`
 // (1 = Monday .. 7 = Sunday): at most six days away.
 constexpr TDate weekdayOnOrAfter(TDate anchor, int weekdayNumber) {
-    return anchor + (weekdayNumber - anchor.weekdayNumber() + 7) % 7;
+    return anchor + (weekdayNumber - isoNumber(anchor.weekday()) + 7) % 7;
 }
 constexpr TDate weekdayOnOrBefore(TDate anchor, int weekdayNumber) {
-    return anchor - (anchor.weekdayNumber() - weekdayNumber + 7) % 7;
+    return anchor - (isoNumber(anchor.weekday()) - weekdayNumber + 7) % 7;
 }
 
 } // namespace quorvel

@@ -144,7 +144,7 @@ TEST(HolidayLoad, DefinitionReadFirstWinsEvenWhenReachingTheDateFromTheNextYear)
     // 1 January 1944 is a Saturday, observed on Friday 31 December 1943: the New Year row is read
     // first, so it keeps 31 December 1943 although the other row marks that date for an
     // earlier year (1943).
-    ASSERT_EQ(TDate(1, 1, 1944).weekdayNumber(), 6);
+    ASSERT_EQ(TDate(1, 1, 1944).weekday(), Weekday::Saturday);
     HolidayCalendar calendar;
     load(calendar, {recurringRow(1943, 1, 1, "New Year", 1943, 1944, "1", "1"),
                     recurringRow(1943, 12, 31, "Eve", 1943, 1943, "1")});

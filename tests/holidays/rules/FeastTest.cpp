@@ -48,7 +48,7 @@ TEST(Feasts, VictoriaDayIsTheMondayBefore25MayInEveryYear) {
     for (int year = 1753; year <= 3999; ++year) {
         const MonthDay victoria = VictoriaDayDate(year);
         const TDate d(victoria.day, victoria.month, year);
-        ASSERT_EQ(d.weekdayNumber(), 1) << year;
+        ASSERT_EQ(d.weekday(), Weekday::Monday) << year;
         ASSERT_GE(victoria.day, 18) << year;
         ASSERT_LE(victoria.day, 24) << year;
     }
