@@ -40,7 +40,7 @@ std::optional<IconKind> kindOf(QMessageBox::Icon icon) {
 QPixmap iconAt(const QMessageBox& box, IconKind kind, int side, double ratio) {
     const int pixels = static_cast<int>(std::lround(side * ratio));
     const QIcon desktop = box.style()->standardIcon(kind.standard, nullptr, &box);
-    const QPixmap offered = desktop.pixmap(QSize(side, side), ratio);
+    QPixmap offered = desktop.pixmap(QSize(side, side), ratio);
     if (offered.width() >= pixels)
         return offered;
     QImage own = messageIcon(kind.own, pixels);
