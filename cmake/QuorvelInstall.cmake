@@ -1,8 +1,6 @@
 # Installing Quorvel as a desktop program: the binary, its help and holiday sets, the icon in the hicolor theme,
 # the desktop entry, the AppStream metainfo and the manual page; `cpack -G DEB` packs the same
 # install into a Debian package.
-include(GNUInstallDirs)
-
 # A string constant of Product.h, which keeps the names the program and its install share.
 function(quorvel_product_string out name)
     file(STRINGS ${PROJECT_SOURCE_DIR}/src/res/Product.h line REGEX "${name} = \"")
@@ -19,6 +17,9 @@ set(QUORVEL_INSTALL_SOURCES ${PROJECT_SOURCE_DIR}/src/res/install)
 set(QUORVEL_INSTALL_BUILT ${PROJECT_BINARY_DIR}/install-files)
 
 install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window's and the iCalendar files' libraries, private to the program, which loads them by
+# path.
+install(TARGETS quorvel_window quorvel_ics LIBRARY DESTINATION ${QUORVEL_PRIVATE_LIBDIR})
 
 # The help goes where the program looks when it is not in the build tree: ../share/quorvel.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/res/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvel)

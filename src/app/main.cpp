@@ -1,24 +1,43 @@
-#include "app/QuorvelApp.h"
+#include "app/PrivateParts.h"
+#include "cli/Messages.h"
 #include "cli/Program.h"
-#include "platform/Clock.h"
-#include "platform/DisplayPresence.h"
+#include "platform/PrivateLibrary.h"
 
-#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// Hands the whole command line to one of the program's libraries; `failure` when it cannot be
+// loaded.
+int runInLibrary(int argc, char** argv, const char* library, const char* entry, std::ostream& err,
+                 const char* task, quorvel::cli::ExitStatus failure) {
+    const quorvel::PrivateFunction loaded = quorvel::loadPrivateFunction(library, entry);
+    if (!loaded.function) {
+        quorvel::cli::complain(err) << task << ": " << loaded.problem << '\n';
+        return failure;
+    }
+    err.flush();
+    return reinterpret_cast<quorvel::PartEntry>(loaded.function)(argc, argv);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    const auto startWindow = [&](const quorvel::cli::WindowRequest& request) {
-        if (const char* problem = quorvel::clock::environmentProblem(); *problem) {
-            std::fprintf(stderr, "quorvel: %s\n", problem);
-            return static_cast<int>(quorvel::cli::ExitUsage);
-        }
-        // Without a display Qt would abort the process; say why and how to go on instead.
-        if (!quorvel::displayAvailable()) {
-            std::fprintf(stderr, "quorvel: cannot open the window: no display (set DISPLAY or "
-                                 "WAYLAND_DISPLAY, or give a command: quorvel --help)\n");
-            return static_cast<int>(quorvel::cli::ExitNoWindow);
-        }
-        return quorvel::runWindow(argc, argv,
-                                  {request.dbDir, request.configDir, request.conventions});
+    using namespace quorvel;
+    const auto exchange = [argc, argv](const cli::ExchangeQuery&, cli::CommandIo io) {
+        return runInLibrary(argc, argv, IcsLibraryFile, IcsEntryName, io.err,
+                            "cannot exchange iCalendar files", cli::ExitRefused);
     };
-    return quorvel::cli::runProgram(argc, argv, startWindow);
+    const cli::ProgramParts parts{
+        [argc, argv](const cli::WindowRequest&) {
+            return runInLibrary(argc, argv, DrawingLibraryFile, DrawingEntryName, std::cerr,
+                                "cannot open the window", cli::ExitNoWindow);
+        },
+        [argc, argv](const std::string&, const ReportInput&, cli::CommandIo io) {
+            return runInLibrary(argc, argv, DrawingLibraryFile, DrawingEntryName, io.err,
+                                "cannot write the report", cli::ExitRefused);
+        },
+        {exchange, exchange}};
+    return cli::runProgram(argc, argv, parts);
 }

@@ -13,9 +13,11 @@
 #include "platform/Clock.h"
 
 #include <CLI/CLI.hpp>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel::cli {
@@ -122,9 +124,48 @@ std::string problemText(const CLI::ParseError& error, const CLI::App& at) {
     return text;
 }
 
+// The commands in the order help lists them, each under the word that names it.
+struct CommandGroup {
+    std::initializer_list<std::string_view> names;
+    void (*add)(CLI::App& program, CommandSet& commands, const ProgramParts& parts);
+};
+const CommandGroup commandGroups[] = {
+    {{"calc"}, [](CLI::App& p, CommandSet& c, const ProgramParts&) { c.add<CalcCommand>(p); }},
+    {{"count"}, [](CLI::App& p, CommandSet& c, const ProgramParts&) { c.add<CountCommand>(p); }},
+    {{"report"},
+     [](CLI::App& p, CommandSet& c, const ProgramParts& parts) {
+         c.add<ReportCommand>(p, parts.writeReport);
+     }},
+    {{"holidays"},
+     [](CLI::App& p, CommandSet& c, const ProgramParts& parts) {
+         addHolidaysCommands(p, c, parts.ics);
+     }},
+    {{"settings"},
+     [](CLI::App& p, CommandSet& c, const ProgramParts&) { addSettingsCommands(p, c); }},
+    {{"format", "parse", "week"},
+     [](CLI::App& p, CommandSet& c, const ProgramParts&) { addTextCommands(p, c); }},
+};
+
+// Building every command's options is most of a short command's own work, so when the first
+// word names a command only its group is built. Help, the window and anything else get all.
+void addCommands(CLI::App& program, CommandSet& commands, const ProgramParts& parts,
+                 std::string_view firstWord) {
+    for (const CommandGroup& group : commandGroups) {
+        for (const std::string_view name : group.names) {
+            if (name == firstWord) {
+                group.add(program, commands, parts);
+                return;
+            }
+        }
+    }
+    for (const CommandGroup& group : commandGroups)
+        group.add(program, commands, parts);
+    commands.add<HelpCommand>(program);
+}
+
 } // namespace
 
-int runCli(int argc, char** argv, CommandIo io, const WindowStart& startWindow) {
+int runCli(int argc, char** argv, CommandIo io, const ProgramParts& parts) {
     clearCommandLineChoices();
     CLI::App program("Calendar and date arithmetic", "quorvel");
     program.formatter(std::make_shared<HelpFormatter>());
@@ -140,13 +181,7 @@ int runCli(int argc, char** argv, CommandIo io, const WindowStart& startWindow) 
         ->check(NonEmptyValue("a folder"));
 
     CommandSet commands;
-    commands.add<CalcCommand>(program);
-    commands.add<CountCommand>(program);
-    commands.add<ReportCommand>(program);
-    addHolidaysCommands(program, commands);
-    addSettingsCommands(program, commands);
-    addTextCommands(program, commands);
-    commands.add<HelpCommand>(program);
+    addCommands(program, commands, parts, argc > 1 ? argv[1] : "");
     addConventionOptions(program);
     addConventionOptionsBelow(program);
     // After the commands, which would inherit it.
@@ -168,7 +203,8 @@ int runCli(int argc, char** argv, CommandIo io, const WindowStart& startWindow) 
     const CLI::App& chosen = deepestParsed(program);
     if (&chosen == &program) {
         window.conventions = commandLineChoices();
-        return startWindow ? startWindow(window) : usageError(io, "", "a command is required");
+        return parts.startWindow ? parts.startWindow(window)
+                                 : usageError(io, "", "a command is required");
     }
     for (const char* windowOption :
          {"--db-dir", "--config-dir", "--week-start", "--week-numbers", "--date-order"})

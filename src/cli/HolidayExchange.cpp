@@ -1,20 +1,12 @@
 #include "cli/HolidayExchange.h"
 
-#include "cli/HolidayTable.h"
-#include "cli/HolidaysCommand.h"
-#include "cli/InstanceGuard.h"
 #include "cli/Messages.h"
 #include "cli/OptionChecks.h"
 #include "date/DecimalDigits.h"
-#include "holidays/storage/RowList.h"
-#include "ical/HolidayExport.h"
-#include "ical/HolidayImport.h"
-#include "platform/Clock.h"
 
 #include <algorithm>
 #include <optional>
-#include <ostream>
-#include <vector>
+#include <utility>
 
 namespace quorvel::cli {
 namespace {
@@ -31,7 +23,7 @@ std::optional<YearRange> yearOptions(const std::optional<std::string>& from,
                                      const std::optional<std::string>& thru, CommandIo io,
                                      const Command& command, int& exitStatus) {
     if (!from && !thru)
-        return ical::defaultYears();
+        return defaultYears();
     exitStatus = ExitUsage;
     if (!from || !thru) {
         command.usageError(io, "--from and --thru go together");
@@ -44,7 +36,7 @@ std::optional<YearRange> yearOptions(const std::optional<std::string>& from,
         return std::nullopt;
     }
     const YearRange years{std::min(*first, *last), std::max(*first, *last)};
-    if (years.first < ical::FirstSupportedYear || years.last > ical::LastSupportedYear) {
+    if (years.first < FirstSupportedYear || years.last > LastSupportedYear) {
         complain(io.err) << "Valid years are 1752 thru 3999\n";
         exitStatus = ExitRefused;
         return std::nullopt;
@@ -57,8 +49,8 @@ namespace {
 // What export and import share: --ics FILE and the years.
 class ExchangeCommand : public Command {
 protected:
-    ExchangeCommand(CLI::App& holidays, const char* name, const char* description)
-        : Command(holidays.add_subcommand(name, description)) {
+    ExchangeCommand(CLI::App& holidays, const char* name, const char* description, IcsExchange ics)
+        : Command(holidays.add_subcommand(name, description)), m_ics(std::move(ics)) {
         CLI::App& command = app();
         command.add_option("--ics", m_file, "the iCalendar file; - for standard output or input")
             ->type_name("FILE");
@@ -71,7 +63,7 @@ protected:
 
     // The file and years, or none with the usage error or refusal written and its status in
     // `exitStatus`.
-    std::optional<ical::YearRange> years(CommandIo io, int& exitStatus) const {
+    std::optional<YearRange> years(CommandIo io, int& exitStatus) const {
         const auto years = yearOptions(m_from, m_thru, io, *this, exitStatus);
         if (!years)
             return std::nullopt;
@@ -82,6 +74,7 @@ protected:
         return years;
     }
 
+    IcsExchange m_ics;
     std::optional<std::string> m_file;
     std::optional<std::string> m_from, m_thru;
     std::string m_dbDir; // empty: the usual place
@@ -89,16 +82,16 @@ protected:
 
 class ExportCommand final : public ExchangeCommand {
 public:
-    explicit ExportCommand(CLI::App& holidays)
+    ExportCommand(CLI::App& holidays, const IcsExchange& ics)
         : ExchangeCommand(holidays, "export",
-                          "writes the marked dates of those years as iCalendar events") {}
+                          "writes the marked dates of those years as iCalendar events", ics) {}
     int run(CommandIo io) override;
 };
 
 class ImportCommand final : public ExchangeCommand {
 public:
-    explicit ImportCommand(CLI::App& holidays)
-        : ExchangeCommand(holidays, "import", "adds an iCalendar file's all-day events") {
+    ImportCommand(CLI::App& holidays, const IcsExchange& ics)
+        : ExchangeCommand(holidays, "import", "adds an iCalendar file's all-day events", ics) {
         app().add_flag("--dry-run", m_dryRun, "only tells what would be added");
     }
     int run(CommandIo io) override;
@@ -112,22 +105,9 @@ int ExportCommand::run(CommandIo io) {
     const auto years = this->years(io, status);
     if (!years)
         return status;
-
-    HolidayTable table;
-    HolidayCalendar calendar;
-    if (!table.open(m_dbDir, HolidayTable::Creation::ReadOnly, io.err) || !table.load(calendar))
-        return ExitRefused;
-    if (*m_file == "-") {
-        ical::writeIcs(calendar, *years, clock::unixTime(), io.out);
-        return ExitOk;
-    }
-    const ical::ExportResult result = ical::exportHolidays(calendar, *m_file, *years);
-    if (!result.ok) {
-        complain(io.err) << result.text();
-        return ExitRefused;
-    }
-    io.out << result.text();
-    return ExitOk;
+    if (!m_ics.exportFile)
+        return refuse(io, "cannot write iCalendar files: this program has no iCalendar library");
+    return m_ics.exportFile({*m_file, *years, m_dbDir, false}, io);
 }
 
 int ImportCommand::run(CommandIo io) {
@@ -135,51 +115,16 @@ int ImportCommand::run(CommandIo io) {
     const auto years = this->years(io, status);
     if (!years)
         return status;
-    InstanceGuard instance(m_dbDir);
-    // A dry run changes nothing, so it needs no sole instance.
-    if (!m_dryRun && !instance.admitted(io))
-        return ExitRefused;
-    HolidayTable table;
-    if (!table.open(m_dbDir,
-                    m_dryRun ? HolidayTable::Creation::ReadOnly
-                             : HolidayTable::Creation::ExistingOnly,
-                    io.err))
-        return ExitRefused;
-    ical::ImportResult result;
-    if (!table.store()) {
-        // No table yet: it is made only for a file that imports.
-        const std::vector<HolidayRow> none;
-        RowList noRows(none);
-        result = ical::previewImport(noRows, *m_file, *years);
-        if (!result.refused() && !m_dryRun) {
-            if (!table.open(m_dbDir, HolidayTable::Creation::IfMissing, io.err))
-                return ExitRefused;
-            result = ical::importHolidays(*table.store(), *m_file, *years, ical::DryRun::No);
-        }
-    } else {
-        result = ical::importHolidays(*table.store(), *m_file, *years,
-                                      m_dryRun ? ical::DryRun::Yes : ical::DryRun::No);
-    }
-    reportStoreError(result.error);
-    if (result.refused()) {
-        complain(io.err) << result.text();
-        return ExitRefused;
-    }
-    io.out << result.text();
-    if (result.tableChanged()) {
-        HolidayCalendar calendar;
-        if (!table.load(calendar))
-            return ExitRefused;
-        noteHolidayConflicts(calendar, io);
-    }
-    return ExitOk;
+    if (!m_ics.importFile)
+        return refuse(io, "cannot read iCalendar files: this program has no iCalendar library");
+    return m_ics.importFile({*m_file, *years, m_dbDir, m_dryRun}, io);
 }
 
 } // namespace
 
-void addExchangeCommands(CLI::App& holidays, CommandSet& commands) {
-    commands.add<ExportCommand>(holidays);
-    commands.add<ImportCommand>(holidays);
+void addExchangeCommands(CLI::App& holidays, CommandSet& commands, const IcsExchange& ics) {
+    commands.add<ExportCommand>(holidays, ics);
+    commands.add<ImportCommand>(holidays, ics);
 }
 
 } // namespace quorvel::cli

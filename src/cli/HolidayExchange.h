@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/Command.h"
+#include "cli/IcsExchange.h"
 #include "holidays/rules/YearRange.h"
 
 #include <optional>
@@ -9,7 +10,7 @@
 namespace quorvel::cli {
 
 // `quorvel holidays export` and `quorvel holidays import`: the holiday table as iCalendar.
-void addExchangeCommands(CLI::App& holidays, CommandSet& commands);
+void addExchangeCommands(CLI::App& holidays, CommandSet& commands, const IcsExchange& ics);
 
 // The years of --from and --thru (in either order; the default ones without them), or none
 // with the usage error or refusal written and `exitStatus` set.

@@ -369,7 +369,7 @@ void noteHolidayConflicts(const HolidayCalendar& calendar, CommandIo io) {
         complain(io.err) << "Holidays conflict; 'quorvel holidays conflicts' lists them\n";
 }
 
-void addHolidaysCommands(CLI::App& parent, CommandSet& commands) {
+void addHolidaysCommands(CLI::App& parent, CommandSet& commands, const IcsExchange& ics) {
     CLI::App& holidays =
         *parent.add_subcommand("holidays", "the holiday table: lists, changes, iCalendar, sets");
     setUsage(holidays, HolidaysUsage);
@@ -379,7 +379,7 @@ void addHolidaysCommands(CLI::App& parent, CommandSet& commands) {
     commands.add<ListCommand>(holidays, ListCommand::List::Conflicts);
     commands.add<AddCommand>(holidays);
     commands.add<RemoveCommand>(holidays);
-    addExchangeCommands(holidays, commands);
+    addExchangeCommands(holidays, commands, ics);
     addPresetCommands(holidays, commands);
     commands.add<WhereCommand>(holidays);
 }

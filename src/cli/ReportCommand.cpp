@@ -2,15 +2,12 @@
 
 #include "cli/HelpFormatter.h"
 #include "cli/Messages.h"
-#include "platform/qt/ScreenMetrics.h"
-#include "print/PdfReport.h"
 #include "print/ReportInput.h"
 
-#include <QGuiApplication>
-#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace quorvel::cli {
 
@@ -24,44 +21,12 @@ constexpr const char* ReportUsage =
     "      left out\" block follows the report's lines, on further pages where it does not\n"
     "      fit; with --roll one line says where the result was rolled to.\n";
 
-// Qt's own warnings are not the program's messages.
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-// Fonts and the painter need a GUI application; the offscreen platform needs no display.
-class OffscreenGui {
-public:
-    OffscreenGui() {
-        if (QGuiApplication::instance())
-            return;
-        m_previous = qInstallMessageHandler(quiet);
-        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
-        installFontSubstitutes();
-    }
-    ~OffscreenGui() {
-        if (!m_app)
-            return;
-        m_app.reset();
-        qInstallMessageHandler(m_previous);
-    }
-    OffscreenGui(const OffscreenGui&) = delete;
-    OffscreenGui& operator=(const OffscreenGui&) = delete;
-
-private:
-    char m_name[8] = "quorvel";
-    char m_option[10] = "-platform";
-    char m_platform[10] = "offscreen";
-    char* m_argv[4] = {m_name, m_option, m_platform, nullptr};
-    int m_argc = 3;
-    QtMessageHandler m_previous = nullptr;
-    std::unique_ptr<QGuiApplication> m_app;
-};
-
 } // namespace
 
-ReportCommand::ReportCommand(CLI::App& parent)
+ReportCommand::ReportCommand(CLI::App& parent, ReportWriter writeReport)
     : Command(
           parent.add_subcommand("report", "the printed report of a calculation or count, as PDF")),
-      m_calc(app()), m_count(app()) {
+      m_writeReport(std::move(writeReport)), m_calc(app()), m_count(app()) {
     setUsage(app(), ReportUsage);
     app().add_option("--pdf", m_pdf, "the PDF file to write")->type_name("FILE");
 }
@@ -83,10 +48,9 @@ int ReportCommand::run(CommandIo io) {
     if (status != ExitOk)
         return status;
 
-    const OffscreenGui gui;
-    if (const auto failure = writePdfReport(QString::fromStdString(*m_pdf), report))
-        return refuse(io, printFailureText(*failure));
-    return ExitOk;
+    if (!m_writeReport)
+        return refuse(io, "cannot write the report: this program draws no pages");
+    return m_writeReport(*m_pdf, report, io);
 }
 
 } // namespace quorvel::cli

@@ -13,10 +13,11 @@ namespace quorvel::cli {
 // The query's options are those of calc and count, under this command.
 class ReportCommand final : public Command {
 public:
-    explicit ReportCommand(CLI::App& parent);
+    ReportCommand(CLI::App& parent, ReportWriter writeReport);
     int run(CommandIo io) override;
 
 private:
+    ReportWriter m_writeReport;
     std::optional<std::string> m_pdf;
     CalcCommand m_calc;
     CountCommand m_count;

@@ -3,7 +3,6 @@
 #include "settings/ConventionSettings.h"
 #include "text/DatePattern.h"
 
-#include <QLocale>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -14,11 +13,6 @@ namespace {
 UserConventions& theConventions() {
     static UserConventions conventions;
     return conventions;
-}
-
-bool keepsUsDefaults(const QLocale& locale) {
-    return locale.language() == QLocale::C || locale.territory() == QLocale::UnitedStates ||
-           locale.territory() == QLocale::Canada;
 }
 
 // "de_DE.UTF-8@euro" names the locale "de_DE".
@@ -38,32 +32,29 @@ void UserConventions::setCurrent(UserConventions conventions) {
     theConventions() = std::move(conventions);
 }
 
-UserConventions localeConventions(const QLocale& locale) {
+UserConventions localeConventions(const LocaleFacts& locale) {
     UserConventions c;
-    if (keepsUsDefaults(locale)) {
+    if (locale.isC)
+        return c;
+    if (locale.keepsUsDefaults) {
         // Canada's short form is ISO, which is read anyway; its long form is the US one.
-        if (locale.language() != QLocale::C) {
-            c.text.shortPattern =
-                withFullYears(locale.dateFormat(QLocale::ShortFormat).toStdString());
-            c.text.longPattern = locale.dateFormat(QLocale::LongFormat).toStdString();
-        }
+        c.text.shortPattern = withFullYears(locale.shortForm);
+        c.text.longPattern = std::string(locale.longForm);
         return c;
     }
-    const bool monday = locale.firstDayOfWeek() == Qt::Monday;
-    c.weekStart = monday ? WeekStart::Monday : WeekStart::Sunday;
-    c.weekNumbering = monday ? WeekNumbering::Iso : WeekNumbering::Us;
-    const std::string shortForm = locale.dateFormat(QLocale::ShortFormat).toStdString();
-    c.text.order = patternOrder(shortForm).value_or(DateOrder::Mdy);
-    c.text.shortPattern = withFullYears(shortForm);
-    c.text.longPattern = locale.dateFormat(QLocale::LongFormat).toStdString();
+    c.weekStart = locale.mondayFirst ? WeekStart::Monday : WeekStart::Sunday;
+    c.weekNumbering = locale.mondayFirst ? WeekNumbering::Iso : WeekNumbering::Us;
+    c.text.order = patternOrder(locale.shortForm).value_or(DateOrder::Mdy);
+    c.text.shortPattern = withFullYears(locale.shortForm);
+    c.text.longPattern = std::string(locale.longForm);
     return c;
 }
 
 UserConventions localeConventions(std::string_view localeName) {
     const std::string name = bareName(localeName);
-    if (name.empty() || name == "C" || name == "POSIX")
-        return localeConventions(QLocale::c());
-    return localeConventions(QLocale(QString::fromStdString(name)));
+    if (name == "C" || name == "POSIX")
+        return localeConventions(LocaleFacts{});
+    return localeConventions(localeFacts(name));
 }
 
 UserConventions environmentConventions() {

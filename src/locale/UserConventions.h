@@ -1,12 +1,11 @@
 #pragma once
 
 #include "date/DateConventions.h"
+#include "locale/LocaleFacts.h"
 #include "text/DateTextConventions.h"
 
 #include <optional>
 #include <string_view>
-
-class QLocale;
 
 namespace quorvel {
 
@@ -36,7 +35,7 @@ struct ConventionChoices {
 // Sunday, the US numbering, month first and the US forms; otherwise the locale's first day of
 // the week, ISO numbering where that is Monday, the order of its short date form, and its short
 // (with four-digit years) and long forms.
-UserConventions localeConventions(const QLocale& locale);
+UserConventions localeConventions(const LocaleFacts& locale);
 // The same for a locale name as the environment gives it ("de_DE.UTF-8", "C", "").
 UserConventions localeConventions(std::string_view localeName);
 // The locale whose dates the environment asks for: LC_ALL, else LC_TIME, else LANG.

@@ -334,4 +334,52 @@ QImage applicationIcon(int size) {
     return image;
 }
 
+QImage messageIcon(MessageIcon icon, int pixels) {
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixels / 32.0, pixels / 32.0); // drawn on a 32-unit square
+    const QPen outline(QColor(40, 40, 40, 160), 1);
+    switch (icon) {
+    case MessageIcon::Stop: {
+        painter.setPen(outline);
+        painter.setBrush(QColor(205, 35, 35));
+        painter.drawEllipse(QRectF(1.5, 1.5, 29, 29));
+        painter.setPen(QPen(Qt::white, 3.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(10.5, 10.5), QPointF(21.5, 21.5));
+        painter.drawLine(QPointF(21.5, 10.5), QPointF(10.5, 21.5));
+        break;
+    }
+    case MessageIcon::Exclamation: {
+        QPainterPath triangle;
+        triangle.moveTo(16, 2.5);
+        triangle.lineTo(30.5, 28.5);
+        triangle.lineTo(1.5, 28.5);
+        triangle.closeSubpath();
+        painter.setPen(QPen(QColor(120, 90, 0), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(QColor(250, 200, 40));
+        painter.drawPath(triangle);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(30, 30, 30));
+        painter.drawRoundedRect(QRectF(14.4, 10, 3.2, 11), 1.4, 1.4);
+        painter.drawEllipse(QRectF(14.3, 22.6, 3.4, 3.4));
+        break;
+    }
+    case MessageIcon::Question: {
+        painter.setPen(outline);
+        painter.setBrush(QColor(30, 90, 200));
+        painter.drawEllipse(QRectF(1.5, 1.5, 29, 29));
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setBold(true);
+        font.setPixelSize(22);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    }
+    }
+    return image;
+}
+
 } // namespace quorvel

@@ -32,4 +32,9 @@ QImage bitmapResource(int id, double ratio);
 // The program's icon, `size` pixels square.
 QImage applicationIcon(int size);
 
+// The message boxes' icons, drawn `pixels` square on a clear ground, for a size the desktop's
+// own icons cannot give without stretching.
+enum class MessageIcon { Stop, Exclamation, Question };
+QImage messageIcon(MessageIcon icon, int pixels);
+
 } // namespace quorvel

@@ -2,9 +2,9 @@
 # Installs the build into a temporary prefix (with a blank in its path), checks the tree and
 # validates the desktop entry, the metainfo and the manual page the way distributions do, then
 # packs the .deb and checks that it holds the same files.
-# Usage: install_test.sh CMAKE CPACK BUILD_DIR SOURCE_DIR APP_ID
+# Usage: install_test.sh CMAKE CPACK BUILD_DIR SOURCE_DIR APP_ID PRIVATE_LIBDIR
 set -uo pipefail
-cmake=$1 cpack=$2 build=$3 source=$4 app_id=$5
+cmake=$1 cpack=$2 build=$3 source=$4 app_id=$5 private_libdir=$6
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,6 +23,8 @@ fi
 
 # The tree: exactly these files.
 expected=(bin/quorvel
+    "$private_libdir/libquorvel-window.so"
+    "$private_libdir/libquorvel-ics.so"
     "share/applications/$app_id.desktop"
     "share/metainfo/$app_id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -69,6 +71,10 @@ collect_help
 "$prefix/bin/quorvel" holidays presets >"$work/presets.txt" 2>&1 &&
     grep -q '^us-federal  ' "$work/presets.txt" ||
     fail "the installed quorvel does not find its holiday sets: $(cat "$work/presets.txt")"
+# The installed program finds its window library in its private folder: a report is drawn by it.
+"$prefix/bin/quorvel" report --pdf "$work/report.pdf" count --from 2027-03-01 --to 2027-03-31 \
+    >"$work/report.txt" 2>&1 && file -b "$work/report.pdf" | grep -q '^PDF document' ||
+    fail "the installed quorvel does not write a report: $(cat "$work/report.txt")"
 for size in "${sizes[@]}"; do
     file -b "$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png" |
         grep -q "^PNG image data, $size x $size," || fail "the ${size}px icon is not a ${size}px PNG"
@@ -137,7 +143,8 @@ if "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cp
     done
     # What Debian's checker says of a package's files and its description.
     lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1
-    for tag in no-copyright-file no-changelog extended-description-line-too-long; do
+    for tag in no-copyright-file no-changelog extended-description-line-too-long \
+        maintscript-calls-ldconfig custom-library-search-path shared-library-lacks-prerequisites; do
         grep -q -- "$tag" "$work/lintian.txt" && fail "lintian: $(grep -- "$tag" "$work/lintian.txt")"
     done
     dpkg-deb -x "$deb" "$work/root"

@@ -1,5 +1,7 @@
 #include "platform/qt/QtMessageBox.h"
 
+#include "platform/qt/MessageBoxZoom.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -43,6 +45,7 @@ MessageBoxAnswer QtMessageBox::show(const std::string& text, const std::string& 
         box.setStandardButtons(QMessageBox::Ok);
         break;
     }
+    fitToZoom(box);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return MessageBoxAnswer::Ok;
