@@ -8,6 +8,7 @@
 #include "res/MessageIds.h"
 
 #include <array>
+#include <cstring>
 #include <ostream>
 
 namespace quorvel::cli {
@@ -79,8 +80,9 @@ CalcAnswer answerCalc(TDate start, PlusMinus direction, int unit, std::string_vi
 
 CalcBatch::CalcBatch(const CountCriteria& criteria, const HolidaySet& holidays, CautionNotes wanted,
                      BatchFormat format, CalcOptions options)
-    : m_criteria(criteria), m_holidays(holidays), m_counters(m_criteria, holidays),
-      m_wanted(wanted), m_options(options),
+    : m_criteria(criteria), m_holidays(holidays),
+      m_counters(m_criteria, holidays, DayCounter::Lookup::Copied), m_wanted(wanted),
+      m_options(options),
       m_json(format == BatchFormat::JsonLines ? std::make_unique<JsonLines>() : nullptr) {}
 
 void CalcBatch::fail(AnswerWriter& writer, std::string_view message,
@@ -101,14 +103,94 @@ BatchStatus CalcBatch::answer(std::istream& in, std::ostream& out, std::ostream&
     answerBlocks(
         in, flush, LongestBatchLine,
         [&](const char* at, const char* end, InputEnd inputEnd) {
-            return forEachLine(at, end, inputEnd,
-                               [&](std::string_view line) { answerLine(line, writer, notes); });
+            return answerLines(at, end, inputEnd, writer, notes);
         },
         [&] {
             ++m_lineNumber;
             fail(writer, LongLineText, std::nullopt);
         });
     return m_failed ? BatchStatus::SomeFailed : BatchStatus::AllAnswered;
+}
+
+namespace {
+
+constexpr bool isSeparator(char c) {
+    return c == ' ' || c == ',' || c == '\t';
+}
+
+// The unit word at `at` and its length, when it is one of the four; nothing otherwise.
+struct UnitWord {
+    int unit = -1;
+    std::size_t size = 0;
+};
+UnitWord unitAt(const char* at, std::size_t left) {
+    const auto is = [&](std::string_view word) {
+        return left >= word.size() && std::memcmp(at, word.data(), word.size()) == 0;
+    };
+    if (is("days"))
+        return {CalcUnitDays, 4};
+    if (is("weeks"))
+        return {CalcUnitWeeks, 5};
+    if (is("months"))
+        return {CalcUnitMonths, 6};
+    if (is("years"))
+        return {CalcUnitYears, 5};
+    return {};
+}
+
+} // namespace
+
+const char* CalcBatch::readUsualLines(const char* at, const char* end, UsualLines& run) {
+    run.size = 0;
+    while (run.size < RunLines) {
+        const auto left = static_cast<std::size_t>(end - at);
+        // The shortest: a date, a separator, a sign, a digit, a separator, "days", a line break.
+        if (left < 19 || !isSeparator(at[10]) || (at[11] != '+' && at[11] != '-'))
+            break;
+        std::size_t digits = 0;
+        while (digits < 7 && 12 + digits < left && at[12 + digits] >= '0' && at[12 + digits] <= '9')
+            ++digits;
+        const std::size_t unitAtIndex = 12 + digits + 1;
+        if (digits == 0 || digits > 6 || unitAtIndex >= left || !isSeparator(at[unitAtIndex - 1]))
+            break;
+        const UnitWord word = unitAt(at + unitAtIndex, left - unitAtIndex);
+        if (word.unit < 0)
+            break;
+        std::size_t length = unitAtIndex + word.size; // up to the line break
+        if (length < left && at[length] == '\r')
+            ++length;
+        if (length >= left || at[length] != '\n')
+            break;
+        const CivilDate start = readIsoDate(at);
+        if (!start.date.isValid())
+            break;
+        run.line[run.size++] = {std::string_view(at, length), std::string_view(at + 11, digits + 1),
+                                start.date, word.unit};
+        at += length + 1;
+    }
+    return at;
+}
+
+const char* CalcBatch::answerLines(const char* at, const char* end, InputEnd inputEnd,
+                                   AnswerWriter& writer, std::ostream& notes) {
+    UsualLines run;
+    while (at != end) {
+        at = readUsualLines(at, end, run);
+        for (std::size_t i = 0; i < run.size; ++i) {
+            const UsualLine& line = run.line[i];
+            ++m_lineNumber;
+            answerQuery(line.line, line.start, line.amount, line.unit, writer, notes);
+        }
+        if (run.size == RunLines || at == end)
+            continue;
+        // One line of another form, then usual ones again.
+        const std::optional<NextLine> next = nextLine(at, end, inputEnd);
+        if (!next)
+            break;
+        answerLine(next->line, writer, notes);
+        at = next->rest;
+    }
+    return at;
 }
 
 void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ostream& notes) {
@@ -133,6 +215,11 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
         fail(writer, !start.isValid() ? textById(IdsInvalidDate) : UnknownUnitText, line);
         return;
     }
+    answerQuery(line, start, amount, unit, writer, notes);
+}
+
+void CalcBatch::answerQuery(std::string_view line, TDate start, std::string_view amount, int unit,
+                            AnswerWriter& writer, std::ostream& notes) {
     const PlusMinus direction = amount[0] == '+' ? PlusMinus::Plus : PlusMinus::Minus;
     const CalcAnswer answer = answerCalc(start, direction, unit, amount.substr(1), m_criteria,
                                          m_counters, m_holidays, m_options);

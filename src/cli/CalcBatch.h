@@ -10,6 +10,7 @@
 #include "date/TDate.h"
 #include "date/WorkingDayRoll.h"
 
+#include <array>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -65,7 +66,31 @@ public:
     BatchStatus answer(std::istream& in, std::ostream& out, std::ostream& notes);
 
 private:
+    // Usual lines, "YYYY-MM-DD +N UNIT" with one blank, tab or comma between the parts, are read
+    // by position a run at a time; any other line is split into its fields.
+    static constexpr std::size_t RunLines = 64;
+    struct UsualLine {
+        std::string_view line;   // without its line break
+        std::string_view amount; // the sign and its digits
+        TDate start;
+        int unit;
+    };
+    struct UsualLines {
+        std::array<UsualLine, RunLines> line;
+        std::size_t size = 0;
+    };
+
+    // Answers the lines of [at, end), the last one without a line break too when the input
+    // ends `Here`; returns where the unanswered rest begins.
+    const char* answerLines(const char* at, const char* end, InputEnd inputEnd,
+                            AnswerWriter& writer, std::ostream& notes);
+    // Reads usual lines into `run` until it is full or a line is anything else (an invalid date
+    // included); returns where reading stopped.
+    static const char* readUsualLines(const char* at, const char* end, UsualLines& run);
     void answerLine(std::string_view line, AnswerWriter& writer, std::ostream& notes);
+    // A line read into its parts; `amount` holds its sign.
+    void answerQuery(std::string_view line, TDate start, std::string_view amount, int unit,
+                     AnswerWriter& writer, std::ostream& notes);
     // `line` is echoed in a JSON answer; a line too long to keep has none.
     void fail(AnswerWriter& writer, std::string_view message, std::optional<std::string_view> line);
 

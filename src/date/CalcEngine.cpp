@@ -117,9 +117,13 @@ PeriodDay lowerToExistingDay(int day, int month, std::int64_t year) {
     return result;
 }
 
-DayEngineCounters::DayEngineCounters(const CountCriteria& criteria, const HolidaySet& holidays)
-    : counted(criteria, holidays),
-      acceptable(skipAcceptedDays(criteria), DayCounter::MarkedDays::Exclude, holidays) {}
+DayEngineCounters::DayEngineCounters(const CountCriteria& criteria, const HolidaySet& holidays,
+                                     DayCounter::Lookup lookup)
+    : counted(criteria, holidays, lookup),
+      acceptable(skipAcceptedDays(criteria), DayCounter::MarkedDays::Exclude, holidays,
+                 criteria.skipSatSunHol == 1 || criteria.skipSunHol == 1
+                     ? lookup
+                     : DayCounter::Lookup::Asked) {}
 
 CalcResult dayEngine(TDate start, std::int32_t amount, PlusMinus direction,
                      const CountCriteria& criteria, const HolidaySet& holidays) {

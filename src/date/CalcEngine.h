@@ -49,9 +49,11 @@ CalcResult dayEngine(TDate start, std::int32_t amount, PlusMinus direction,
 
 // The day engine's counters for one set of criteria and holidays. Building them costs about as
 // much as a calculation, so a batch under the same criteria builds them once; the holidays
-// must outlive them.
+// must outlive them. A batch also has them copy the marked days they exclude (about a
+// millisecond for 10,000), so that its many searches ask no holiday set.
 struct DayEngineCounters {
-    DayEngineCounters(const CountCriteria& criteria, const HolidaySet& holidays);
+    DayEngineCounters(const CountCriteria& criteria, const HolidaySet& holidays,
+                      DayCounter::Lookup lookup = DayCounter::Lookup::Asked);
 
     DayCounter counted;    // the criteria's days and `hol`
     DayCounter acceptable; // the days the skip rule may land on

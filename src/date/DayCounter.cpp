@@ -16,9 +16,12 @@ constexpr int QuickSteps = 4;
 
 } // namespace
 
-DayCounter::DayCounter(std::uint8_t weekdayMask, MarkedDays marked, const HolidaySet& holidays)
+DayCounter::DayCounter(std::uint8_t weekdayMask, MarkedDays marked, const HolidaySet& holidays,
+                       Lookup lookup)
     : m_mask(static_cast<std::uint8_t>(weekdayMask & 0x7Fu)), m_weekdays(m_mask), m_marked(marked),
       m_holidays(holidays) {
+    if (lookup == Lookup::Copied && marked == MarkedDays::Exclude)
+        m_copied.emplace(holidays, m_mask);
     for (int s = 0; s < 7; ++s) {
         int forward = 0, backward = 0;
         for (int t = 0; t < 7; ++t) {
@@ -30,15 +33,18 @@ DayCounter::DayCounter(std::uint8_t weekdayMask, MarkedDays marked, const Holida
     }
 }
 
-DayCounter::DayCounter(const CountCriteria& criteria, const HolidaySet& holidays)
+DayCounter::DayCounter(const CountCriteria& criteria, const HolidaySet& holidays, Lookup lookup)
     : DayCounter(criteria.weekdayMask(),
-                 criteria.hol == 0 ? MarkedDays::Exclude : MarkedDays::Count, holidays) {}
+                 criteria.hol == 0 ? MarkedDays::Exclude : MarkedDays::Count, holidays, lookup) {}
 
 bool DayCounter::isGood(std::int64_t day) const {
     if (!includesWeekdayOf(day))
         return false;
     if (m_marked == MarkedDays::Count || day < LowestJulian || day > HighestJulian)
         return true;
+    if (m_copied)
+        return m_copied->between(static_cast<std::uint64_t>(day),
+                                 static_cast<std::uint64_t>(day) + 1) == 0;
     return !m_holidays.isMarked(TDate(static_cast<std::uint32_t>(day)));
 }
 
@@ -46,11 +52,24 @@ std::int64_t DayCounter::weekdaysBetween(std::int64_t first, std::int64_t last) 
     return m_weekdays.between(first, last + 1);
 }
 
+std::int64_t DayCounter::markedBefore(std::int64_t day) const {
+    const std::int64_t last = std::min(day - 1, HighestJulian);
+    if (m_marked == MarkedDays::Count || last < LowestJulian)
+        return 0;
+    if (m_copied)
+        return m_copied->below(static_cast<std::uint64_t>(last) + 1);
+    return m_holidays.countMarked(TDate(static_cast<std::uint32_t>(LowestJulian)),
+                                  TDate(static_cast<std::uint32_t>(last)), m_mask);
+}
+
 std::int64_t DayCounter::markedBetween(std::int64_t first, std::int64_t last) const {
     first = std::max(first, LowestJulian);
     last = std::min(last, HighestJulian);
     if (m_marked == MarkedDays::Count || last < first)
         return 0;
+    if (m_copied)
+        return m_copied->between(static_cast<std::uint64_t>(first),
+                                 static_cast<std::uint64_t>(last) + 1);
     return m_holidays.countMarked(TDate(static_cast<std::uint32_t>(first)),
                                   TDate(static_cast<std::uint32_t>(last)), m_mask);
 }
@@ -85,18 +104,22 @@ std::optional<std::int64_t> DayCounter::nthGoodAfter(std::int64_t from, std::int
     if (lo > bound)
         return std::nullopt;
     // Most spans meet few marked days: step on past those met so far until none is new; each
-    // step stays at or before the answer, and a step that meets no new one lands on it.
-    std::int64_t marked = markedBetween(from + 1, lo);
+    // step stays at or before the answer, and a step that meets no new one lands on it. The
+    // marked days are counted from one fixed end, so each step costs one look-up.
+    const std::int64_t before = markedBefore(from + 1);
+    std::int64_t passed = 0; // marked days of (from, lo] already stepped past
+    std::int64_t met = markedBefore(lo + 1) - before;
     for (int step = 0; step < QuickSteps; ++step) {
-        if (marked == 0)
+        if (met == passed)
             return lo;
-        const std::int64_t next = nthWeekdayAfter(lo, marked);
+        const std::int64_t next = nthWeekdayAfter(lo, met - passed);
         if (next > bound)
             return std::nullopt;
-        marked = markedBetween(lo + 1, next);
+        passed = met;
         lo = next;
+        met = markedBefore(lo + 1) - before;
     }
-    if (marked == 0)
+    if (met == passed)
         return lo;
     std::int64_t hi = std::min(bound, nthWeekdayAfter(from, k + markedBetween(from + 1, bound)));
     if (goodBetween(from + 1, hi) < k)
@@ -119,17 +142,20 @@ std::optional<std::int64_t> DayCounter::nthGoodBefore(std::int64_t from, std::in
     std::int64_t hi = nthWeekdayBefore(from, k);
     if (hi < bound)
         return std::nullopt;
-    std::int64_t marked = markedBetween(hi, from - 1);
+    const std::int64_t upTo = markedBefore(from);
+    std::int64_t passed = 0; // marked days of [hi, from) already stepped past
+    std::int64_t met = upTo - markedBefore(hi);
     for (int step = 0; step < QuickSteps; ++step) {
-        if (marked == 0)
+        if (met == passed)
             return hi;
-        const std::int64_t next = nthWeekdayBefore(hi, marked);
+        const std::int64_t next = nthWeekdayBefore(hi, met - passed);
         if (next < bound)
             return std::nullopt;
-        marked = markedBetween(next, hi - 1);
+        passed = met;
         hi = next;
+        met = upTo - markedBefore(hi);
     }
-    if (marked == 0)
+    if (met == passed)
         return hi;
     std::int64_t lo = std::max(bound, nthWeekdayBefore(from, k + markedBetween(bound, from - 1)));
     if (goodBetween(lo, from - 1) < k)

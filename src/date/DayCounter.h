@@ -2,6 +2,7 @@
 
 #include "date/CountCriteria.h"
 #include "date/HolidaySet.h"
+#include "date/MarkedWeekdays.h"
 #include "date/WeekdayCount.h"
 
 #include <array>
@@ -17,11 +18,16 @@ namespace quorvel {
 class DayCounter {
 public:
     enum class MarkedDays { Count, Exclude };
+    // Asked: each count asks `holidays`, which must outlive this. Copied: the excluded marked
+    // days are copied at construction (MarkedWeekdays), which pays off over many searches.
+    enum class Lookup { Asked, Copied };
 
     // weekdayMask: bit (isoNumber - 1) set for each weekday that counts.
-    DayCounter(std::uint8_t weekdayMask, MarkedDays marked, const HolidaySet& holidays);
+    DayCounter(std::uint8_t weekdayMask, MarkedDays marked, const HolidaySet& holidays,
+               Lookup lookup = Lookup::Asked);
     // The weekday and holiday rules of the count criteria (`days`, `hol`).
-    DayCounter(const CountCriteria& criteria, const HolidaySet& holidays);
+    DayCounter(const CountCriteria& criteria, const HolidaySet& holidays,
+               Lookup lookup = Lookup::Asked);
 
     // Monday = 0 .. Sunday = 6.
     static constexpr int weekdayIndex(std::int64_t day) {
@@ -45,6 +51,8 @@ public:
                                               std::int64_t bound) const;
 
 private:
+    // Excluded marked days before `day`; 0 when marked days count.
+    std::int64_t markedBefore(std::int64_t day) const;
     std::int64_t markedBetween(std::int64_t first, std::int64_t last) const;
     // The k-th day after `from` whose weekday counts, holidays ignored (k >= 1).
     std::int64_t nthWeekdayAfter(std::int64_t from, std::int64_t k) const;
@@ -54,6 +62,7 @@ private:
     WeekdayCount m_weekdays;
     MarkedDays m_marked;
     const HolidaySet& m_holidays;
+    std::optional<MarkedWeekdays> m_copied; // Copied only
     // m_forward[s][r]: offset in [0, 6] of the r-th counted weekday from weekday index s on;
     // m_backward[s][r] the same walking back from s.
     std::array<std::array<std::uint8_t, 8>, 7> m_forward{};

@@ -22,6 +22,9 @@ public:
         return first < end ? static_cast<std::int64_t>(before(end)) - before(first) : 0;
     }
 
+    // Kept days with day numbers below `end`.
+    std::int64_t below(std::uint64_t end) const { return before(end); }
+
 private:
     // 32 days a word: the bit count's constants then fit in instructions.
     struct Word {

@@ -356,6 +356,60 @@ private:
 
 // The calc batch answers as it reads: its first answers are out while most of a large input is
 // still unread, and every line is answered.
+// Lines of the usual form are read by position, others field by field; a batch of both, read
+// in many blocks, must answer each line as that line answers alone, where it is the last line
+// and has no line break (so it is read field by field), its notes included.
+TEST(CalcBatchStream, UsualAndOtherLinesAnswerAsAlone) {
+    const std::vector<std::string> forms = {
+        "2000-01-07 +5 days",   "2000-01-07,-5,days",      "2000-01-07\t+5\tdays",
+        "2000-01-07 +5 days\r", "2000-01-31 +1 months",    "2000-02-29 -1 years",
+        "2000-01-07 +3 weeks",  "2000-01-07 +999999 days", "2000-01-07 +1234567 days",
+        "2000-01-07 + days",    "2000-01-07 +0 days",      "2000-01-07 +5 Days",
+        "2000-01-07 +5 dayss",  "2000-01-07  +5 days",     "2000-01-07 +5 days x",
+        "2000-02-30 +5 days",   "07.01.2000 +5 days",      "2000-01-07 5 days",
+        "3999-12-30 +5 days",   "1752-09-15 -5 days",      "",
+        "2000-01-07 +5",        "2000-01-07 +5 months,",   " 2000-01-07 +5 days",
+        "2000-01-07;+5 days",   "2000-01-07 +5;days"};
+    std::vector<TDate> marked;
+    for (std::uint32_t day = TDate(1, 1, 2000).julian(); day < TDate(1, 1, 2001).julian(); day += 9)
+        marked.emplace_back(day);
+    const MarkedDaySet holidays(marked);
+    CountCriteria criteria;
+    criteria.days = {1, 1, 1, 1, 1, 0, 0};
+    criteria.hol = 0;
+    criteria.refresh();
+    // The first caution comes once a batch; the second one a line, by its number.
+    constexpr cli::CautionNotes Calc2Only{false, true};
+    CalcOptions rolled;
+    rolled.roll = RollRequest{RollConvention::Following, std::nullopt, std::nullopt};
+    for (const cli::BatchFormat format : {cli::BatchFormat::Plain, cli::BatchFormat::JsonLines}) {
+        for (const CalcOptions& options : {CalcOptions{}, rolled}) {
+            std::string input, expected, expectedNotes;
+            for (std::size_t i = 0; i < 20000; ++i) {
+                const std::string& line = forms[i * 7 % forms.size()];
+                input += line + "\n";
+                std::istringstream alone(line.empty() ? " " : line); // a blank line either way
+                std::ostringstream answer, notes;
+                cli::CalcBatch batch(criteria, holidays, Calc2Only, format, options);
+                batch.answer(alone, answer, notes);
+                expected += answer.str();
+                // Alone, every line is line 1.
+                std::string note = notes.str();
+                if (const std::size_t at = note.find("line 1: "); at != std::string::npos)
+                    note.replace(at, 6, "line " + std::to_string(i + 1));
+                expectedNotes += note;
+            }
+            ASSERT_GT(input.size(), cli::BlockReader::Block);
+            std::istringstream in(input);
+            std::ostringstream out, notes;
+            cli::CalcBatch batch(criteria, holidays, Calc2Only, format, options);
+            EXPECT_EQ(batch.answer(in, out, notes), cli::BatchStatus::SomeFailed);
+            EXPECT_TRUE(out.str() == expected);
+            EXPECT_TRUE(notes.str() == expectedNotes);
+        }
+    }
+}
+
 TEST(CalcBatchStream, AnswersBeforeTheInputEnds) {
     constexpr std::size_t Lines = 300000; // about 5.7 MB, many read blocks
     RepeatedLines input("2000-01-31 +1 months\n", Lines);
