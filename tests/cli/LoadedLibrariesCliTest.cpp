@@ -1,6 +1,8 @@
 #include "QuorvelProcess.h"
 #include "TempDir.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
@@ -63,6 +65,43 @@ TEST(LoadedLibrariesCli, OnlyTheReportLoadsTheGuiLibraries) {
         else
             EXPECT_EQ(gui, "") << name.str();
     }
+}
+
+// A copy of the program without its libraries beside it (nor in ../lib) still answers what it
+// holds, and names the missing library with the status the command documents.
+TEST(LoadedLibrariesCli, AMissingLibraryIsNamedWithTheCommandsStatus) {
+    TempDir home;
+    const std::filesystem::path alone = home.path() / "bin" / "quorvel";
+    std::filesystem::create_directories(alone.parent_path());
+    std::filesystem::copy_file(std::getenv("QUORVEL_BINARY"), alone);
+    struct Row {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {{"count", "--from", "2027-03-01", "--to", "2027-03-31"},                             0, ""},
+        {{"report", "--pdf", home.file("r.pdf"), "count", "--from", "2027-03-01", "--to", "2027-03-31"},
+                                                        1, "quorvel: cannot write the report: "},
+        {{"holidays", "export", "--ics", "-"},          1, "quorvel: cannot exchange iCalendar files: "},
+        {{},                                            18, "quorvel: cannot open the window: "},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        std::vector<std::string> args = row.args;
+        args.insert(args.begin(), alone.string());
+        std::vector<std::string> environment = quorvelEnvironment(home.path(), {});
+        environment.emplace_back("DISPLAY=:0");
+        const ProcessOutcome outcome = runProgram(home.path(), args, environment);
+        const std::string name = args.size() > 1 ? args[1] : "the window";
+        EXPECT_EQ(outcome.status, row.status) << name << outcome.err;
+        EXPECT_EQ(outcome.err.rfind(row.message, 0), 0u) << name << outcome.err;
+        if (row.status != 0) {
+            EXPECT_NE(outcome.err.find("libquorvel-"), std::string::npos) << name << outcome.err;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.file("r.pdf")));
 }
 
 } // namespace
