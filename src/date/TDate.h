@@ -88,6 +88,8 @@ constexpr std::uint32_t TDate::julianFrom(int day, int month, int year) {
 
 // ACM Algorithm 199: the year starts in March so that the leap day ends it; then 365 days a
 // year and a leap day every fourth year, less every hundredth, plus every four-hundredth.
+// Day, month, year: the constructor's order, which every reader of dates keeps.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 constexpr std::uint32_t TDate::dayNumber(int day, int month, int year) {
     const auto fromMarch = static_cast<std::uint32_t>(month > 2 ? month - 3 : month + 9); // [0, 11]
     const auto y = static_cast<std::uint32_t>(month > 2 ? year : year - 1); // [0, 9999]
@@ -148,6 +150,8 @@ constexpr int TDate::weekNumber() const {
     return x % 7 == 0 ? x / 7 : x / 7 + 1;
 }
 
+// The day of the year first, as the name reads it.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 constexpr TDate TDate::fromDayOfYear(int n, int year) {
     const TDate first(1, 1, year);
     if (!first.isValid() || n < 1 || n > (isLeapYear(first.year()) ? 366 : 365))

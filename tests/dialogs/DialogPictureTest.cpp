@@ -5,12 +5,16 @@
 #include "dialogs/TipsDlg.h"
 #include "platform/qt/ScreenMetrics.h"
 
+#include <QCheckBox>
 #include <QImage>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace quorvel {
 namespace {
@@ -101,6 +105,32 @@ TEST_F(DialogPictureTest, AtTwiceTheSizeEachPictureIsDrawnAnewNotStretched) {
         EXPECT_GT(fromBlurred.differing, 0.05);
         // A screen of twice the density shows the same pixels as a zoom of 200 %.
         EXPECT_EQ(dense, large);
+    }
+}
+
+// Where a check box draws its box, in the box's own coordinates.
+QRect indicatorOf(const QCheckBox& box) {
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    return box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+}
+
+TEST_F(DialogPictureTest, CheckBoxesGrowWithTheZoomAndStayWithinTheirControl) {
+    CountCriteria criteria;
+    constexpr int Boxes[] = {141, 147, 150};
+    std::vector<QRect> own;
+    {
+        const CountDlg normal(nullptr, criteria);
+        for (const int id : Boxes)
+            own.push_back(indicatorOf(*normal.box(id)));
+    }
+    setZoomFactor(2.0);
+    const CountDlg zoomed(nullptr, criteria);
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        SCOPED_TRACE(Boxes[i]);
+        const QRect large = indicatorOf(*zoomed.box(Boxes[i]));
+        EXPECT_EQ(large.size(), own[i].size() * 2);
+        EXPECT_TRUE(zoomed.box(Boxes[i])->rect().contains(large));
     }
 }
 

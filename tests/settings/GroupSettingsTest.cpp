@@ -284,7 +284,7 @@ TEST_F(GroupSettingsTest, OptionTogglesWriteZeroOrOne) {
     EXPECT_TRUE(options.splashMin);
     ASSERT_TRUE(toggleOption(settings, OptionId::PromptClose, options).flipped);
     EXPECT_FALSE(options.promptClose);
-    options.onTop = true; // command 625 flips first, then writes
+    options.onTop = true; // CmdAlwaysOnTop flips first, then writes
     ASSERT_FALSE(writeOption(settings, OptionId::OnTop, options).failed());
 
     WindowSelsSettings sels;

@@ -174,14 +174,15 @@ TEST_F(StoreFailureTest, AFailedToggleKeepsTheOption) {
     Settings broken(m_dir.path() / "blocker" / "settings.db");
 
     OptionsSettings options;
-    const OptionToggle splash = toggleOption(broken, OptionId::SplashMin, options); // command 641
+    // What CmdSplashMinimum does, on a store that cannot be written.
+    const OptionToggle splash = toggleOption(broken, OptionId::SplashMin, options);
     EXPECT_FALSE(splash.flipped);
     EXPECT_TRUE(splash.write.failed());
     EXPECT_FALSE(options.splashMin);
     WindowSelsSettings sels;
     EXPECT_FALSE(toggleOption(broken, WindowSelOption::CurDateLeft, sels).flipped);
     EXPECT_TRUE(sels.curDateLeft);
-    // Command 627 has already flipped and acted; the failed write leaves that in memory.
+    // CmdPlaceInSystray has already flipped and acted; the failed write leaves that in memory.
     options.sysTray = true;
     EXPECT_EQ(writeOption(broken, OptionId::SysTray, options).group, SettingGroup::Options);
     EXPECT_TRUE(options.sysTray);

@@ -2,6 +2,8 @@
 
 namespace quorvel {
 
+// Qt's signatures, both offsets written.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void AccessibleValueText::selection(int, int* startOffset, int* endOffset) const {
     *startOffset = 0;
     *endOffset = 0;
@@ -15,6 +17,7 @@ int AccessibleValueText::characterCount() const {
     return static_cast<int>(valueText().size());
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 QString AccessibleValueText::attributes(int, int* startOffset, int* endOffset) const {
     *startOffset = 0;
     *endOffset = characterCount();

@@ -111,9 +111,10 @@ TemplateControls::TemplateControls(QWidget& parent, const DialogTemplate& layout
             radio->setAutoExclusive(false); // the group decides, not the shared parent
             group->addButton(radio, spec.id);
         }
-        // Template radio buttons are narrow, lists short and group titles sit on the frame.
+        // Template radio buttons are narrow, lists short and group titles sit on the frame;
+        // check boxes grow with the zoom.
         if (spec.kind == ControlKind::RadioButton || spec.kind == ControlKind::GroupBox ||
-            spec.kind == ControlKind::ComboList)
+            spec.kind == ControlKind::ComboList || spec.kind == ControlKind::CheckBox)
             widget->setStyle(TemplateStyle::instance());
         if (spec.text && *spec.text)
             widget->setAccessibleName(withoutMnemonic(QString::fromUtf8(spec.text)));

@@ -25,11 +25,11 @@ DialogUnits::DialogUnits(const QFont& font) {
     m_baseY = metrics.height();
 }
 
-int DialogUnits::mulDiv(int value, int numerator, int denominator) {
-    const long long product = static_cast<long long>(value) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator
-                                         : -((-product + half) / denominator));
+int DialogUnits::mulDiv(int value, Ratio ratio) {
+    const long long product = static_cast<long long>(value) * ratio.numerator;
+    const long long half = ratio.denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / ratio.denominator
+                                         : -((-product + half) / ratio.denominator));
 }
 
 QFont DialogUnits::templateFont() {

@@ -18,8 +18,8 @@ public:
     int baseY() const { return m_baseY; }
 
     // Each value mapped on its own and rounded to the nearest pixel, as templates are.
-    int toPixelsX(int units) const { return mulDiv(units, m_baseX, 4); }
-    int toPixelsY(int units) const { return mulDiv(units, m_baseY, 8); }
+    int toPixelsX(int units) const { return mulDiv(units, {m_baseX, 4}); }
+    int toPixelsY(int units) const { return mulDiv(units, {m_baseY, 8}); }
     QRect toPixels(int x, int y, int width, int height) const {
         return {toPixelsX(x), toPixelsY(y), toPixelsX(width), toPixelsY(height)};
     }
@@ -28,7 +28,11 @@ public:
     static QFont templateFont();
 
 private:
-    static int mulDiv(int value, int numerator, int denominator);
+    struct Ratio {
+        int numerator;
+        int denominator;
+    };
+    static int mulDiv(int value, Ratio ratio);
 
     int m_baseX;
     int m_baseY;

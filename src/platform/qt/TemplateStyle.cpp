@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
+#include <cmath>
 #include <qdrawutil.h>
 
 namespace quorvel {
@@ -31,6 +32,13 @@ int TemplateStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         return scaledRounded(RadioMark);
     case PM_RadioButtonLabelSpacing:
         return scaledRounded(RadioSpacing);
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_CheckBoxLabelSpacing:
+        // The desktop sizes check boxes for its own font; the zoom grows them with the
+        // template's text, and the style draws the larger box and tick anew.
+        return static_cast<int>(
+            std::lround(QProxyStyle::pixelMetric(metric, option, widget) * zoomFactor()));
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }

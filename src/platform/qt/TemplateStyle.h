@@ -8,7 +8,7 @@ namespace quorvel {
 // with: a group box's line runs through the middle of its title, so what it frames (placed by
 // the template just below that line) lies inside it; a closed drop-down list gives its text
 // all but a narrow arrow; radio marks are small enough for the templates' narrow buttons and
-// grow with the screen's DPI.
+// grow with the screen's DPI; check boxes grow with the zoom.
 class TemplateStyle : public QProxyStyle {
 public:
     // The one instance, owned by the application.
