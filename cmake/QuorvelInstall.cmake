@@ -114,7 +114,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The dialogs are laid out in Liberation fonts' metrics; help and web pages open through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# SQLite is loaded by its soname when a store opens, so no binary names it for dpkg-shlibdeps
+# (3.20 brought sqlite3_prepare_v3).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libsqlite3-0 (>= 3.20.0)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -1,5 +1,7 @@
 #include "sqlite/LockKeeper.h"
 
+#include "sqlite/SqliteLibrary.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <fcntl.h>
@@ -150,7 +152,7 @@ bool install() {
     if (pthread_atfork(beforeFork, afterForkInParent, afterForkInChild) != 0) {
         return false;
     }
-    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs* vfs = sqlite().vfs_find(nullptr);
     if (!vfs || vfs->iVersion < 3 || !vfs->xSetSystemCall || !vfs->xGetSystemCall) {
         return false;
     }
@@ -178,8 +180,10 @@ bool installLockKeeper() {
     return installed;
 }
 
-// Before main: a file opened through SQLite directly, before the first SqlConnection, is kept
-// too, so no file of the process is ever locked both ways.
-[[maybe_unused]] const bool lockKeeperAtStart = installLockKeeper();
+// Before main, in a process that links SQLite: a file opened through SQLite directly, before
+// the first SqlConnection, is kept too, so no file of the process is ever locked both ways.
+// Where SQLite is loaded on demand, only a SqlConnection, which installs the keeper first,
+// reaches it.
+[[maybe_unused]] const bool lockKeeperAtStart = sqliteLinked() && installLockKeeper();
 
 } // namespace quorvel

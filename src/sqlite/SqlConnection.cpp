@@ -1,6 +1,7 @@
 #include "sqlite/SqlConnection.h"
 
 #include "sqlite/LockKeeper.h"
+#include "sqlite/SqliteLibrary.h"
 
 #include <sqlite3.h>
 #include <utility>
@@ -58,7 +59,7 @@ int SqlConnection::openForReading(const std::string& path, ReadMode mode,
     const std::string name = fileUri(path) + (mode == ReadMode::Immutable ? "?immutable=1" : "");
     int result = openWith(path, name, flags, busyTimeout);
     if (succeeded(result)) {
-        result = check(sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+        result = check(sqlite().db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
         if (!succeeded(result)) {
             close();
         }
@@ -72,7 +73,7 @@ int SqlConnection::openWith(const std::string& path, const std::string& name, in
     installLockKeeper();
     m_path = path;
     sqlite3* db = nullptr;
-    const int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    const int code = sqlite().open_v2(name.c_str(), &db, flags, nullptr);
     m_db = db; // on failure SQLite may still hand out a handle that carries the message
     if (!succeeded(check(code))) {
         close();
@@ -80,7 +81,7 @@ int SqlConnection::openWith(const std::string& path, const std::string& name, in
     }
     int result = harden();
     if (succeeded(result)) {
-        result = check(sqlite3_busy_timeout(m_db, static_cast<int>(busyTimeout.count())));
+        result = check(sqlite().busy_timeout(m_db, static_cast<int>(busyTimeout.count())));
     }
     if (!succeeded(result)) {
         close();
@@ -101,7 +102,7 @@ int SqlConnection::harden() {
     };
     for (const auto& [option, value] : settings) {
         int applied = -1;
-        const int code = check(sqlite3_db_config(m_db, option, value, &applied));
+        const int code = check(sqlite().db_config(m_db, option, value, &applied));
         if (!succeeded(code)) {
             return code;
         }
@@ -111,8 +112,8 @@ int SqlConnection::harden() {
     }
     // A stored value or statement this long is not ours; refusing it bounds what a read of
     // someone else's file can allocate.
-    sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, MaxValueBytes);
-    sqlite3_limit(m_db, SQLITE_LIMIT_SQL_LENGTH, MaxValueBytes);
+    sqlite().limit(m_db, SQLITE_LIMIT_LENGTH, MaxValueBytes);
+    sqlite().limit(m_db, SQLITE_LIMIT_SQL_LENGTH, MaxValueBytes);
     // Damaged pages are found when read instead of being trusted.
     return exec("PRAGMA cell_size_check = ON");
 }
@@ -122,35 +123,35 @@ int SqlConnection::close() {
         return SQLITE_OK;
     }
     // close_v2 cannot fail on unfinalised statements, so the handle is always gone afterwards.
-    const int code = check(sqlite3_close_v2(m_db));
+    const int code = check(sqlite().close_v2(m_db));
     m_db = nullptr;
     return code;
 }
 
 bool SqlConnection::isReadOnly() const {
-    return m_db && sqlite3_db_readonly(m_db, "main") == 1;
+    return m_db && sqlite().db_readonly(m_db, "main") == 1;
 }
 
 int SqlConnection::exec(std::string_view sql) {
     const std::string text(sql); // sqlite3_exec wants a terminated string
-    return check(sqlite3_exec(m_db, text.c_str(), nullptr, nullptr, nullptr), sql);
+    return check(sqlite().exec(m_db, text.c_str(), nullptr, nullptr, nullptr), sql);
 }
 
 bool SqlConnection::inTransaction() const {
-    return m_db && sqlite3_get_autocommit(m_db) == 0;
+    return m_db && sqlite().get_autocommit(m_db) == 0;
 }
 
 int SqlConnection::changes() const {
-    return m_db ? sqlite3_changes(m_db) : 0;
+    return m_db ? sqlite().changes(m_db) : 0;
 }
 
 std::int64_t SqlConnection::lastInsertRowId() const {
-    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+    return m_db ? sqlite().last_insert_rowid(m_db) : 0;
 }
 
 int SqlConnection::check(int code, std::string_view sql) {
     if (!succeeded(code) && m_onFailure) {
-        m_onFailure({code, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code), sql, m_path});
+        m_onFailure({code, m_db ? sqlite().errmsg(m_db) : sqlite().errstr(code), sql, m_path});
     }
     return code;
 }
@@ -161,7 +162,7 @@ bool SqlConnection::succeeded(int code) {
 }
 
 const char* SqlConnection::codeText(int code) {
-    return sqlite3_errstr(code);
+    return sqlite().errstr(code);
 }
 
 } // namespace quorvel

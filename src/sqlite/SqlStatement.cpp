@@ -1,6 +1,7 @@
 #include "sqlite/SqlStatement.h"
 
 #include "sqlite/SqlConnection.h"
+#include "sqlite/SqliteLibrary.h"
 
 #include <sqlite3.h>
 
@@ -20,8 +21,8 @@ int SqlStatement::prepare(SqlConnection& db, std::string_view sql, Lifetime life
     const unsigned flags = lifetime == Lifetime::Persistent ? SQLITE_PREPARE_PERSISTENT : 0;
     sqlite3_stmt* stmt = nullptr;
     const int code =
-        db.check(sqlite3_prepare_v3(db.handle(), sql.data(), static_cast<int>(sql.size()), flags,
-                                    &stmt, nullptr),
+        db.check(sqlite().prepare_v3(db.handle(), sql.data(), static_cast<int>(sql.size()), flags,
+                                     &stmt, nullptr),
                  sql);
     m_stmt = stmt;
     if (!SqlConnection::succeeded(code)) {
@@ -32,7 +33,7 @@ int SqlStatement::prepare(SqlConnection& db, std::string_view sql, Lifetime life
 
 void SqlStatement::finalize() {
     // Its result repeats the last step's, which was checked when it happened.
-    sqlite3_finalize(m_stmt);
+    sqlite().finalize(m_stmt);
     m_stmt = nullptr;
     m_code = 0;
 }
@@ -42,7 +43,7 @@ void SqlStatement::check(int code) {
         m_code = code; // never prepared: SQLite answered "misuse"
         return;
     }
-    const char* sql = m_stmt ? sqlite3_sql(m_stmt) : nullptr;
+    const char* sql = m_stmt ? sqlite().sql(m_stmt) : nullptr;
     if (!SqlConnection::succeeded(m_db->check(code, sql ? sql : ""))) {
         m_code = code;
     }
@@ -50,22 +51,22 @@ void SqlStatement::check(int code) {
 
 SqlStatement& SqlStatement::bind(int index, std::int64_t value) {
     if (ok()) {
-        check(sqlite3_bind_int64(m_stmt, index, value));
+        check(sqlite().bind_int64(m_stmt, index, value));
     }
     return *this;
 }
 
 SqlStatement& SqlStatement::bindReal(int index, double value) {
     if (ok()) {
-        check(sqlite3_bind_double(m_stmt, index, value));
+        check(sqlite().bind_double(m_stmt, index, value));
     }
     return *this;
 }
 
 SqlStatement& SqlStatement::bind(int index, std::string_view text) {
     if (ok()) {
-        check(sqlite3_bind_text64(m_stmt, index, text.data(), text.size(), SQLITE_TRANSIENT,
-                                  SQLITE_UTF8));
+        check(sqlite().bind_text64(m_stmt, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8));
     }
     return *this;
 }
@@ -73,16 +74,16 @@ SqlStatement& SqlStatement::bind(int index, std::string_view text) {
 SqlStatement& SqlStatement::bindBlob(int index, std::span<const std::uint8_t> bytes) {
     // zeroblob(0) keeps the column non-null where a null pointer would bind NULL.
     if (ok()) {
-        check(bytes.empty() ? sqlite3_bind_zeroblob(m_stmt, index, 0)
-                            : sqlite3_bind_blob64(m_stmt, index, bytes.data(), bytes.size(),
-                                                  SQLITE_TRANSIENT));
+        check(bytes.empty() ? sqlite().bind_zeroblob(m_stmt, index, 0)
+                            : sqlite().bind_blob64(m_stmt, index, bytes.data(), bytes.size(),
+                                                   SQLITE_TRANSIENT));
     }
     return *this;
 }
 
 SqlStatement& SqlStatement::bindNull(int index) {
     if (ok()) {
-        check(sqlite3_bind_null(m_stmt, index));
+        check(sqlite().bind_null(m_stmt, index));
     }
     return *this;
 }
@@ -91,7 +92,7 @@ bool SqlStatement::step() {
     if (!ok()) {
         return false;
     }
-    const int code = sqlite3_step(m_stmt);
+    const int code = sqlite().step(m_stmt);
     check(code);
     return code == SQLITE_ROW;
 }
@@ -106,14 +107,14 @@ void SqlStatement::reset() {
     // A statement that failed to prepare keeps its failure: there is nothing to run again.
     if (m_stmt) {
         // Both repeat or cannot fail: reset returns the last step's result, checked already.
-        sqlite3_reset(m_stmt);
-        sqlite3_clear_bindings(m_stmt);
+        sqlite().reset(m_stmt);
+        sqlite().clear_bindings(m_stmt);
         m_code = 0;
     }
 }
 
 SqlStatement::Stored SqlStatement::stored(int column) const {
-    switch (sqlite3_column_type(m_stmt, column)) {
+    switch (sqlite().column_type(m_stmt, column)) {
     case SQLITE_INTEGER:
         return Stored::Integer;
     case SQLITE_FLOAT:
@@ -128,35 +129,35 @@ SqlStatement::Stored SqlStatement::stored(int column) const {
 }
 
 double SqlStatement::real(int column) const {
-    return sqlite3_column_double(m_stmt, column);
+    return sqlite().column_double(m_stmt, column);
 }
 
 bool SqlStatement::isNull(int column) const {
-    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+    return sqlite().column_type(m_stmt, column) == SQLITE_NULL;
 }
 
 std::int64_t SqlStatement::integer(int column) const {
-    return sqlite3_column_int64(m_stmt, column);
+    return sqlite().column_int64(m_stmt, column);
 }
 
 std::string SqlStatement::text(int column) const {
-    const auto* bytes = sqlite3_column_text(m_stmt, column);
-    const int size = sqlite3_column_bytes(m_stmt, column);
+    const auto* bytes = sqlite().column_text(m_stmt, column);
+    const int size = sqlite().column_bytes(m_stmt, column);
     return bytes ? std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size))
                  : std::string();
 }
 
 std::string_view SqlStatement::textView(int column) const {
-    const auto* bytes = sqlite3_column_text(m_stmt, column);
-    const int size = sqlite3_column_bytes(m_stmt, column);
+    const auto* bytes = sqlite().column_text(m_stmt, column);
+    const int size = sqlite().column_bytes(m_stmt, column);
     return bytes ? std::string_view(reinterpret_cast<const char*>(bytes),
                                     static_cast<std::size_t>(size))
                  : std::string_view();
 }
 
 std::vector<std::uint8_t> SqlStatement::blob(int column) const {
-    const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(m_stmt, column));
-    const int size = sqlite3_column_bytes(m_stmt, column);
+    const auto* data = static_cast<const std::uint8_t*>(sqlite().column_blob(m_stmt, column));
+    const int size = sqlite().column_bytes(m_stmt, column);
     return data ? std::vector<std::uint8_t>(data, data + size) : std::vector<std::uint8_t>();
 }
 

@@ -1,6 +1,7 @@
 #include "sqlite/SqlTransaction.h"
 
 #include "sqlite/SqlConnection.h"
+#include "sqlite/SqliteLibrary.h"
 
 #include <sqlite3.h>
 
@@ -12,7 +13,7 @@ SqlTransaction::SqlTransaction(SqlConnection& db)
 SqlTransaction::~SqlTransaction() {
     if (m_open && m_db.inTransaction()) {
         // Not checked: the failure that brought us here is the one to report.
-        sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite().exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
 

@@ -22,8 +22,8 @@ void HolidayLoader::expand() {
     auto groups = std::make_shared<RuleGroups>(std::move(m_added));
     m_added.clear();
     m_groups = groups;
-    m_claims.assign(static_cast<std::size_t>(SupportedSpan) + 1, Free);
-    m_dropped.assign(m_claims.size(), 0);
+    m_claims = ZeroedArray<std::uint32_t>(static_cast<std::size_t>(SupportedSpan) + 1);
+    m_dropped = ZeroedArray<std::uint32_t>(m_claims.size());
     std::vector<Substitution> weekend;
     for (std::size_t g = 0; g < groups->groupCount(); ++g) {
         const bool substitutes = groups->substitutes(g);
@@ -58,16 +58,17 @@ void HolidayLoader::claim(TDate date, std::int32_t earliest, std::int32_t coveri
     // `covering` definitions mark `date` in one year; all but the earliest lose it to that one,
     // and it loses too when an earlier definition marks the date by another rule.
     const auto offset = static_cast<std::size_t>(date - EarliestDate);
-    std::int32_t& holder = m_claims[offset];
+    std::uint32_t& holder = m_claims[offset];
+    const auto claimant = static_cast<std::uint32_t>(earliest) + 1;
     auto lost = static_cast<std::uint32_t>(covering);
     if (holder == Free) {
-        holder = earliest;
+        holder = claimant;
         ++m_claimed;
         m_lowest = std::min(m_lowest, offset);
         m_highest = std::max(m_highest, offset);
         --lost;
     }
-    holder = std::min(holder, earliest);
+    holder = std::min(holder, claimant);
     m_dropped[offset] += lost;
     m_conflictCount += lost;
 }
@@ -78,13 +79,12 @@ void HolidayLoader::fill(DayArray& days) const {
     dates.reserve(m_claimed);
     entries.reserve(m_claimed);
     for (std::size_t offset = m_lowest; offset <= m_highest && offset < m_claims.size(); ++offset) {
-        const std::int32_t holder = m_claims[offset];
+        const std::uint32_t holder = m_claims[offset];
         if (holder == Free)
             continue;
-        const Day& pattern = m_groups->definition(holder).pattern();
+        const Day& pattern = m_groups->definition(static_cast<std::int32_t>(holder - 1)).pattern();
         dates.push_back(EarliestDate + static_cast<std::int32_t>(offset));
-        entries.push_back({pattern.baseYear, pattern.baseMonth, pattern.baseDay,
-                           static_cast<std::uint32_t>(holder)});
+        entries.push_back({pattern.baseYear, pattern.baseMonth, pattern.baseDay, holder - 1});
     }
     std::vector<Description> descriptions;
     if (m_groups) {
@@ -98,7 +98,10 @@ void HolidayLoader::fill(DayArray& days) const {
 ConflictList HolidayLoader::conflicts() const {
     if (m_conflictCount == 0)
         return {};
-    return ConflictList(m_groups, m_claims, m_dropped);
+    std::vector<std::int32_t> keptBy(m_claims.size());
+    for (std::size_t offset = m_lowest; offset <= m_highest && offset < m_claims.size(); ++offset)
+        keptBy[offset] = static_cast<std::int32_t>(m_claims[offset]) - 1;
+    return ConflictList(m_groups, keptBy, m_dropped);
 }
 
 } // namespace quorvel

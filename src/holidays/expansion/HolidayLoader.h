@@ -2,6 +2,7 @@
 
 #include "holidays/expansion/ConflictList.h"
 #include "holidays/expansion/DayArray.h"
+#include "holidays/expansion/ZeroedArray.h"
 #include "holidays/rules/HolidayDefinition.h"
 #include "holidays/rules/RuleGroups.h"
 #include "holidays/storage/HolidayRow.h"
@@ -42,7 +43,8 @@ public:
     std::uint64_t conflictCount() const { return m_conflictCount; }
 
 private:
-    static constexpr std::int32_t Free = -1;
+    // A day's claim slot holds its earliest definition's index plus one; no claim is 0.
+    static constexpr std::uint32_t Free = 0;
 
     // A weekend occurrence of a substituting group, waiting for its weekday.
     struct Substitution {
@@ -60,9 +62,10 @@ private:
     std::vector<HolidayDefinition> m_added; // in read order, until expanded
     std::shared_ptr<const RuleGroups> m_groups;
     // Per day from EarliestDate on: the earliest definition marking it, or Free, and how many
-    // occurrences of later definitions dropped it.
-    std::vector<std::int32_t> m_claims;
-    std::vector<std::uint32_t> m_dropped;
+    // occurrences of later definitions dropped it. Zero pages until written, so a table of a
+    // few years touches only those years' pages.
+    ZeroedArray<std::uint32_t> m_claims;
+    ZeroedArray<std::uint32_t> m_dropped;
     std::size_t m_claimed = 0;
     std::size_t m_lowest = SIZE_MAX; // claimed offsets lie in [m_lowest, m_highest]
     std::size_t m_highest = 0;
