@@ -140,17 +140,9 @@ void AnswerWriter::flush() {
     m_at = m_buffer.data();
 }
 
-void AnswerWriter::write(std::string_view text) {
-    if (text.empty()) // an empty field may have no storage, and memcpy must not see null
-        return;
-    if (text.size() > Longest) {
-        flush();
-        handOn(text.data(), text.size());
-        return;
-    }
-    char* at = room(text.size());
-    std::memcpy(at, text.data(), text.size());
-    commit(at + text.size());
+void AnswerWriter::writeLong(std::string_view text) {
+    flush();
+    handOn(text.data(), text.size());
 }
 
 void AnswerWriter::error(std::string_view message) {

@@ -161,12 +161,24 @@ public:
         return m_at;
     }
     void commit(char* end) { m_at = end; }
-    void write(std::string_view text);
+    // Inline: a CSV batch writes several pieces a row.
+    void write(std::string_view text) {
+        if (text.empty()) // an empty field may have no storage, and memcpy must not see null
+            return;
+        if (text.size() > Longest) {
+            writeLong(text);
+            return;
+        }
+        char* at = room(text.size());
+        std::memcpy(at, text.data(), text.size());
+        commit(at + text.size());
+    }
     void error(std::string_view message); // "error: <message on one line>"
     void flush();
 
 private:
     void handOn(const char* data, std::size_t size);
+    void writeLong(std::string_view text);
 
     std::string* m_string = nullptr;
     std::ostream* m_stream = nullptr;

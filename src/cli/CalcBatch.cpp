@@ -233,16 +233,16 @@ void CalcBatch::answerQuery(std::string_view line, TDate start, std::string_view
         std::array<char, 10> from, to, before;
         writeIsoDate(from.data(), start);
         writeIsoDate(to.data(), answer.date);
+        std::optional<JsonLines::Roll> roll;
         if (m_options.roll) {
             writeIsoDate(before.data(), answer.beforeRoll);
-            writer.write(m_json->calc({from.data(), from.size()}, amount, unitWord(unit),
-                                      {to.data(), to.size()},
-                                      JsonLines::Roll{{before.data(), before.size()},
-                                                      rollWord(m_options.roll->convention)}));
-        } else {
-            writer.write(m_json->calc({from.data(), from.size()}, amount, unitWord(unit),
-                                      {to.data(), to.size()}));
+            roll = JsonLines::Roll{before.data(), rollWord(m_options.roll->convention)};
         }
+        // The amount is a sign and at most six digits once answered.
+        const std::string_view unitText = unitWord(unit);
+        char* out = writer.room(JsonLines::CalcRoom + amount.size() + unitText.size() +
+                                (roll ? roll->convention.size() : 0));
+        writer.commit(JsonLines::writeCalc(out, from.data(), amount, unitText, to.data(), roll));
     } else {
         char* out = writeIsoDate(writer.room(11), answer.date);
         *out++ = '\n';

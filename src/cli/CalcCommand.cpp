@@ -20,9 +20,11 @@
 #include "res/StringTable.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,10 +109,13 @@ std::vector<std::string> explanationLines(const CalcExplanation& explanation,
     return lines;
 }
 
-// One row of a CSV batch: START, AMOUNT (+N, -N or N) and UNIT (any case).
-std::optional<std::string> answerCalcRow(const std::vector<std::string_view>& query,
-                                         const CountCriteria& criteria, const HolidaySet& holidays,
-                                         const CalcOptions& calcOptions, CalcAnswer& answer) {
+// One row of a CSV batch: START, AMOUNT (+N, -N or N) and UNIT (any case). The error, when
+// there is one, is a constant text or the answer's own.
+std::optional<std::string_view> answerCalcRow(std::span<const std::string_view> query,
+                                              const CountCriteria& criteria,
+                                              const DayEngineCounters& counters,
+                                              const HolidaySet& holidays,
+                                              const CalcOptions& calcOptions, CalcAnswer& answer) {
     const TDate start = readDate(query[0]);
     if (!start.isValid())
         return textById(IdsInvalidDate);
@@ -126,7 +131,7 @@ std::optional<std::string> answerCalcRow(const std::vector<std::string_view>& qu
     const int unit = unitFromWord(unitText);
     if (unit < 0)
         return UnknownUnitText;
-    answer = answerCalc(start, direction, unit, amount, criteria, holidays, calcOptions);
+    answer = answerCalc(start, direction, unit, amount, criteria, counters, holidays, calcOptions);
     if (!answer.answered())
         return answer.error;
     return std::nullopt;
@@ -136,23 +141,30 @@ int answerCalcCsv(CommandIo io, const CsvLayout& layout, const CountCriteria& cr
                   const HolidaySet& holidays, CautionNotes cautions,
                   const CalcOptions& calcOptions) {
     bool calc1Noted = false;
-    const CsvOutcome outcome =
-        answerCsv(io.in, io.out, layout,
-                  [&](const std::vector<std::string_view>& query, long row,
-                      std::vector<std::string>& columns) -> std::optional<std::string> {
-                      CalcAnswer answer;
-                      auto error = answerCalcRow(query, criteria, holidays, calcOptions, answer);
-                      if (cautions.calc1 && answer.calc1Caution && !calc1Noted) {
-                          calc1Noted = true;
-                          writeNote(io, IdsCalc1Caution);
-                      }
-                      if (cautions.calc2 && answer.calc2Caution)
-                          complain(io.err)
-                              << "note: row " << row << ": " << textById(IdsCalc2Caution) << '\n';
-                      if (!error)
-                          columns = {isoDate(answer.date)};
-                      return error;
-                  });
+    // Built once for every row, as a plain batch builds them.
+    const DayEngineCounters counters(criteria, holidays, DayCounter::Lookup::Copied);
+    CalcAnswer answer; // the row's, whose error text the row's answer may name
+    std::array<char, 10> date;
+    const CsvOutcome outcome = answerCsv(
+        io.in, io.out, layout,
+        [&](std::span<const std::string_view> query, long row,
+            std::vector<std::string_view>& columns) -> std::optional<std::string_view> {
+            answer = CalcAnswer();
+            const std::optional<std::string_view> error =
+                answerCalcRow(query, criteria, counters, holidays, calcOptions, answer);
+            if (cautions.calc1 && answer.calc1Caution && !calc1Noted) {
+                calc1Noted = true;
+                writeNote(io, IdsCalc1Caution);
+            }
+            if (cautions.calc2 && answer.calc2Caution)
+                complain(io.err) << "note: row " << row << ": " << textById(IdsCalc2Caution)
+                                 << '\n';
+            if (!error)
+                columns.emplace_back(
+                    date.data(),
+                    static_cast<std::size_t>(writeIsoDate(date.data(), answer.date) - date.data()));
+            return error;
+        });
     if (!outcome.refusal.empty())
         return refuse(io, outcome.refusal);
     return outcome.status == BatchStatus::AllAnswered ? ExitOk : ExitRefused;

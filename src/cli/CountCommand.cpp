@@ -15,11 +15,14 @@
 #include "date/ActualText.h"
 #include "date/CountExplanation.h"
 #include "date/CountableDays.h"
+#include "date/DecimalDigits.h"
 #include "date/IsoDate.h"
 #include "res/MessageIds.h"
 #include "res/StringTable.h"
 
+#include <array>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -36,6 +39,15 @@ constexpr const char* CountHelp =
     "      --late 1; not with --early or --late).\n"
     "      --batch: reads lines \"FROM TO\" (blanks or a comma between) from standard input\n"
     "      instead and writes \"COUNT<TAB>ACTUAL\" for each.\n";
+
+// readDate, with a row's usual ISO date read straight away.
+TDate readCsvDate(std::string_view text) {
+    if (text.size() == 10) {
+        if (const CivilDate date = readIsoDate(text.data()); date.date.isValid())
+            return date.date;
+    }
+    return readDate(text);
+}
 
 } // namespace
 
@@ -84,22 +96,33 @@ int CountCommand::answer(CommandIo io, ReportInput* report) {
         return refuse(io, std::string(UnknownUnitText) + ": --actual " + *m_actual);
 
     if (m_common.batch && m_common.csv) {
-        const CountableDays countable(setup.criteria(), setup.holidays());
-        const CsvOutcome outcome =
-            answerCsv(io.in, io.out,
-                      {{m_fromColumn.value_or("from"), m_toColumn.value_or("to")},
-                       {"countable", "actual"},
-                       m_common.delimiter ? csvDelimiter(*m_common.delimiter) : std::nullopt},
-                      [&](const std::vector<std::string_view>& query, long,
-                          std::vector<std::string>& columns) -> std::optional<std::string> {
-                          const TDate first = readDate(query[0]);
-                          const TDate second = readDate(query[1]);
-                          if (!first.isValid() || !second.isValid())
-                              return std::string(textById(IdsInvalidDate));
-                          columns = {std::to_string(countable.between(first, second)),
-                                     ActualText(first, second, actualIndex).str()};
-                          return std::nullopt;
-                      });
+        const CountableDays countable(setup.criteria(), setup.holidays(),
+                                      CountableDays::MarkedDays::Copied);
+        // The answer columns' texts, made anew for each row.
+        std::array<char, 16> count;
+        std::array<char, ActualText::Room> actual;
+        const CsvOutcome outcome = answerCsv(
+            io.in, io.out,
+            {{m_fromColumn.value_or("from"), m_toColumn.value_or("to")},
+             {"countable", "actual"},
+             m_common.delimiter ? csvDelimiter(*m_common.delimiter) : std::nullopt},
+            [&](std::span<const std::string_view> query, long,
+                std::vector<std::string_view>& columns) -> std::optional<std::string_view> {
+                const TDate first = readCsvDate(query[0]);
+                const TDate second = readCsvDate(query[1]);
+                if (!first.isValid() || !second.isValid())
+                    return textById(IdsInvalidDate);
+                // Never negative, and at most the supported span.
+                const char* countEnd = writeDecimal(
+                    count.data(), static_cast<std::uint32_t>(countable.between(first, second)));
+                const char* actualEnd =
+                    ActualText::write(actual.data(), first, second, actualIndex);
+                columns.emplace_back(count.data(),
+                                     static_cast<std::size_t>(countEnd - count.data()));
+                columns.emplace_back(actual.data(),
+                                     static_cast<std::size_t>(actualEnd - actual.data()));
+                return std::nullopt;
+            });
         if (!outcome.refusal.empty())
             return refuse(io, outcome.refusal);
         return outcome.status == BatchStatus::AllAnswered ? ExitOk : ExitRefused;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,10 +25,10 @@ struct CsvLayout {
 std::optional<char> csvDelimiter(std::string_view name);
 
 // Answers one row: its query columns' values in the layout's order in, the answer columns'
-// values out; the error text when the row cannot be answered. `row` counts from 1 after the
-// header.
-using CsvAnswer = std::function<std::optional<std::string>(
-    const std::vector<std::string_view>& query, long row, std::vector<std::string>& answer)>;
+// values appended to `answer`, or the error text when the row cannot be answered. The texts
+// must stay valid until the next row is asked for. `row` counts from 1 after the header.
+using CsvAnswer = std::function<std::optional<std::string_view>(
+    std::span<const std::string_view> query, long row, std::vector<std::string_view>& answer)>;
 
 // The longest record a CSV batch takes, its fields' bytes and separators together; a longer
 // one is answered with CsvLongRecordText as soon as it is that long and read past to the end
@@ -40,12 +41,14 @@ struct CsvOutcome {
     std::string refusal; // the header lacks a column or names one twice: nothing was answered
 };
 
-// An RFC 4180 batch read through libcsv, as a spreadsheet writes it: a UTF-8 byte order mark
-// first is read past (and written back), and the delimiter is the layout's or the header's.
-// The header row is written back with the answer columns and "error" after it, then each row
-// as it was read with its answer (or its error) after it, in the same delimiter, CRLF at each
-// end. Rows go out as they are answered; before each read that could
-// wait, what is answered is flushed, as in the plain batches.
+// An RFC 4180 batch, as a spreadsheet writes it: a UTF-8 byte order mark first is read past
+// (and written back), and the delimiter is the layout's or the header's. A line without quotes
+// is split where it stands; quoted fields, which may span lines, are read through libcsv, and
+// both read a row alike (blanks around an unquoted field trimmed, blank lines skipped, CR LF
+// or LF). The header row is written back with the answer columns and "error" after it, then
+// each row as it was read with its answer (or its error) after it, in the same delimiter, CRLF
+// at each end. Rows go out as they are answered; before each read that could wait, what is
+// answered is flushed, as in the plain batches.
 CsvOutcome answerCsv(std::istream& in, std::ostream& out, const CsvLayout& layout,
                      const CsvAnswer& answer);
 

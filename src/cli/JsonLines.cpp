@@ -31,8 +31,7 @@ private:
     std::string m_json;
 };
 
-const Key Start("start"), Amount("amount"), Unit("unit"), Answer("answer"), Error("error"),
-    BeforeRoll("before_roll"), RollKey("roll"), Input("input");
+const Key Error("error"), Input("input");
 
 } // namespace
 
@@ -139,20 +138,25 @@ char* JsonLines::writeCount(char* out, const char* from, const char* to, std::in
     return put(out + size, "\"}}\n");
 }
 
-std::string_view JsonLines::calc(std::string_view start, std::string_view amount,
-                                 std::string_view unit, std::string_view answer,
-                                 std::optional<Roll> roll) {
-    Impl& d = *m_impl;
-    d.begin();
-    d.field(Start, start);
-    d.field(Amount, amount);
-    d.field(Unit, unit);
+char* JsonLines::writeCalc(char* out, const char* start, std::string_view amount,
+                           std::string_view unit, const char* answer, std::optional<Roll> roll) {
+    out = put(out, R"({"start":")");
+    std::memcpy(out, start, 10);
+    out = put(out + 10, R"(","amount":")");
+    std::memcpy(out, amount.data(), amount.size());
+    out = put(out + amount.size(), R"(","unit":")");
+    std::memcpy(out, unit.data(), unit.size());
+    out += unit.size();
     if (roll) {
-        d.field(BeforeRoll, roll->before);
-        d.field(RollKey, roll->convention);
+        out = put(out, R"(","before_roll":")");
+        std::memcpy(out, roll->before, 10);
+        out = put(out + 10, R"(","roll":")");
+        std::memcpy(out, roll->convention.data(), roll->convention.size());
+        out += roll->convention.size();
     }
-    d.field(Answer, answer);
-    return d.end();
+    out = put(out, R"(","answer":")");
+    std::memcpy(out, answer, 10);
+    return put(out + 10, "\"}\n");
 }
 
 std::string_view JsonLines::error(std::string_view message, std::optional<std::string_view> input) {

@@ -28,15 +28,21 @@ public:
     // go straight into the batch's buffer, the numbers as the text shows them.
     static char* writeCount(char* out, const char* from, const char* to, std::int64_t countable,
                             const CivilDate& a, const CivilDate& b, int actualIndex);
-    // With a roll to a working day: the engine's date and the convention.
+    // Room writeCalc may use, besides the amount's and the convention's own length.
+    static constexpr std::size_t CalcRoom = 128;
+    // With a roll to a working day: the engine's date (ten characters of an ISO date) and the
+    // convention.
     struct Roll {
-        std::string_view before;
+        const char* before;
         std::string_view convention;
     };
     // {"start":…,"amount":"+5","unit":…,"answer":…}, with a roll
-    // {"start":…,"amount":…,"unit":…,"before_roll":…,"roll":…,"answer":…}
-    std::string_view calc(std::string_view start, std::string_view amount, std::string_view unit,
-                          std::string_view answer, std::optional<Roll> roll = std::nullopt);
+    // {"start":…,"amount":…,"unit":…,"before_roll":…,"roll":…,"answer":…}, and a line break at
+    // `out`, returning the end. The dates are ten characters of ISO dates; the amount (a sign
+    // and digits), the unit and the convention are words of ours: nothing needs escaping.
+    static char* writeCalc(char* out, const char* start, std::string_view amount,
+                           std::string_view unit, const char* answer,
+                           std::optional<Roll> roll = std::nullopt);
     // {"error":…,"input":…}: the line answered, without its line break, so a reader can tell
     // which query failed; a line too long to keep has no "input".
     std::string_view error(std::string_view message, std::optional<std::string_view> input);

@@ -1,10 +1,15 @@
 #include "Python.h"
 #include "QuorvelProcess.h"
 #include "TempDir.h"
+#include "cli/BatchLines.h"
+#include "cli/CsvBatch.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
+#include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -144,6 +149,77 @@ TEST_F(CsvBatchCli, TheDelimiterAsGivenAndAColumnNamedTwice) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(run({"count", "--batch", "--csv", "--delimiter", "|"}, "").status, 2);
     EXPECT_EQ(run({"count", "--batch", "--delimiter", ";"}, "").status, 2);
+}
+
+// Reads `input` as a CSV batch of from/to queries whose answer shows what was read of them.
+std::string readAs(const std::string& input, std::optional<char> delimiter = std::nullopt) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::string seen;
+    const cli::CsvOutcome outcome = cli::answerCsv(
+        in, out, {{"from", "to"}, {"seen"}, delimiter},
+        [&](std::span<const std::string_view> query, long,
+            std::vector<std::string_view>& answer) -> std::optional<std::string_view> {
+            if (query[0] == "fail")
+                return "no answer";
+            seen = "[" + std::string(query[0]) + "|" + std::string(query[1]) + "]";
+            answer.push_back(seen);
+            return std::nullopt;
+        });
+    return outcome.refusal.empty() ? out.str() : "refused: " + outcome.refusal;
+}
+
+// Lines without quotes are split where they stand, the others by libcsv: both must read a row
+// alike, blanks around fields, blank lines, line ends and short rows included.
+TEST(CsvRows, PlainAndQuotedLinesReadAlike) {
+    struct Case {
+        const char* input;
+        const char* output;
+        std::optional<char> delimiter = std::nullopt;
+    };
+    const Case cases[] = {
+        {"from,to\n a , b \n", "from,to,seen,error\r\na,b,[a|b],\r\n"},
+        {"from,to\n\"a\", b \n", "from,to,seen,error\r\na,b,[a|b],\r\n"},
+        {"from,to\r\na,b\r\n\r\n   \r\nc,d", "from,to,seen,error\r\na,b,[a|b],\r\nc,d,[c|d],\r\n"},
+        {"from,to\na\n", "from,to,seen,error\r\na,,[a|],\r\n"}, // short: filled up
+        {"from,to\na,b,c,d\n", "from,to,seen,error\r\na,b,c,d,[a|b],\r\n"},
+        {"from,to\n,\n", "from,to,seen,error\r\n,,[|],\r\n"},
+        {"from,to\na,\"b\r\nc\"\n", "from,to,seen,error\r\na,\"b\r\nc\",\"[a|b\r\nc]\",\r\n"},
+        {"from,to\ra,b\rc,d\r", "from,to,seen,error\r\na,b,[a|b],\r\nc,d,[c|d],\r\n"},
+        {"from,to\nfail,b\n", "from,to,seen,error\r\nfail,b,,no answer\r\n"},
+        {"from,to\na\v,b\n", "from,to,seen,error\r\n\"a\v\",b,[a\v|b],\r\n"},
+        {"from\tto\n\ta\t b \n", "from\tto\tseen\terror\r\n\ta\tb\t[|a]\t\r\n", '\t'},
+        {"from;to\na ; b;c\n", "from;to;seen;error\r\na;b;c;[a|b];\r\n"},
+        {"\xEF\xBB\xBF"
+         "from,to\na,b\n",
+         "\xEF\xBB\xBF"
+         "from,to,seen,error\r\na,b,[a|b],\r\n"},
+        {" from , to \na,b\n", "from,to,seen,error\r\na,b,[a|b],\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readAs(c.input, c.delimiter), c.output) << c.input;
+}
+
+// Rows at every offset of many read blocks, some cut by a block's end: each as libcsv reads the
+// same row with its first field quoted, and the last without a line break too.
+TEST(CsvRows, SplitWhereverTheBlocksEnd) {
+    std::string plain = "from,to\n", quoted = "from,to\n";
+    for (int i = 0; i < 60000; ++i) {
+        const std::string first = std::to_string(i * 7919 % 100003);
+        const std::string rest = i % 5 == 0   ? ", x y \r\n"
+                                 : i % 5 == 1 ? ",2000-01-01,z\n"
+                                 : i % 5 == 2 ? "\n"
+                                 : i % 5 == 3 ? ",\"q\"\"q\"\n"
+                                              : " ,\t\n";
+        plain += first + rest;
+        quoted += "\"" + first + "\"" + rest;
+    }
+    plain += "last,row";
+    quoted += "\"last\",row";
+    ASSERT_GT(plain.size(), 2 * cli::BlockReader::Block);
+    const std::string answered = readAs(plain);
+    EXPECT_TRUE(answered == readAs(quoted));
+    EXPECT_NE(answered.find("\r\nlast,row,[last|row],\r\n"), std::string::npos);
 }
 
 } // namespace
