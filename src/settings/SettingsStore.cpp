@@ -1,6 +1,7 @@
 #include "settings/SettingsStore.h"
 
 #include "platform/XdgPaths.h"
+#include "settings/StoreLayout.h"
 #include "sqlite/SqlStatement.h"
 #include "sqlite/SqlTransaction.h"
 
@@ -16,22 +17,7 @@ constexpr std::int64_t ApplicationId = 0x51534554;
 // Long enough for another instance's short write to finish, short enough not to hang a close.
 constexpr std::chrono::milliseconds BusyTimeout{5000};
 
-constexpr std::string_view Schema = R"sql(
-    PRAGMA application_id = 1364411732;
-    CREATE TABLE keys(
-        id INTEGER PRIMARY KEY,
-        parent INTEGER REFERENCES keys(id) ON DELETE CASCADE,
-        path TEXT NOT NULL UNIQUE COLLATE NOCASE);
-    CREATE INDEX keys_parent ON keys(parent);
-    CREATE TABLE vals(
-        key INTEGER NOT NULL REFERENCES keys(id) ON DELETE CASCADE,
-        name TEXT NOT NULL COLLATE NOCASE,
-        type INTEGER NOT NULL,
-        data BLOB NOT NULL,
-        PRIMARY KEY(key, name)) WITHOUT ROWID;
-    INSERT INTO keys(id, parent, path) VALUES(1, NULL, '');
-)sql";
-static_assert(ApplicationId == 1364411732);
+static_assert(ApplicationId == 1364411732); // StoreSchema marks the file with it
 
 constexpr SettingsStore::KeyId RootKey = 1;
 constexpr const char* NotAStoreText = "a database that is not a settings store";
@@ -96,50 +82,15 @@ bool prefixesOf(std::string_view path, std::vector<std::string>& prefixes) {
 // What a file holds: this program's store, nothing yet, or another program's database.
 enum class FileKind { Store, Empty, Foreign };
 
-// The schema a store holds, one line per object: triggers left out, since no connection of ours
-// runs them, and runs of white space made one, so that a layout change of Schema's text keeps
-// reading the stores made before it.
-SettingsStatus schemaObjects(SqlConnection& db, std::vector<std::string>& objects) {
-    objects.clear();
-    SqlStatement list(db, "SELECT type || ' ' || name || ' ' || tbl_name || ' ' || "
-                          "ifnull(sql, '') FROM main.sqlite_schema WHERE type <> 'trigger' "
-                          "ORDER BY type, name");
-    while (list.step()) {
-        std::string line;
-        for (const char c : list.text(0)) {
-            const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
-            if (!blank)
-                line += c;
-            else if (!line.empty() && line.back() != ' ')
-                line += ' ';
-        }
-        objects.push_back(std::move(line));
-    }
-    return statusOf(list);
-}
-
-// The objects Schema makes, as schemaObjects() lists them.
-const std::vector<std::string>& ourSchemaObjects() {
-    static const std::vector<std::string> objects = [] {
-        std::vector<std::string> made;
-        SqlConnection memory;
-        if (memory.open(":memory:", SqlConnection::Creation::CreateIfMissing,
-                        std::chrono::milliseconds{0}) == SQLITE_OK &&
-            statusFromSqlite(memory.exec(Schema)) == SettingsStatus::Ok)
-            schemaObjects(memory, made);
-        return made;
-    }();
-    return objects;
-}
-
 // A file marked as a store holds exactly our tables and indexes, or it is not ours to use:
 // a view or a virtual table in place of one would run what the file says, a changed table
 // would take our writes differently.
 SettingsStatus checkStoreSchema(SqlConnection& db, FileKind& kind) {
     std::vector<std::string> objects;
-    if (SettingsStatus status = schemaObjects(db, objects); status != SettingsStatus::Ok)
+    if (SettingsStatus status = statusFromSqlite(listStoreObjects(db, objects));
+        status != SettingsStatus::Ok)
         return status;
-    if (objects.empty() || objects != ourSchemaObjects())
+    if (!isStoreLayout(objects))
         kind = FileKind::Foreign;
     return SettingsStatus::Ok;
 }
@@ -327,7 +278,8 @@ SettingsStatus SettingsStore::initialise() {
     if (kind != FileKind::Empty)
         return SettingsStatus::Ok;
 
-    if (SettingsStatus status = statusFromSqlite(m_db.exec(Schema)); status != SettingsStatus::Ok)
+    if (SettingsStatus status = statusFromSqlite(m_db.exec(StoreSchema));
+        status != SettingsStatus::Ok)
         return status;
     return statusFromSqlite(transaction.commit());
 }

@@ -59,9 +59,23 @@ StoreStatus checkPlainTable(HolidayFile& file) {
     return std::nullopt;
 }
 
+// Whether the file holds nothing but the table as createHolidayTable() makes it, which passes
+// every check below: those checks cost more than the rest of a short command's start.
+bool holdsOnlyOurTable(HolidayFile& file) {
+    SqlStatement objects(file.sql(), "SELECT type, name, sql FROM main.sqlite_schema LIMIT 2");
+    if (!objects.step() || objects.text(0) != "table" || objects.text(1) != "HOLIDAY" ||
+        objects.text(2) != CreateStatement) {
+        return false;
+    }
+    return !objects.step() && objects.ok();
+}
+
 } // namespace
 
 StoreStatus checkHolidaySchema(HolidayFile& file) {
+    if (holdsOnlyOurTable(file)) {
+        return std::nullopt;
+    }
     if (StoreStatus fault = checkPlainTable(file)) {
         return fault;
     }

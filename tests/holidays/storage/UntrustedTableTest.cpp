@@ -91,6 +91,20 @@ TEST(UntrustedTable, AHolidayThatIsNotAPlainTableIsRefusedAndLeftAsItIs) {
     }
 }
 
+TEST(UntrustedTable, AnIndexAddedToTheProgramsOwnTableIsStillRefused) {
+    for (const char* index : {"CREATE INDEX byDecade ON HOLIDAY (YEAR / 10)",
+                              "CREATE INDEX recurring ON HOLIDAY (YEAR) WHERE FROMYR > 0"}) {
+        testing::ScriptedMessageBox boxes;
+        TableDir t;
+        const std::string file = t.file("HOLIDAY.db");
+        openStore(t); // the table as the program makes it
+        ASSERT_EQ(queryText(file, index), "<done>");
+        EXPECT_EQ(testing::openingError(t, HolidayStore::Access::Read),
+                  file + ": Table is not a plain table")
+            << index;
+    }
+}
+
 TEST(UntrustedTable, ConstraintsOfTheFileCallNoFunctionAndHideNoRefusal) {
     TableDir t;
     const std::string file = t.file("HOLIDAY.db");
