@@ -16,8 +16,8 @@ namespace {
 #endif
 
 // The library binds all its symbols at load, most of them its own: searching it before the
-// program's libraries saves about a third of that work. It needs nothing the program defines (only libc and
-// libm); AddressSanitizer refuses the flag, since its allocator must be found first.
+// program's libraries saves about a third of that work. It needs nothing the program defines (only
+// libc and libm); AddressSanitizer refuses the flag, since its allocator must be found first.
 #ifdef QUORVEL_ASAN
 constexpr int OwnSymbolsFirst = 0;
 #else
