@@ -7,6 +7,23 @@
 namespace quorvel {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVEL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVEL_ASAN 1
+#endif
+#endif
+
+// The library binds all its symbols at load, most of them its own: searching it before the
+// program's libraries saves about a third of that work. It needs nothing the program defines (only
+// libc and libm); AddressSanitizer refuses the flag, since its allocator must be found first.
+#ifdef QUORVEL_ASAN
+constexpr int OwnSymbolsFirst = 0;
+#else
+constexpr int OwnSymbolsFirst = RTLD_DEEPBIND;
+#endif
+
 [[noreturn]] void cannotLoad(const char* reason) {
     std::fprintf(stderr, "quorvel: cannot load SQLite: %s\n", reason ? reason : "unknown");
     std::exit(1);
@@ -20,7 +37,7 @@ template <class Function> void resolve(void* library, const char* name, Function
 
 SqliteLibrary load() {
     // Already loaded when the process links it (the window's library, the tests).
-    void* library = ::dlopen(QUORVEL_SQLITE_SONAME, RTLD_NOW | RTLD_LOCAL);
+    void* library = ::dlopen(QUORVEL_SQLITE_SONAME, RTLD_NOW | RTLD_LOCAL | OwnSymbolsFirst);
     if (!library)
         cannotLoad(::dlerror());
     SqliteLibrary f{};
