@@ -46,8 +46,7 @@ bool DayCounter::isGood(std::int64_t day) const {
     if (m_marked == MarkedDays::Count || day < LowestJulian || day > HighestJulian)
         return true;
     if (m_copied)
-        return m_copied->between(static_cast<std::uint64_t>(day),
-                                 static_cast<std::uint64_t>(day) + 1) == 0;
+        return !m_copied->contains(static_cast<std::uint64_t>(day));
     return !m_holidays.isMarked(TDate(static_cast<std::uint32_t>(day)));
 }
 
@@ -107,13 +106,15 @@ std::int64_t DayCounter::nthWeekdayBefore(std::int64_t from, std::int64_t k) con
 
 // The answer lies between the k-th counted weekday (no marked day in the way) and the
 // (k + marked)-th one (every marked day of the span in the way); bisect between them.
-std::optional<std::int64_t> DayCounter::nthGoodAfter(std::int64_t from, std::int64_t k,
-                                                     std::int64_t bound) const {
+std::int64_t DayCounter::searchAfter(std::int64_t from, std::int64_t k, std::int64_t bound) const {
     if (m_weekdays.perWeek() == 0 || k < 1 || bound <= from)
-        return std::nullopt;
+        return NoDay;
     std::int64_t lo = nthWeekdayAfter(from, k);
     if (lo > bound)
-        return std::nullopt;
+        return NoDay;
+    // The next counted weekday: one bit to look at.
+    if (k == 1 && m_copied && !m_copied->contains(static_cast<std::uint64_t>(lo)))
+        return lo;
     // Most spans meet few marked days: step on past those met so far until none is new; each
     // step stays at or before the answer, and a step that meets no new one lands on it. The
     // marked days are counted from one fixed end, so each step costs one look-up.
@@ -125,7 +126,7 @@ std::optional<std::int64_t> DayCounter::nthGoodAfter(std::int64_t from, std::int
             return lo;
         const std::int64_t next = nthWeekdayAfter(lo, met - passed);
         if (next > bound)
-            return std::nullopt;
+            return NoDay;
         passed = met;
         lo = next;
         met = markedBefore(lo + 1) - before;
@@ -134,7 +135,7 @@ std::optional<std::int64_t> DayCounter::nthGoodAfter(std::int64_t from, std::int
         return lo;
     std::int64_t hi = std::min(bound, nthWeekdayAfter(from, k + markedBetween(from + 1, bound)));
     if (goodBetween(from + 1, hi) < k)
-        return std::nullopt;
+        return NoDay;
     // Invariant: goodBetween(from + 1, lo) < k <= goodBetween(from + 1, hi).
     while (hi - lo > 1) {
         const std::int64_t mid = lo + (hi - lo) / 2;
@@ -146,13 +147,14 @@ std::optional<std::int64_t> DayCounter::nthGoodAfter(std::int64_t from, std::int
     return hi;
 }
 
-std::optional<std::int64_t> DayCounter::nthGoodBefore(std::int64_t from, std::int64_t k,
-                                                      std::int64_t bound) const {
+std::int64_t DayCounter::searchBefore(std::int64_t from, std::int64_t k, std::int64_t bound) const {
     if (m_weekdays.perWeek() == 0 || k < 1 || bound >= from)
-        return std::nullopt;
+        return NoDay;
     std::int64_t hi = nthWeekdayBefore(from, k);
     if (hi < bound)
-        return std::nullopt;
+        return NoDay;
+    if (k == 1 && m_copied && !m_copied->contains(static_cast<std::uint64_t>(hi)))
+        return hi;
     const std::int64_t upTo = markedBefore(from);
     std::int64_t passed = 0; // marked days of [hi, from) already stepped past
     std::int64_t met = upTo - markedBefore(hi);
@@ -161,7 +163,7 @@ std::optional<std::int64_t> DayCounter::nthGoodBefore(std::int64_t from, std::in
             return hi;
         const std::int64_t next = nthWeekdayBefore(hi, met - passed);
         if (next < bound)
-            return std::nullopt;
+            return NoDay;
         passed = met;
         hi = next;
         met = upTo - markedBefore(hi);
@@ -170,7 +172,7 @@ std::optional<std::int64_t> DayCounter::nthGoodBefore(std::int64_t from, std::in
         return hi;
     std::int64_t lo = std::max(bound, nthWeekdayBefore(from, k + markedBetween(bound, from - 1)));
     if (goodBetween(lo, from - 1) < k)
-        return std::nullopt;
+        return NoDay;
     // Invariant: goodBetween(hi, from - 1) < k <= goodBetween(lo, from - 1).
     while (hi - lo > 1) {
         const std::int64_t mid = lo + (hi - lo) / 2;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace quorvel {
@@ -45,12 +46,24 @@ public:
     // The k-th good day after `from` (k >= 1, `from` itself not counted) if it is no later than
     // `bound`; nothing otherwise.
     std::optional<std::int64_t> nthGoodAfter(std::int64_t from, std::int64_t k,
-                                             std::int64_t bound) const;
+                                             std::int64_t bound) const {
+        return found(searchAfter(from, k, bound));
+    }
     // The k-th good day before `from` if it is no earlier than `bound`.
     std::optional<std::int64_t> nthGoodBefore(std::int64_t from, std::int64_t k,
-                                              std::int64_t bound) const;
+                                              std::int64_t bound) const {
+        return found(searchBefore(from, k, bound));
+    }
 
 private:
+    // The searches return a plain number, NoDay for none: an optional returned from a call
+    // is built in memory a byte at a time and read back whole, which stalls the read.
+    static constexpr std::int64_t NoDay = std::numeric_limits<std::int64_t>::min();
+    static std::optional<std::int64_t> found(std::int64_t day) {
+        return day == NoDay ? std::nullopt : std::optional<std::int64_t>(day);
+    }
+    std::int64_t searchAfter(std::int64_t from, std::int64_t k, std::int64_t bound) const;
+    std::int64_t searchBefore(std::int64_t from, std::int64_t k, std::int64_t bound) const;
     // Excluded marked days before `day`; 0 when marked days count.
     std::int64_t markedBefore(std::int64_t day) const;
     std::int64_t markedBetween(std::int64_t first, std::int64_t last) const;

@@ -25,6 +25,13 @@ public:
     // Kept days with day numbers below `end`.
     std::int64_t below(std::uint64_t end) const { return before(end); }
 
+    bool contains(std::uint64_t day) const {
+        if (day < m_base || day - m_base >= m_span)
+            return false;
+        const std::uint64_t offset = day - m_base;
+        return (m_words[offset / 32].bits >> (offset % 32)) & 1u;
+    }
+
 private:
     // 32 days a word: the bit count's constants then fit in instructions.
     struct Word {

@@ -138,6 +138,16 @@ TEST(DayEngineProperty, NthGoodDaySearches) {
                 before = day;
         ASSERT_EQ(counter.nthGoodAfter(from, k, from + bound), after) << i;
         ASSERT_EQ(counter.nthGoodBefore(from, k, from - bound), before) << i;
+        const DayCounter copied(mask, DayCounter::MarkedDays::Exclude, holidays,
+                                DayCounter::Lookup::Copied);
+        for (const std::int64_t n : {k, std::int64_t{1}}) {
+            ASSERT_EQ(copied.nthGoodAfter(from, n, from + bound),
+                      counter.nthGoodAfter(from, n, from + bound))
+                << i;
+            ASSERT_EQ(copied.nthGoodBefore(from, n, from - bound),
+                      counter.nthGoodBefore(from, n, from - bound))
+                << i;
+        }
     }
 }
 
