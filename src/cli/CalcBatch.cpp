@@ -221,36 +221,65 @@ void CalcBatch::answerLine(std::string_view line, AnswerWriter& writer, std::ost
 void CalcBatch::answerQuery(std::string_view line, TDate start, std::string_view amount, int unit,
                             AnswerWriter& writer, std::ostream& notes) {
     const PlusMinus direction = amount[0] == '+' ? PlusMinus::Plus : PlusMinus::Minus;
-    const CalcAnswer answer = answerCalc(start, direction, unit, amount.substr(1), m_criteria,
-                                         m_counters, m_holidays, m_options);
+    const std::string_view digits = amount.substr(1);
+    // Days without a roll: such a line can only pass answerCalc's checks, so only the engine
+    // is left to run (days need no calc1 caution).
+    if (unit == CalcUnitDays && !m_options.roll && m_criteria.includedDays != 0 &&
+        start.isValid() && !digits.empty() && digits.size() <= 6 && isAllDigits(digits)) {
+        const std::int32_t value = amountValue(digits);
+        if (value >= 1 && value <= amountLimit(CalcUnit::Days)) {
+            const CalcResult result = dayEngine(start, value, direction, m_criteria, m_counters);
+            if (result.ok())
+                writeAnswer(writer, start, amount, unit, result.date, TDate());
+            else
+                fail(writer,
+                     result.messageId != 0 ? textById(result.messageId)
+                                           : result.programControlText(),
+                     line);
+            if (m_wanted.calc2 && result.calc2Pending)
+                noteCalc2(notes);
+            return;
+        }
+    }
+    const CalcAnswer answer =
+        answerCalc(start, direction, unit, digits, m_criteria, m_counters, m_holidays, m_options);
     if (m_wanted.calc1 && answer.calc1Caution && !m_calc1Noted) {
         m_calc1Noted = true;
         complain(notes) << "note: " << textById(IdsCalc1Caution) << '\n';
     }
-    if (!answer.answered()) {
+    if (!answer.answered())
         fail(writer, answer.error, line);
-    } else if (m_json) {
-        std::array<char, 10> from, to, before;
-        writeIsoDate(from.data(), start);
-        writeIsoDate(to.data(), answer.date);
-        std::optional<JsonLines::Roll> roll;
-        if (m_options.roll) {
-            writeIsoDate(before.data(), answer.beforeRoll);
-            roll = JsonLines::Roll{before.data(), rollWord(m_options.roll->convention)};
-        }
-        // The amount is a sign and at most six digits once answered.
-        const std::string_view unitText = unitWord(unit);
-        char* out = writer.room(JsonLines::CalcRoom + amount.size() + unitText.size() +
-                                (roll ? roll->convention.size() : 0));
-        writer.commit(JsonLines::writeCalc(out, from.data(), amount, unitText, to.data(), roll));
-    } else {
-        char* out = writeIsoDate(writer.room(11), answer.date);
+    else
+        writeAnswer(writer, start, amount, unit, answer.date, answer.beforeRoll);
+    if (m_wanted.calc2 && answer.calc2Caution)
+        noteCalc2(notes);
+}
+
+void CalcBatch::noteCalc2(std::ostream& notes) const {
+    complain(notes) << "note: line " << m_lineNumber << ": " << textById(IdsCalc2Caution) << '\n';
+}
+
+void CalcBatch::writeAnswer(AnswerWriter& writer, TDate start, std::string_view amount, int unit,
+                            TDate date, TDate beforeRoll) {
+    if (!m_json) {
+        char* out = writeIsoDate(writer.room(11), date);
         *out++ = '\n';
         writer.commit(out);
+        return;
     }
-    if (m_wanted.calc2 && answer.calc2Caution)
-        complain(notes) << "note: line " << m_lineNumber << ": " << textById(IdsCalc2Caution)
-                        << '\n';
+    std::array<char, 10> from, to, before;
+    writeIsoDate(from.data(), start);
+    writeIsoDate(to.data(), date);
+    std::optional<JsonLines::Roll> roll;
+    if (m_options.roll) {
+        writeIsoDate(before.data(), beforeRoll);
+        roll = JsonLines::Roll{before.data(), rollWord(m_options.roll->convention)};
+    }
+    // The amount is a sign and at most six digits once answered.
+    const std::string_view unitText = unitWord(unit);
+    char* out = writer.room(JsonLines::CalcRoom + amount.size() + unitText.size() +
+                            (roll ? roll->convention.size() : 0));
+    writer.commit(JsonLines::writeCalc(out, from.data(), amount, unitText, to.data(), roll));
 }
 
 } // namespace quorvel::cli

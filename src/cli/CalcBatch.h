@@ -91,6 +91,10 @@ private:
     // A line read into its parts; `amount` holds its sign.
     void answerQuery(std::string_view line, TDate start, std::string_view amount, int unit,
                      AnswerWriter& writer, std::ostream& notes);
+    // The answer `date` (`beforeRoll` its date before a roll) in the batch's format.
+    void writeAnswer(AnswerWriter& writer, TDate start, std::string_view amount, int unit,
+                     TDate date, TDate beforeRoll);
+    void noteCalc2(std::ostream& notes) const;
     // `line` is echoed in a JSON answer; a line too long to keep has none.
     void fail(AnswerWriter& writer, std::string_view message, std::optional<std::string_view> line);
 

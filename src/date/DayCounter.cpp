@@ -20,6 +20,9 @@ DayCounter::DayCounter(std::uint8_t weekdayMask, MarkedDays marked, const Holida
                        Lookup lookup)
     : m_mask(static_cast<std::uint8_t>(weekdayMask & 0x7Fu)), m_weekdays(m_mask), m_marked(marked),
       m_holidays(holidays) {
+    if (const std::int64_t included = m_weekdays.perWeek(); included > 0)
+        m_reciprocal = ((std::uint64_t{1} << 32) + static_cast<std::uint64_t>(included) - 1) /
+                       static_cast<std::uint64_t>(included);
     if (lookup == Lookup::Copied && marked == MarkedDays::Exclude)
         m_copied.emplace(holidays, m_mask);
     for (int s = 0; s < 7; ++s) {
@@ -78,9 +81,17 @@ std::int64_t DayCounter::goodBetween(std::int64_t first, std::int64_t last) cons
     return weekdaysBetween(first, last) - markedBetween(first, last);
 }
 
+std::int64_t DayCounter::wholeWeeks(std::int64_t days) const {
+    // A multiplication instead of a division on the searches' critical path; exact while
+    // days * (reciprocal error < 7) stays below 2^32.
+    if (days >= 0 && days < (std::int64_t{1} << 29))
+        return static_cast<std::int64_t>((static_cast<std::uint64_t>(days) * m_reciprocal) >> 32);
+    return days / m_weekdays.perWeek();
+}
+
 std::int64_t DayCounter::nthWeekdayAfter(std::int64_t from, std::int64_t k) const {
     const std::int64_t included = m_weekdays.perWeek();
-    const std::int64_t weeks = (k - 1) / included;
+    const std::int64_t weeks = wholeWeeks(k - 1);
     const auto rest = static_cast<std::size_t>(k - weeks * included); // [1, included]
     const std::int64_t first = from + 1;
     return first + 7 * weeks + m_forward[weekdayIndex(first)][rest];
@@ -88,7 +99,7 @@ std::int64_t DayCounter::nthWeekdayAfter(std::int64_t from, std::int64_t k) cons
 
 std::int64_t DayCounter::nthWeekdayBefore(std::int64_t from, std::int64_t k) const {
     const std::int64_t included = m_weekdays.perWeek();
-    const std::int64_t weeks = (k - 1) / included;
+    const std::int64_t weeks = wholeWeeks(k - 1);
     const auto rest = static_cast<std::size_t>(k - weeks * included);
     const std::int64_t first = from - 1;
     return first - 7 * weeks - m_backward[weekdayIndex(first)][rest];

@@ -54,12 +54,15 @@ private:
     // Excluded marked days before `day`; 0 when marked days count.
     std::int64_t markedBefore(std::int64_t day) const;
     std::int64_t markedBetween(std::int64_t first, std::int64_t last) const;
+    // days / (counted weekdays a week), for days >= 0.
+    std::int64_t wholeWeeks(std::int64_t days) const;
     // The k-th day after `from` whose weekday counts, holidays ignored (k >= 1).
     std::int64_t nthWeekdayAfter(std::int64_t from, std::int64_t k) const;
     std::int64_t nthWeekdayBefore(std::int64_t from, std::int64_t k) const;
 
     std::uint8_t m_mask;
     WeekdayCount m_weekdays;
+    std::uint64_t m_reciprocal = 0; // ceil(2^32 / counted weekdays a week)
     MarkedDays m_marked;
     const HolidaySet& m_holidays;
     std::optional<MarkedWeekdays> m_copied; // Copied only

@@ -410,6 +410,58 @@ TEST(CalcBatchStream, UsualAndOtherLinesAnswerAsAlone) {
     }
 }
 
+// Day lines without a roll take the batch's own short way to the engine; they must answer as
+// answerCalc does, under any criteria, near either end of the range and past it.
+TEST(CalcBatchStream, DayLinesAnswerAsAnswerCalcDoes) {
+    std::mt19937_64 random(1752);
+    const auto between = [&](std::int64_t lo, std::int64_t hi) {
+        return std::uniform_int_distribution<std::int64_t>(lo, hi)(random);
+    };
+    const std::int64_t earliest = EarliestDate.julian(), latest = LatestDate.julian();
+    for (int round = 0; round < 300; ++round) {
+        CountCriteria criteria;
+        for (auto& flag : criteria.days)
+            flag = between(0, 99) < (round % 10 == 0 ? 100 : 55) ? 1 : 0;
+        criteria.hol = round % 10 == 0 || between(0, 1) == 0 ? 1 : 0;
+        criteria.early = static_cast<std::int32_t>(between(0, 1));
+        criteria.late = static_cast<std::int32_t>(between(0, 1));
+        criteria.setSkipCode(static_cast<int>(between(0, 2)));
+        criteria.refresh();
+        std::vector<TDate> marked;
+        for (int i = 0; i < 200; ++i)
+            marked.emplace_back(static_cast<std::uint32_t>(between(earliest, latest)));
+        const MarkedDaySet holidays(marked);
+
+        std::string input, expected;
+        cli::AnswerWriter writer(expected);
+        for (int i = 0; i < 40; ++i) {
+            const std::int64_t start = i % 4 == 0   ? earliest + between(0, 400)
+                                       : i % 4 == 1 ? latest - between(0, 400)
+                                                    : between(earliest, latest);
+            const std::string amount = std::to_string(i % 8 == 0   ? between(0, 999999)
+                                                      : i % 8 == 1 ? 0
+                                                                   : between(1, 2000));
+            const char sign = between(0, 1) == 0 ? '+' : '-';
+            const TDate date(static_cast<std::uint32_t>(start));
+            const std::string line = isoDate(date) + ' ' + sign + amount + " days";
+            input += line + '\n';
+            const cli::CalcAnswer answer =
+                cli::answerCalc(date, sign == '+' ? PlusMinus::Plus : PlusMinus::Minus,
+                                CalcUnitDays, amount, criteria, holidays);
+            if (answer.answered())
+                writer.write(isoDate(answer.date) + '\n');
+            else
+                writer.error(answer.error);
+        }
+        writer.flush();
+        std::istringstream in(input);
+        std::ostringstream out, notes;
+        cli::CalcBatch batch(criteria, holidays, {}, cli::BatchFormat::Plain);
+        batch.answer(in, out, notes);
+        ASSERT_EQ(out.str(), expected) << "round " << round;
+    }
+}
+
 TEST(CalcBatchStream, AnswersBeforeTheInputEnds) {
     constexpr std::size_t Lines = 300000; // about 5.7 MB, many read blocks
     RepeatedLines input("2000-01-31 +1 months\n", Lines);
