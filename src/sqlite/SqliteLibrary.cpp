@@ -78,11 +78,8 @@ SqliteLibrary load() {
 } // namespace
 
 bool sqliteLinked() {
-    void* library = ::dlopen(QUORVEL_SQLITE_SONAME, RTLD_NOW | RTLD_NOLOAD);
-    if (!library)
-        return false;
-    ::dlclose(library);
-    return true;
+    // A look-up among the loaded libraries: asking dlopen() would open the library's file.
+    return ::dlsym(RTLD_DEFAULT, "sqlite3_open_v2") != nullptr;
 }
 
 const SqliteLibrary& sqlite() {

@@ -44,7 +44,7 @@ struct SqliteLibrary {
 // Loads the library at the first call. Without it no store can open, so the process ends with
 // "quorvel: cannot load SQLite: REASON" and status 1.
 const SqliteLibrary& sqlite();
-// Whether the process has SQLite loaded already (it links the library).
+// Whether the process links SQLite: its functions are among the program's own symbols.
 bool sqliteLinked();
 
 } // namespace quorvel

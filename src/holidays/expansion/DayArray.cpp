@@ -108,10 +108,17 @@ bool DayArray::remove(TDate date) {
 }
 
 void DayArray::clear() {
+    clearBits();
     m_marked.clear();
     m_entries.clear();
     m_descriptions.clear();
-    std::fill(m_bits.begin(), m_bits.end(), 0);
+}
+
+void DayArray::clearBits() {
+    // Only the marked dates' bits are set: unsetting those is much cheaper than zeroing the
+    // whole span at every load.
+    for (const auto number : m_marked.dayNumbers())
+        setBit(TDate(number), false);
 }
 
 void DayArray::setBit(TDate date, bool marked) {
@@ -158,7 +165,7 @@ void DayArray::assignSorted(std::vector<TDate> dates, std::vector<Entry> entries
         clear();
         return;
     }
-    std::fill(m_bits.begin(), m_bits.end(), 0);
+    clearBits();
     for (const TDate d : dates)
         setBit(d, true);
     m_marked.assign(dates);

@@ -71,6 +71,7 @@ public:
 private:
     std::size_t indexOf(TDate date) const; // lower bound by day number
     void setBit(TDate date, bool marked);
+    void clearBits(); // before m_marked changes
 
     MarkedDaySet m_marked;        // the day numbers, ascending
     std::vector<Entry> m_entries; // parallel to m_marked.dayNumbers()
