@@ -56,16 +56,6 @@ private:
     AddSource m_source;
 };
 
-std::string shiftWords() {
-    std::string words;
-    for (std::size_t i = 0; i < ShiftNames.size(); ++i)
-        words.append(i == 0                       ? ""
-                     : i + 1 == ShiftNames.size() ? " or "
-                                                  : ", ")
-            .append(ShiftNames[i].word);
-    return words;
-}
-
 AddField fieldOfControl(int control) {
     switch (control) {
     case IdcFromYear:
@@ -150,7 +140,7 @@ std::optional<AddRefusal> ruleRefusal(const AddRequest& request, AddSource sourc
         const std::optional<WeekendShift> shift = shiftNamed(*request.shift);
         if (rule->rule != RecurType::SameDate || !shift)
             return refusals.usage(AddField::Shift,
-                                  refusals.name(AddField::Shift) + " takes " + shiftWords() +
+                                  refusals.name(AddField::Shift) + " takes " + shiftNameList() +
                                       ", with " + refusals.name(AddField::Recur) + " same-date");
         entry.satSunShift = *shift == WeekendShift::SatToFriSunToMon;
         entry.friWeekendShift = *shift == WeekendShift::FriToThuWeekendToFri;

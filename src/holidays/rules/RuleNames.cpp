@@ -18,14 +18,24 @@ std::string_view ruleName(RecurType rule) {
     return {};
 }
 
-std::string ruleNameList() {
+namespace {
+
+// "a, b, ... or z" of every entry's word.
+template <class Entries, class Word> std::string wordList(const Entries& entries, Word word) {
     std::string list;
-    for (std::size_t i = 0; i < RuleNames.size(); ++i)
-        list.append(i == 0                      ? ""
-                    : i + 1 == RuleNames.size() ? " or "
-                                                : ", ")
-            .append(RuleNames[i].name);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        list.append(i == 0 ? "" : i + 1 == entries.size() ? " or " : ", ").append(word(entries[i]));
     return list;
+}
+
+} // namespace
+
+std::string ruleNameList() {
+    return wordList(RuleNames, [](const RuleName& entry) { return entry.name; });
+}
+
+std::string shiftNameList() {
+    return wordList(ShiftNames, [](const ShiftName& entry) { return entry.word; });
 }
 
 std::optional<WeekendShift> shiftNamed(std::string_view word) {

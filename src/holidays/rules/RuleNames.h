@@ -40,6 +40,8 @@ std::optional<RuleName> ruleNamed(std::string_view name);
 std::string_view ruleName(RecurType rule);
 // "a, b, ... or z": every rule name, for help texts.
 std::string ruleNameList();
+// "1 or 2": every --shift word, for messages.
+std::string shiftNameList();
 
 // The values of --shift.
 struct ShiftName {
