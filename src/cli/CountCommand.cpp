@@ -25,6 +25,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace quorvel::cli {
 namespace {
@@ -98,30 +99,48 @@ int CountCommand::answer(CommandIo io, ReportInput* report) {
     if (m_common.batch && m_common.csv) {
         const CountableDays countable(setup.criteria(), setup.holidays(),
                                       CountableDays::MarkedDays::Copied);
-        // The answer columns' texts, made anew for each row.
-        std::array<char, 16> count;
-        std::array<char, ActualText::Room> actual;
+        // The answer columns' texts, made anew for each run of rows.
+        struct RowTexts {
+            std::array<char, 16> count;
+            std::array<char, ActualText::Room> actual;
+        };
+        std::vector<RowTexts> texts(CsvRunRows);
+        std::array<TDate, CsvRunRows> firsts, seconds;
+        std::array<std::int64_t, CsvRunRows> counts{};
         const CsvOutcome outcome = answerCsv(
             io.in, io.out,
             {{m_fromColumn.value_or("from"), m_toColumn.value_or("to")},
              {"countable", "actual"},
              m_common.delimiter ? csvDelimiter(*m_common.delimiter) : std::nullopt},
-            [&](std::span<const std::string_view> query, long,
-                std::vector<std::string_view>& columns) -> std::optional<std::string_view> {
-                const TDate first = readCsvDate(query[0]);
-                const TDate second = readCsvDate(query[1]);
-                if (!first.isValid() || !second.isValid())
-                    return textById(IdsInvalidDate);
-                // Never negative, and at most the supported span.
-                const char* countEnd = writeDecimal(
-                    count.data(), static_cast<std::uint32_t>(countable.between(first, second)));
-                const char* actualEnd =
-                    ActualText::write(actual.data(), first, second, actualIndex);
-                columns.emplace_back(count.data(),
-                                     static_cast<std::size_t>(countEnd - count.data()));
-                columns.emplace_back(actual.data(),
-                                     static_cast<std::size_t>(actualEnd - actual.data()));
-                return std::nullopt;
+            [&](std::span<const std::string_view> queries, long,
+                std::span<std::string_view> answers,
+                std::span<std::optional<std::string_view>> errors) {
+                const std::size_t rows = errors.size();
+                // Each step over the whole run, so that the rows' look-ups overlap.
+                for (std::size_t i = 0; i < rows; ++i) {
+                    firsts[i] = readCsvDate(queries[2 * i]);
+                    seconds[i] = readCsvDate(queries[2 * i + 1]);
+                }
+                for (std::size_t i = 0; i < rows; ++i)
+                    if (firsts[i].isValid() && seconds[i].isValid())
+                        counts[i] = countable.between(firsts[i], seconds[i]);
+                for (std::size_t i = 0; i < rows; ++i) {
+                    if (!firsts[i].isValid() || !seconds[i].isValid()) {
+                        errors[i] = textById(IdsInvalidDate);
+                        continue;
+                    }
+                    RowTexts& text = texts[i];
+                    // Never negative, and at most the supported span.
+                    const char* countEnd =
+                        writeDecimal(text.count.data(), static_cast<std::uint32_t>(counts[i]));
+                    const char* actualEnd =
+                        ActualText::write(text.actual.data(), firsts[i], seconds[i], actualIndex);
+                    answers[2 * i] = std::string_view(
+                        text.count.data(), static_cast<std::size_t>(countEnd - text.count.data()));
+                    answers[2 * i + 1] =
+                        std::string_view(text.actual.data(),
+                                         static_cast<std::size_t>(actualEnd - text.actual.data()));
+                }
             });
         if (!outcome.refusal.empty())
             return refuse(io, outcome.refusal);

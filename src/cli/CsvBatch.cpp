@@ -264,10 +264,15 @@ constexpr int BetweenRecords = 0;
 
 // Reads the records, each line without quotes where it stands and the rest through libcsv's
 // callbacks, and answers each as it is finished.
+// How many held rows one call answers: a command that answers rows one by one (with notes of
+// its own between them) is asked about each as it is read.
+enum class RowRun { Single, Batched };
+
 class CsvReader {
 public:
-    CsvReader(std::ostream& out, const CsvLayout& layout, const CsvAnswer& answer)
-        : m_writer(out), m_out(out), m_layout(layout), m_answer(answer) {
+    CsvReader(std::ostream& out, const CsvLayout& layout, const CsvRunAnswer& answer, RowRun run)
+        : m_writer(out), m_out(out), m_layout(layout), m_answer(answer),
+          m_runLimit(run == RowRun::Batched ? CsvRunRows : 1) {
         csv_init(&m_parser, 0);
     }
     ~CsvReader() { csv_free(&m_parser); }
@@ -285,14 +290,30 @@ private:
     }
     static void onRecord(int, void* self) { static_cast<CsvReader*>(self)->answerParsed(); }
 
+    // Where a record's fields live: in the block being read, valid until it is answered in
+    // full, or in the parser's strings, which the next record reuses.
+    enum class FieldsHeld { InBlock, Copied };
+    struct HeldRow {
+        std::size_t fieldsAt = 0, fieldCount = 0; // in m_runFields
+        std::string_view asRead;
+    };
+
     // The record libcsv gathered.
     void answerParsed();
     // A record's fields, and their bytes with one separator each; `asRead` the line they
     // are written back as, when it is that (empty otherwise).
-    void answerRecord(std::span<const std::string_view> fields, std::size_t bytes,
+    void answerRecord(std::span<const std::string_view> fields, std::size_t bytes, FieldsHeld held,
                       std::string_view asRead = {});
     void answerHeader(std::span<const std::string_view> fields);
-    void answerRow(std::span<const std::string_view> fields, std::string_view asRead);
+    // Adds a row to the run, which is answered when it is full or the fields would not last.
+    void holdRow(std::span<const std::string_view> fields, std::string_view asRead,
+                 FieldsHeld held);
+    // Answers and writes the rows held, in their order.
+    void answerRun();
+    // `fields` may be left out (empty) when the row goes out `asRead`; it had `fieldCount`.
+    void writeRow(std::span<const std::string_view> fields, std::size_t fieldCount,
+                  std::string_view asRead, std::span<const std::string_view> answers,
+                  const std::optional<std::string_view>& error);
     // A record past LongestCsvRecord: its error row (or, for the header, the refusal).
     void answerTooLong();
     // The same while the record is still being read, which is then read past.
@@ -308,6 +329,8 @@ private:
     // Answers the records of [at, end) that are whole, the last one too when the input ends
     // `Here`; returns where the rest begins, which comes again with the next bytes.
     const char* answerHeld(const char* at, const char* end, InputEnd inputEnd);
+    // The records of [at, end), the last rows perhaps still held.
+    const char* splitHeld(const char* at, const char* end, InputEnd inputEnd);
     // Hands [at, end) to libcsv, a piece at a time so that an overlong record is noticed
     // within a piece of its limit; returns where reading goes on.
     const char* parse(const char* at, const char* end);
@@ -315,14 +338,18 @@ private:
     AnswerWriter m_writer;
     std::ostream& m_out;
     const CsvLayout& m_layout;
-    const CsvAnswer& m_answer;
+    const CsvRunAnswer& m_answer;
+    std::size_t m_runLimit;
     csv_parser m_parser{};
-    std::vector<std::string> m_fields;            // of the record libcsv is reading
-    std::size_t m_recordBytes = 0;                // its fields and separators so far
-    std::vector<std::string_view> m_fieldViews;   // of the record being answered
-    std::vector<std::string_view> m_query;        // its query columns, kept for their room
-    std::vector<std::string_view> m_answerFields; // its answer columns, likewise
-    std::vector<std::size_t> m_columns;           // the query columns' indexes in a row
+    std::vector<std::string> m_fields;          // of the record libcsv is reading
+    std::size_t m_recordBytes = 0;              // its fields and separators so far
+    std::vector<std::string_view> m_fieldViews; // of the record being answered
+    std::vector<HeldRow> m_run;                 // the rows held to be answered together
+    std::vector<std::string_view> m_runFields;  // their fields, one row after another
+    std::vector<std::string_view> m_runQueries; // their query columns, likewise
+    std::vector<std::string_view> m_runAnswers; // their answer columns, likewise
+    std::vector<std::optional<std::string_view>> m_runErrors;
+    std::vector<std::size_t> m_columns; // the query columns' indexes in a row
     std::size_t m_headerSize = 0;
     char m_delimiter = ',';
     bool m_started = false;
@@ -334,13 +361,13 @@ private:
 
 void CsvReader::answerParsed() {
     m_fieldViews.assign(m_fields.begin(), m_fields.end());
-    answerRecord(m_fieldViews, m_recordBytes);
+    answerRecord(m_fieldViews, m_recordBytes, FieldsHeld::Copied);
     m_fields.clear();
     m_recordBytes = 0;
 }
 
 void CsvReader::answerRecord(std::span<const std::string_view> fields, std::size_t bytes,
-                             std::string_view asRead) {
+                             FieldsHeld held, std::string_view asRead) {
     if (!m_outcome.refusal.empty())
         return;
     if (bytes > LongestCsvRecord) // the same answer however the record arrived
@@ -348,7 +375,7 @@ void CsvReader::answerRecord(std::span<const std::string_view> fields, std::size
     else if (!m_headerRead)
         answerHeader(fields);
     else
-        answerRow(fields, asRead);
+        holdRow(fields, asRead, held);
 }
 
 void CsvReader::answerHeader(std::span<const std::string_view> fields) {
@@ -374,29 +401,59 @@ void CsvReader::answerHeader(std::span<const std::string_view> fields) {
     row.field("error");
 }
 
-void CsvReader::answerRow(std::span<const std::string_view> fields, std::string_view asRead) {
-    ++m_row;
-    m_query.clear();
+void CsvReader::holdRow(std::span<const std::string_view> fields, std::string_view asRead,
+                        FieldsHeld held) {
+    m_run.push_back({m_runFields.size(), fields.size(), asRead});
+    if (asRead.empty()) // otherwise the line itself is written back
+        m_runFields.insert(m_runFields.end(), fields.begin(), fields.end());
     for (const std::size_t column : m_columns)
-        m_query.push_back(column < fields.size() ? fields[column] : std::string_view());
-    m_answerFields.clear();
-    const std::optional<std::string_view> error = m_answer(m_query, m_row, m_answerFields);
-    m_answerFields.resize(m_layout.answerColumns.size());
-    if (error) {
-        m_outcome.status = BatchStatus::SomeFailed;
-        std::fill(m_answerFields.begin(), m_answerFields.end(), std::string_view());
+        m_runQueries.push_back(column < fields.size() ? fields[column] : std::string_view());
+    if (held == FieldsHeld::Copied || m_run.size() >= m_runLimit)
+        answerRun();
+}
+
+void CsvReader::answerRun() {
+    if (m_run.empty())
+        return;
+    const std::size_t width = m_layout.answerColumns.size();
+    m_runAnswers.assign(m_run.size() * width, std::string_view());
+    m_runErrors.assign(m_run.size(), std::nullopt);
+    const long firstRow = m_row + 1;
+    m_row += static_cast<long>(m_run.size());
+    m_answer(m_runQueries, firstRow, m_runAnswers, m_runErrors);
+    for (std::size_t i = 0; i < m_run.size(); ++i)
+        if (m_runErrors[i]) // an error row's answer columns stay empty
+            std::fill_n(m_runAnswers.begin() + static_cast<std::ptrdiff_t>(i * width), width,
+                        std::string_view());
+    const std::span<const std::string_view> fields(m_runFields);
+    const std::span<const std::string_view> answers(m_runAnswers);
+    for (std::size_t i = 0; i < m_run.size(); ++i) {
+        const HeldRow& row = m_run[i];
+        writeRow(row.asRead.empty() ? fields.subspan(row.fieldsAt, row.fieldCount)
+                                    : std::span<const std::string_view>(),
+                 row.fieldCount, row.asRead, answers.subspan(i * width, width), m_runErrors[i]);
     }
-    const std::size_t filled = std::max(fields.size(), m_headerSize);
+    m_run.clear();
+    m_runFields.clear();
+    m_runQueries.clear();
+}
+
+void CsvReader::writeRow(std::span<const std::string_view> fields, std::size_t fieldCount,
+                         std::string_view asRead, std::span<const std::string_view> answers,
+                         const std::optional<std::string_view>& error) {
+    if (error)
+        m_outcome.status = BatchStatus::SomeFailed;
+    const std::size_t filled = std::max(fieldCount, m_headerSize);
     if (!asRead.empty() && !error) {
         // The usual row, the line as read and its answers, goes out in one piece.
-        std::size_t size = asRead.size() + (filled - fields.size()) + 3;
-        for (const std::string_view answer : m_answerFields)
+        std::size_t size = asRead.size() + (filled - fieldCount) + 3;
+        for (const std::string_view answer : answers)
             size += 2 * answer.size() + 3;
         if (size <= AnswerWriter::Room) {
             char* out = copyText(m_writer.room(size), asRead);
-            for (std::size_t i = fields.size(); i < filled; ++i)
+            for (std::size_t i = fieldCount; i < filled; ++i)
                 *out++ = m_delimiter;
-            for (const std::string_view answer : m_answerFields) {
+            for (const std::string_view answer : answers) {
                 *out++ = m_delimiter;
                 out = fieldAt(out, answer, m_delimiter);
             }
@@ -413,9 +470,9 @@ void CsvReader::answerRow(std::span<const std::string_view> fields, std::string_
     else
         row.fields(fields);
     // A short row is filled up to the header's width, so its answer stays in its column.
-    if (fields.size() < m_headerSize)
-        row.empty(m_headerSize - fields.size());
-    row.fields(m_answerFields);
+    if (fieldCount < m_headerSize)
+        row.empty(m_headerSize - fieldCount);
+    row.fields(answers);
     if (error)
         row.field(oneLine(*error));
     else
@@ -423,6 +480,7 @@ void CsvReader::answerRow(std::span<const std::string_view> fields, std::string_
 }
 
 void CsvReader::answerTooLong() {
+    answerRun();
     if (!m_headerRead) {
         m_outcome.refusal = std::string("The CSV header row: ") + CsvLongRecordText;
         return;
@@ -477,6 +535,13 @@ const char* CsvReader::parse(const char* at, const char* end) {
 }
 
 const char* CsvReader::answerHeld(const char* at, const char* end, InputEnd inputEnd) {
+    // The rows held point into this block, which moves once this returns.
+    const char* rest = splitHeld(at, end, inputEnd);
+    answerRun();
+    return rest;
+}
+
+const char* CsvReader::splitHeld(const char* at, const char* end, InputEnd inputEnd) {
     while (at != end && m_outcome.refusal.empty()) {
         const auto left = static_cast<std::size_t>(end - at);
         if (m_skipping) {
@@ -506,7 +571,7 @@ const char* CsvReader::answerHeld(const char* at, const char* end, InputEnd inpu
             const std::size_t bytes = splitPlainLine(line, m_delimiter, m_fieldViews, asRead);
             if (bytes != NotPlain) {
                 if (!m_fieldViews.empty())
-                    answerRecord(m_fieldViews, bytes, asRead);
+                    answerRecord(m_fieldViews, bytes, FieldsHeld::InBlock, asRead);
                 at = lineEnd ? lineEnd + 1 : end;
                 continue;
             }
@@ -549,7 +614,27 @@ std::optional<char> csvDelimiter(std::string_view name) {
 
 CsvOutcome answerCsv(std::istream& in, std::ostream& out, const CsvLayout& layout,
                      const CsvAnswer& answer) {
-    CsvReader reader(out, layout, answer);
+    std::vector<std::string_view> columns;
+    const std::size_t queryWidth = layout.queryColumns.size();
+    const std::size_t answerWidth = layout.answerColumns.size();
+    const CsvRunAnswer one = [&](std::span<const std::string_view> queries, long firstRow,
+                                 std::span<std::string_view> answers,
+                                 std::span<std::optional<std::string_view>> errors) {
+        for (std::size_t i = 0; i < errors.size(); ++i) {
+            columns.clear();
+            errors[i] = answer(queries.subspan(i * queryWidth, queryWidth),
+                               firstRow + static_cast<long>(i), columns);
+            columns.resize(answerWidth);
+            std::copy(columns.begin(), columns.end(), answers.begin() + i * answerWidth);
+        }
+    };
+    CsvReader reader(out, layout, one, RowRun::Single);
+    return reader.read(in);
+}
+
+CsvOutcome answerCsv(std::istream& in, std::ostream& out, const CsvLayout& layout,
+                     const CsvRunAnswer& answer) {
+    CsvReader reader(out, layout, answer, RowRun::Batched);
     return reader.read(in);
 }
 

@@ -30,6 +30,16 @@ std::optional<char> csvDelimiter(std::string_view name);
 using CsvAnswer = std::function<std::optional<std::string_view>(
     std::span<const std::string_view> query, long row, std::vector<std::string_view>& answer)>;
 
+// Answers a run of rows at once, so that their look-ups overlap: row i's query columns are
+// queries[i * q, i * q + q) (q the layout's query columns), its answer columns go to
+// answers[i * a, i * a + a) (a the answer columns; empty when given), or its error text to
+// errors[i]. The first row counts `firstRow` from 1 after the header; a run holds at most
+// CsvRunRows rows. The texts must stay valid until the next run is asked for.
+inline constexpr std::size_t CsvRunRows = 64;
+using CsvRunAnswer = std::function<void(std::span<const std::string_view> queries, long firstRow,
+                                        std::span<std::string_view> answers,
+                                        std::span<std::optional<std::string_view>> errors)>;
+
 // The longest record a CSV batch takes, its fields' bytes and separators together; a longer
 // one is answered with CsvLongRecordText as soon as it is that long and read past to the end
 // of its line, unkept.
@@ -51,5 +61,9 @@ struct CsvOutcome {
 // answered is flushed, as in the plain batches.
 CsvOutcome answerCsv(std::istream& in, std::ostream& out, const CsvLayout& layout,
                      const CsvAnswer& answer);
+// The same, rows without quotes answered a run at a time (in their order, and written before
+// any later row or any wait for input).
+CsvOutcome answerCsv(std::istream& in, std::ostream& out, const CsvLayout& layout,
+                     const CsvRunAnswer& answer);
 
 } // namespace quorvel::cli

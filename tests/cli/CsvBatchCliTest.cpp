@@ -151,21 +151,50 @@ TEST_F(CsvBatchCli, TheDelimiterAsGivenAndAColumnNamedTwice) {
     EXPECT_EQ(run({"count", "--batch", "--delimiter", ";"}, "").status, 2);
 }
 
-// Reads `input` as a CSV batch of from/to queries whose answer shows what was read of them.
-std::string readAs(const std::string& input, std::optional<char> delimiter = std::nullopt) {
+enum class Answering { RowByRow, InRuns };
+
+// Reads `input` as a CSV batch of from/to queries whose answer shows what was read of them,
+// asked about each row alone or about runs of rows (whose numbers must follow on).
+std::string readAs(const std::string& input, std::optional<char> delimiter = std::nullopt,
+                   Answering answering = Answering::RowByRow) {
     std::istringstream in(input);
     std::ostringstream out;
-    std::string seen;
-    const cli::CsvOutcome outcome = cli::answerCsv(
-        in, out, {{"from", "to"}, {"seen"}, delimiter},
-        [&](std::span<const std::string_view> query, long,
-            std::vector<std::string_view>& answer) -> std::optional<std::string_view> {
-            if (query[0] == "fail")
-                return "no answer";
-            seen = "[" + std::string(query[0]) + "|" + std::string(query[1]) + "]";
-            answer.push_back(seen);
-            return std::nullopt;
-        });
+    const cli::CsvLayout layout{{"from", "to"}, {"seen"}, delimiter};
+    const auto seen = [](std::string_view from, std::string_view to) {
+        return "[" + std::string(from) + "|" + std::string(to) + "]";
+    };
+    std::string one;
+    std::vector<std::string> run;
+    long nextRow = 1;
+    const cli::CsvOutcome outcome =
+        answering == Answering::RowByRow
+            ? cli::answerCsv(
+                  in, out, layout,
+                  [&](std::span<const std::string_view> query, long,
+                      std::vector<std::string_view>& answer) -> std::optional<std::string_view> {
+                      if (query[0] == "fail")
+                          return "no answer";
+                      one = seen(query[0], query[1]);
+                      answer.push_back(one);
+                      return std::nullopt;
+                  })
+            : cli::answerCsv(in, out, layout,
+                             [&](std::span<const std::string_view> queries, long firstRow,
+                                 std::span<std::string_view> answers,
+                                 std::span<std::optional<std::string_view>> errors) {
+                                 EXPECT_EQ(firstRow, nextRow);
+                                 EXPECT_LE(errors.size(), cli::CsvRunRows);
+                                 nextRow += static_cast<long>(errors.size());
+                                 run.assign(errors.size(), {});
+                                 for (std::size_t i = 0; i < errors.size(); ++i) {
+                                     if (queries[2 * i] == "fail") {
+                                         errors[i] = "no answer";
+                                         continue;
+                                     }
+                                     run[i] = seen(queries[2 * i], queries[2 * i + 1]);
+                                     answers[i] = run[i];
+                                 }
+                             });
     return outcome.refusal.empty() ? out.str() : "refused: " + outcome.refusal;
 }
 
@@ -196,16 +225,19 @@ TEST(CsvRows, PlainAndQuotedLinesReadAlike) {
          "from,to,seen,error\r\na,b,[a|b],\r\n"},
         {" from , to \na,b\n", "from,to,seen,error\r\na,b,[a|b],\r\n"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(readAs(c.input, c.delimiter), c.output) << c.input;
+        EXPECT_EQ(readAs(c.input, c.delimiter, Answering::InRuns), c.output) << c.input;
+    }
 }
 
 // Rows at every offset of many read blocks, some cut by a block's end: each as libcsv reads the
-// same row with its first field quoted, and the last without a line break too.
+// same row with its first field quoted, and the last without a line break too. Answered in
+// runs, the plain rows' runs are cut by blocks' ends, quoted and blank lines, and hold errors.
 TEST(CsvRows, SplitWhereverTheBlocksEnd) {
     std::string plain = "from,to\n", quoted = "from,to\n";
     for (int i = 0; i < 60000; ++i) {
-        const std::string first = std::to_string(i * 7919 % 100003);
+        const std::string first = i % 13 == 6 ? "fail" : std::to_string(i * 7919 % 100003);
         const std::string rest = i % 5 == 0   ? ", x y \r\n"
                                  : i % 5 == 1 ? ",2000-01-01,z\n"
                                  : i % 5 == 2 ? "\n"
@@ -219,6 +251,12 @@ TEST(CsvRows, SplitWhereverTheBlocksEnd) {
     ASSERT_GT(plain.size(), 2 * cli::BlockReader::Block);
     const std::string answered = readAs(plain);
     EXPECT_TRUE(answered == readAs(quoted));
+    EXPECT_TRUE(answered == readAs(plain, std::nullopt, Answering::InRuns));
+    // Quoted lines between plain ones: each cuts a run short.
+    std::string mixed = "from,to\n";
+    for (int i = 0; i < 3000; ++i)
+        mixed += i % 97 == 5 ? "\"q\",\"w\"\n" : std::to_string(i) + ",b\n";
+    EXPECT_TRUE(readAs(mixed) == readAs(mixed, std::nullopt, Answering::InRuns));
     EXPECT_NE(answered.find("\r\nlast,row,[last|row],\r\n"), std::string::npos);
 }
 
