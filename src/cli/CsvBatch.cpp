@@ -625,7 +625,7 @@ CsvOutcome answerCsv(std::istream& in, std::ostream& out, const CsvLayout& layou
             errors[i] = answer(queries.subspan(i * queryWidth, queryWidth),
                                firstRow + static_cast<long>(i), columns);
             columns.resize(answerWidth);
-            std::copy(columns.begin(), columns.end(), answers.begin() + i * answerWidth);
+            std::copy(columns.begin(), columns.end(), answers.subspan(i * answerWidth).begin());
         }
     };
     CsvReader reader(out, layout, one, RowRun::Single);
