@@ -51,6 +51,13 @@ bool needsQuotes(std::string_view field, char delimiter) {
     if (isBlank(field.front()) || isBlank(field.back()))
         return true;
     const std::size_t n = field.size();
+    if (n >= 4 && n < 8) {
+        // Answer fields are mostly this short: its first and last four bytes, overlapping.
+        std::uint32_t head = 0, tail = 0;
+        std::memcpy(&head, field.data(), 4);
+        std::memcpy(&tail, field.data() + n - 4, 4);
+        return quotedByte(head | static_cast<std::uint64_t>(tail) << 32, delimiter);
+    }
     if (n < 8)
         return std::any_of(field.begin(), field.end(), [delimiter](char c) {
             return c == delimiter || c == '"' || c == '\r' || c == '\n';

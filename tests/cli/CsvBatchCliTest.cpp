@@ -224,6 +224,8 @@ TEST(CsvRows, PlainAndQuotedLinesReadAlike) {
          "\xEF\xBB\xBF"
          "from,to,seen,error\r\na,b,[a|b],\r\n"},
         {" from , to \na,b\n", "from,to,seen,error\r\na,b,[a|b],\r\n"},
+        {"from,to\n\"a,cdefg\",\"abcde\"\"g\"\n", // what needs quotes, near either end
+         "from,to,seen,error\r\n\"a,cdefg\",\"abcde\"\"g\",\"[a,cdefg|abcde\"\"g]\",\r\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(readAs(c.input, c.delimiter), c.output) << c.input;
