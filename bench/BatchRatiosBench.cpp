@@ -9,7 +9,7 @@
 // Both run the whole command as main does, Monday to Friday with 10,000 holidays and hol 0.
 
 #include "BatchInput.h"
-#include "CountingSink.h"
+#include "CommandRun.h"
 #include "PairedRuns.h"
 #include "TempDir.h"
 #include "cli/Commands.h"
@@ -19,7 +19,6 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,18 +49,10 @@ std::vector<std::string> commandWords(const char* command, const testing::TempDi
 
 // Seconds the whole command takes on `input`; a negative number when a line was not answered.
 double timedRun(const std::vector<std::string>& words, const std::string& input) {
-    std::vector<std::string> copy = words;
-    std::vector<char*> argv;
-    for (std::string& word : copy)
-        argv.push_back(word.data());
-    std::istringstream in(input);
-    CountingSink sink;
-    std::ostream out(&sink);
-    std::ostringstream err;
+    CommandRun command(words, input);
     const auto start = Clock::now();
-    const int status = cli::runCli(static_cast<int>(argv.size()), argv.data(), {in, out, err});
+    const int status = command.run();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    benchmark::DoNotOptimize(sink.written);
     return status == 0 ? seconds : -1.0;
 }
 

@@ -4,14 +4,13 @@
 // start-up with the 10,000 options alone takes under 20 ms.
 
 #include "BatchInput.h"
-#include "CountingSink.h"
+#include "CommandRun.h"
 #include "TempDir.h"
 #include "cli/Commands.h"
 #include "date/IsoDate.h"
 
 #include <benchmark/benchmark.h>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,18 +38,10 @@ void CountBatchWithHolidayOptions(benchmark::State& state) {
     const std::string input = state.range(0) == 0 ? std::string() : millionLines();
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<std::string> copy = words;
-        std::vector<char*> argv;
-        for (std::string& word : copy)
-            argv.push_back(word.data());
-        std::istringstream in(input);
-        CountingSink sink;
-        std::ostream out(&sink);
-        std::ostringstream err;
+        CommandRun command(words, input);
         state.ResumeTiming();
-        if (cli::runCli(static_cast<int>(argv.size()), argv.data(), {in, out, err}) != 0)
+        if (command.run() != 0)
             state.SkipWithError("every line should be answered");
-        benchmark::DoNotOptimize(sink.written);
     }
 }
 BENCHMARK(CountBatchWithHolidayOptions)

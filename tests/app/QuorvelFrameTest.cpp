@@ -1,5 +1,6 @@
 #include "app/QuorvelFrame.h"
 
+#include "FrameFixture.h"
 #include "QuorvelProcess.h"
 #include "RecordingHelpViewer.h"
 #include "ScopedEnv.h"
@@ -45,16 +46,7 @@ namespace {
 
 class QuorvelFrameTest : public WindowFixture {
 protected:
-    std::unique_ptr<QuorvelFrame> open() {
-        std::string failure;
-        auto dialog = QuorvelDlg::create(nullptr, m_dbDir, failure);
-        EXPECT_TRUE(dialog) << failure;
-        auto frame = std::make_unique<QuorvelFrame>(std::move(dialog));
-        frame->dialog().setUp();
-        frame->setUp();
-        frame->show();
-        return frame;
-    }
+    std::unique_ptr<QuorvelFrame> open() { return showFrame(m_dbDir); }
     std::vector<std::string> menuTitles(QuorvelFrame& frame) {
         std::vector<std::string> titles;
         for (QAction* action : frame.menuBar()->actions())

@@ -1,3 +1,4 @@
+#include "FrameFixture.h"
 #include "ScriptedMessageBox.h"
 #include "WindowFixture.h"
 #include "app/MainMenu.h"
@@ -25,13 +26,7 @@ protected:
         QApplication::setFont(m_desktopFont);
     }
     std::unique_ptr<QuorvelFrame> open() {
-        std::string failure;
-        auto dialog = QuorvelDlg::create(nullptr, m_dbDir, failure);
-        EXPECT_TRUE(dialog) << failure;
-        auto frame = std::make_unique<QuorvelFrame>(std::move(dialog));
-        frame->dialog().setUp();
-        frame->setUp();
-        frame->show();
+        auto frame = showFrame(m_dbDir);
         frame->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
         return frame;
